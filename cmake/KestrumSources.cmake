@@ -1,0 +1,17 @@
+# Source globbing per folder, so a new file needs no edit of a build file.
+function(kestrum_glob_sources out)
+  set(_sources)
+  foreach(_dir IN LISTS ARGN)
+    file(GLOB_RECURSE _found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${_dir}/*.cpp")
+    list(APPEND _sources ${_found})
+  endforeach()
+  if(NOT _sources)
+    # A library with nothing in it yet still has to link.
+    set(_empty "${CMAKE_BINARY_DIR}/generated/empty_${out}.cpp")
+    if(NOT EXISTS "${_empty}")
+      file(WRITE "${_empty}" "// Nothing here yet.\n")
+    endif()
+    set(_sources "${_empty}")
+  endif()
+  set(${out} ${_sources} PARENT_SCOPE)
+endfunction()

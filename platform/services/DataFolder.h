@@ -1,0 +1,47 @@
+// The app's persistent data folder: whole-file reads and atomic whole-file writes.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kestrum {
+
+class DataFolder {
+public:
+  virtual ~DataFolder() = default;
+
+  // The whole file, or nothing on any failure (missing, unreadable, a folder, a bad name).
+  virtual std::optional<std::string> ReadFile(const std::string& name) const = 0;
+  // Replaces the file as a whole: either the new bytes are there afterwards or the old file is
+  // untouched. Throws std::runtime_error on failure.
+  virtual void WriteFileAtomically(const std::string& name, const std::string& bytes) = 0;
+  virtual bool Exists(const std::string& name) const = 0;
+  // The folder's own path, for messages and tools.
+  virtual std::string Path() const = 0;
+};
+
+// Names are single path components: no separators, not "." or "..", not empty.
+bool IsSafeFileName(const std::string& name);
+
+// The real folder on disk. The folder is created on first write when missing.
+class FileDataFolder final : public DataFolder {
+public:
+  explicit FileDataFolder(std::string folder);
+
+  std::optional<std::string> ReadFile(const std::string& name) const override;
+  void WriteFileAtomically(const std::string& name, const std::string& bytes) override;
+  bool Exists(const std::string& name) const override;
+  std::string Path() const override { return m_folder; }
+
+  // Test seam: called after the temp file is written and synced, before the rename. A throw here
+  // stands for the process dying mid-write.
+  std::function<void()> before_rename;
+
+private:
+  std::string PathOf(const std::string& name) const;
+
+  std::string m_folder;
+};
+
+}  // namespace kestrum
