@@ -1,0 +1,25 @@
+// Work handed from other threads to the main thread. The frame tick drains it; nothing else runs
+// posted work, so a completion always sees the scene between frames.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace kestrum {
+
+class MainThreadQueue {
+public:
+  // Any thread.
+  void Post(std::function<void()> work);
+  // Main thread only: runs everything posted so far, in posting order. Work posted while draining
+  // waits for the next drain. Returns the number of items run.
+  size_t Drain();
+  bool Empty() const;
+
+private:
+  mutable std::mutex m_lock;
+  std::vector<std::function<void()>> m_pending;
+};
+
+}  // namespace kestrum
