@@ -69,6 +69,13 @@ bool FileDataFolder::Exists(const std::string& name) const {
   return IsSafeFileName(name) && std::filesystem::is_regular_file(PathOf(name), ec);
 }
 
+bool FileDataFolder::RenameFile(const std::string& from, const std::string& to) {
+  if (!IsSafeFileName(from) || !IsSafeFileName(to)) return false;
+  if (::rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0) return false;
+  SyncFolder(m_folder);
+  return true;
+}
+
 void FileDataFolder::WriteFileAtomically(const std::string& name, const std::string& bytes) {
   if (!IsSafeFileName(name)) throw std::runtime_error("not a plain file name: " + name);
   std::error_code ec;

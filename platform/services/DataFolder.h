@@ -17,6 +17,9 @@ public:
   // untouched. Throws std::runtime_error on failure.
   virtual void WriteFileAtomically(const std::string& name, const std::string& bytes) = 0;
   virtual bool Exists(const std::string& name) const = 0;
+  // Renames a file of the folder, replacing a file that already has the new name. False on any
+  // failure (a bad name, no such file).
+  virtual bool RenameFile(const std::string& from, const std::string& to) = 0;
   // The folder's own path, for messages and tools.
   virtual std::string Path() const = 0;
 };
@@ -32,6 +35,7 @@ public:
   std::optional<std::string> ReadFile(const std::string& name) const override;
   void WriteFileAtomically(const std::string& name, const std::string& bytes) override;
   bool Exists(const std::string& name) const override;
+  bool RenameFile(const std::string& from, const std::string& to) override;
   std::string Path() const override { return m_folder; }
 
   // Test seam: called after the temp file is written and synced, before the rename. A throw here
