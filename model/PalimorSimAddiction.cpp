@@ -1,0 +1,4 @@
+// The addiction: empty, for the save file's reader.
+#include "model/PalimorSimAddiction.h"
+
+PalimorSimAddiction::PalimorSimAddiction() = default;

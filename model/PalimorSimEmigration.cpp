@@ -1,0 +1,4 @@
+// The emigration record: empty, for the emigration scenarios to fill.
+#include "model/PalimorSimEmigration.h"
+
+PalimorSimEmigration::PalimorSimEmigration() = default;

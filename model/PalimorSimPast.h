@@ -1,0 +1,78 @@
+// The hero's history: former partners and children, finished schools, jobs, services and prison
+// terms, open crimes, cured diseases and addictions, and moves between countries, with the questions
+// the rest of the game asks of them.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class PalimorDataCareer;
+class PalimorDataDiseaseType;
+class PalimorSimAddiction;
+class PalimorSimChild;
+class PalimorSimCrime;
+class PalimorSimDisease;
+class PalimorSimEmigration;
+class PalimorSimLover;
+class PalimorSimOccupationEmployee;
+class PalimorSimOccupationMilitary;
+class PalimorSimOccupationPrisoner;
+class PalimorSimOccupationStudent;
+class PalimorSimPlace;
+
+// One per life. Every list keeps the order of appending, oldest first; records are appended and
+// never changed again, and only open crimes ever leave their list. Both constructors make the new
+// past the controller's current past. "The current job" and the like mean the current hero's.
+class PalimorSimPast {
+ public:
+  std::vector<std::shared_ptr<PalimorSimLover>> ExLoverArray;
+  std::vector<std::shared_ptr<PalimorSimChild>> ExChildArray;
+  std::vector<std::shared_ptr<PalimorSimOccupationStudent>> StudentHistoryArray;
+  std::vector<std::shared_ptr<PalimorSimOccupationEmployee>> EmployeeHistoryArray;
+  std::vector<std::shared_ptr<PalimorSimOccupationMilitary>> MilitaryHistoryArray;
+  std::vector<std::shared_ptr<PalimorSimOccupationPrisoner>> PrisonerHistoryArray;
+  std::vector<std::shared_ptr<PalimorSimCrime>> OpenCrimeArray;             // not yet punished
+  std::vector<std::shared_ptr<PalimorSimDisease>> DiseaseHistoryArray;      // cured
+  std::vector<std::shared_ptr<PalimorSimAddiction>> AddictionHistoryArray;  // overcome
+  std::vector<std::shared_ptr<PalimorSimEmigration>> EmigrationHistoryArray;
+  int IntelligenceAtBirth = 0;
+  int AppearanceAtBirth = 0;
+
+  PalimorSimPast();
+  // With initFromSaved false also keeps the current hero's smarts and looks, truncated.
+  explicit PalimorSimPast(bool initFromSaved);
+
+  // Years of every past employment plus the current job's.
+  int WorkingExperienceYears() const;
+  // The same over the employments whose career has career's name.
+  int WorkingExperienceYearsInCareer(std::shared_ptr<PalimorDataCareer> career) const;
+  bool HasCompletedSchoolType(int schoolType) const;
+  bool HasCompletedPostUniversitySchool() const;
+  int GetUndergraduateMajor() const;  // of the newest completed university; 0 without one
+  // The newest completed school of any type, or null.
+  std::shared_ptr<PalimorSimOccupationStudent> HighestSchoolCompleted() const;
+  int HighestMilitaryEnlistedRankAchieved() const;  // past services only; 0 without one
+  int HighestMilitaryOfficerRankAchieved() const;
+  bool HasEverBeenDishonorablyDischarged() const;
+  int MilitaryYearsServed() const;  // current service included
+  // A term now or in the past (not overturned) whose first crime lies in the place's country (by name).
+  bool HasCriminalRecordInPlace(std::shared_ptr<PalimorSimPlace> place) const;
+  bool HasCriminalRecordInPlaceOfResidence() const;
+  bool HasCriminalRecordInAnyCountry() const;
+  // A new list of the open crimes in the place's country (by name), in list order.
+  std::vector<std::shared_ptr<PalimorSimCrime>> GetOpenCrimesInPlace(
+      std::shared_ptr<PalimorSimPlace> place) const;
+  std::vector<std::shared_ptr<PalimorSimCrime>> GetOpenCrimesInPlaceOfResidence() const;
+  // Drops the open crimes of the country of residence (by name).
+  void CloseAnyOpenCrimesInPlaceOfResidence();
+  int PrisonYearsServed() const;  // current term included
+  bool HasAchievedCorporateManagement() const;
+  // A cured disease of the same type (by name).
+  bool HasPreviouslySufferedFromDiseaseType(std::shared_ptr<PalimorDataDiseaseType> diseaseType) const;
+  bool HasSufferedFromAddiction() const;  // a current or an overcome addiction
+  // The newest move to this place (country code and city) decides; true without one.
+  bool IsImmigrationLegalInPlace(std::shared_ptr<PalimorSimPlace> place) const;
+  // The destination of the newest move that was not illegal; the place of birth without one.
+  std::shared_ptr<PalimorSimPlace> LastLegalPlaceOfResidence() const;
+  int NumMarriages() const;  // a married partner plus the divorced former partners
+};

@@ -1,0 +1,4 @@
+// The war: empty, for the save file's reader.
+#include "model/PalimorSimWar.h"
+
+PalimorSimWar::PalimorSimWar() = default;

@@ -1,0 +1,4 @@
+// The world: at peace.
+#include "model/PalimorSimWorld.h"
+
+PalimorSimWorld::PalimorSimWorld() = default;
