@@ -1,0 +1,19 @@
+// The life record's constructor and generator. Creation, the year step, the generators, the
+// presentation log and the obituary live in files of their own beside this one.
+#include "engine/PalimorLife.h"
+
+#include "platform/random/RandomGenerator.h"
+
+PalimorLife::PalimorLife() {
+  // The log, the screen-refresh object and their records are created here once their types are built.
+  DeterministicCostAdjustmentPercent = static_cast<float>(GetRandomNumber(0, 21) + 90) / 100.0f;
+}
+
+PalimorLife::~PalimorLife() = default;
+
+kestrum::RandomGenerator& PalimorLife::Rng() {
+  static kestrum::RandomGenerator generator;
+  return generator;
+}
+
+int PalimorLife::GetRandomNumber(int min, int max) { return Rng().GetRandomNumber(min, max); }

@@ -1,0 +1,121 @@
+// The record of the one life being played: it owns the hero and every other object of that life,
+// the log, the screen-refresh object, the year's scenario queue and the presentation log. Replaced
+// as a whole when a new life starts.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrum {
+class RandomGenerator;
+}
+
+class PalimorDataWitchRemedy;
+class PalimorLifeInterface;
+class PalimorLifeLog;
+class PalimorScenario;
+class PalimorScenarioTimestamp;
+class PalimorSimCar;
+class PalimorSimChild;
+class PalimorSimFinances;
+class PalimorSimGenericPerson;
+class PalimorSimHero;
+class PalimorSimHouse;
+class PalimorSimLover;
+class PalimorSimParent;
+class PalimorSimPast;
+class PalimorSimPlace;
+class PalimorSimSocialMedia;
+class PalimorSimWorld;
+
+namespace FATHER_TYPE {
+enum : int { _MARRIED = 0, _RELATIONSHIP = 1, _FLING = 2, _UNKNOWN = 3 };
+}
+
+class PalimorLife {
+public:
+  // Creates the fourteen lists empty, a new log, a new screen-refresh object and an empty year queue,
+  // then rolls the cost factor. The save reader overwrites every saved member afterwards.
+  PalimorLife();
+  ~PalimorLife();
+
+  // --- the fourteen public lists, in saved order --------------------------------------------------
+  std::vector<std::shared_ptr<PalimorScenarioTimestamp>> ScenarioLogArray;  // the presentation log
+  std::vector<std::string> CustomPersonsNameUsedArray;
+  std::vector<std::shared_ptr<PalimorSimChild>> ChildArray;
+  std::vector<std::shared_ptr<PalimorSimHouse>> HouseArray;
+  std::vector<std::shared_ptr<PalimorSimCar>> CarArray;
+  std::vector<int> DeterministicPossibleMajorArray;
+  std::vector<std::shared_ptr<PalimorSimPlace>> DeterministicEmigrationPlaceArray;
+  std::vector<std::string> PlasticSurgeriesArray;
+  std::vector<std::string> OfferedDrugsArray;
+  std::vector<std::string> OfferedAlcoholArray;
+  std::vector<std::string> OfferedFoodArray;
+  std::vector<std::string> WatchedMoviesArray;
+  std::vector<std::string> NewsEventStringArray;
+  std::vector<std::string> ObituaryColorArray;
+
+  // --- properties, in saved order ------------------------------------------------------------------
+  std::shared_ptr<PalimorLifeInterface> LifeInterface;
+  std::shared_ptr<PalimorLifeLog> LifeLog;
+  std::shared_ptr<PalimorSimHero> Hero;
+  std::shared_ptr<PalimorSimPast> Past;
+  std::shared_ptr<PalimorSimWorld> World;
+  std::shared_ptr<PalimorSimLover> Lover;    // none without a partner
+  std::shared_ptr<PalimorSimParent> Father;  // none when FatherType is _UNKNOWN
+  std::shared_ptr<PalimorSimParent> Mother;
+  std::shared_ptr<PalimorSimFinances> Finances;
+  std::shared_ptr<PalimorSimSocialMedia> SocialMedia;  // none until the hero joins
+  std::shared_ptr<PalimorSimLover> LastOneNightStandLover;
+  std::shared_ptr<PalimorSimGenericPerson> LastThreesomePerson;
+  std::shared_ptr<PalimorDataWitchRemedy> CurrentWitchRemedy;
+  // The year's scenario queue: emptied at the start of each year step; never saved.
+  std::vector<std::shared_ptr<PalimorScenario>> IncrementAgeScenarioQueueArray;
+  bool AtLeastOneScenarioWithChoicesShown = false;
+  int FatherType = 0;  // FATHER_TYPE
+  float DeterministicCostAdjustmentPercent = 0.0f;
+  bool DrivingLicense = false;
+  int DrivingTestAttempts = 0;
+  int AgeWhenLicensed = 0;
+  bool HasEverRetired = false;
+  int NumSexualPartners = 0;
+  int AgeAtLastThreesomeAttempt = 0;
+  int NumAbortions = 0;
+  int TimesCheatedOnLovers = 0;
+  int LastSelectedMajor = 0;
+  int AgeAtLastAcceptanceToUniversity = 0;
+  int AgeAtLastAcceptanceToPostUniversity = 0;
+  int AgeAtLastParentsRefusalToPayTuition = 0;
+  int AgeAtLastScholarshipRejection = 0;
+  int AgeAtLastDrugOfferAccept = 0;
+  int AgeAtLastStudy = 0;
+  int AgeAtLastJobRejection = 0;
+  int AgeAtLastCompletedRehab = 0;
+  int AgeAtLastGymWorkout = 0;
+  int AgeAtLastMeditation = 0;
+  int AgeAtLastLibraryVisit = 0;
+  int AgeAtLastSnubLoverForVacation = 0;
+  int AgeAtLastClubVisit = 0;
+  int AgeAtLastLoverArgument = 0;
+  int AgeAtLastTurnDownChildCollegeTuition = 0;
+  int AgeAtLastSocialMediaPost = 0;
+  int NumSocialMediaPosts = 0;
+  int AgeAtLastWitchRemedy = 0;
+  int AttemptsToTreatAddiction = 0;
+  int AgeAtLastNewsEvent = 0;
+  int AgeAtLastWarEnd = 0;
+  std::optional<std::string> ObituaryString;  // none until the obituary is composed
+  int NumKarmaImpacts = 0;
+  int NumKarmaBadImpacts = 0;
+  int NumKarmaGoodImpacts = 0;
+  int TotalKarmaImpactPoints = 0;
+  int NumDisciplineImpacts = 0;
+  int TotalDisciplineImpactPoints = 0;
+
+  // The life's own generator, shared by every life of the run and never saved.
+  static kestrum::RandomGenerator& Rng();
+  // A whole number n with min <= n < max; min when max <= min.
+  static int GetRandomNumber(int min, int max);
+};
