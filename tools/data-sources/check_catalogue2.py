@@ -679,8 +679,8 @@ def check_death_types(d, drugs):
     if uses_drug:
         if drugs is None:
             NOTES.append("drugs.csv not found: the overdose drug for <drug> was not checked")
-        elif not any(score > 0 for score in drugs.values()):
-            error(a.name, None, "a sentence holds <drug> but no drug can overdose")
+        elif not any(overdose > 0 and common > 0 for overdose, common in drugs.values()):
+            error(a.name, None, "a sentence holds <drug> but no drug that is drawn can overdose")
     return a
 
 
@@ -878,8 +878,9 @@ def read_catalogue1(folder):
         drugs = {}
         for line in path.read_text(encoding="utf-8").split("\n")[1:]:
             cells = split_cells(line)
-            if len(cells) >= 4:
-                drugs[safe_string(cells[0])] = safe_int(cells[3]) or 0
+            if len(cells) >= 5:
+                # overdose likeliness and commonness: the <drug> draw is weighted by commonness
+                drugs[safe_string(cells[0])] = (safe_int(cells[3]) or 0, safe_int(cells[4]) or 0)
     path = folder / "countries.csv"
     if path.exists():
         countries = {}
