@@ -240,7 +240,7 @@ constexpr NumberedIndex kDiseaseSeriousnessDefaults[] = {
     {1, 266}, {2, 259}, {3, 252}, {4, 264}, {5, 261},
 };
 
-// "Mechanical Engineeer" is spelt as the career data spells it.
+// "Mechanical Engineeer" keeps its third e: a career spelt "Mechanical Engineer" gets the default.
 constexpr KeyedIndex kCareerKeys[] = {
     {"Accountant", 224},
     {"Actor", 121},
