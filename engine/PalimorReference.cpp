@@ -374,15 +374,6 @@ std::string PalimorReference::GroupedStringForStringArray(const std::vector<std:
   return out + "and " + items.back();
 }
 
-std::unique_ptr<kestrum::RandomGenerator> PalimorReference::NewShuffleGenerator() {
-  auto rng = std::make_unique<kestrum::RandomGenerator>();
-  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-  const long long millisecond =
-      std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000;
-  rng->Seed(static_cast<uint64_t>(millisecond));
-  return rng;
-}
-
 // --- attributes ----------------------------------------------------------------------------------
 
 int PalimorReference::AttributeAdjustmentPointsForImpactScore(int impactScore) {

@@ -62,16 +62,16 @@ class PalimorReference {
   static std::string GroupedStringForStringArray(const std::vector<std::string>& items);
 
   // --- lists ----------------------------------------------------------------------------------
-  // The same items in random order in a new list; `list` ends empty. Each call makes its own
-  // generator seeded with the millisecond of the clock (0 to 999), so two shuffles of equally
-  // long lists within one millisecond come out alike.
+  // The same items in random order in a new list; `list` ends empty. Draws from the shared
+  // generator: a generator per call seeded from the clock's millisecond would allow only a
+  // thousand orders and give equal orders to shuffles made within one millisecond.
   template <typename T>
   static std::vector<T> RandomizeOrderOfMutableArray(std::vector<T>& list) {
-    std::unique_ptr<kestrum::RandomGenerator> rng = NewShuffleGenerator();
+    kestrum::RandomGenerator& rng = Rng();
     std::vector<T> shuffled;
     shuffled.reserve(list.size());
     while (!list.empty()) {
-      const int index = rng->GetRandomNumber(0, static_cast<int>(list.size()));
+      const int index = rng.GetRandomNumber(0, static_cast<int>(list.size()));
       shuffled.push_back(std::move(list[static_cast<size_t>(index)]));
       list.erase(list.begin() + index);
     }
@@ -135,7 +135,6 @@ class PalimorReference {
 
  private:
   static std::string FriendlyInteger(long long n, std::string leftDigits, int thousands);
-  static std::unique_ptr<kestrum::RandomGenerator> NewShuffleGenerator();
   static std::string& DeviceLanguageCode();
 
   static constexpr const char* ones[10] = {"",     "One", "Two",   "Three", "Four",
