@@ -9,6 +9,7 @@
 
 #include "data/AssetRow.h"
 #include "data/CareerTypes.h"
+#include "model/JobTypes.h"
 #include "data/CsvLines.h"
 #include "data/PalimorDataCareer.h"
 #include "data/PalimorDataHub.h"

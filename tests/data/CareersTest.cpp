@@ -6,6 +6,7 @@
 #include <set>
 
 #include "data/CareerTypes.h"
+#include "model/JobTypes.h"
 #include "data/PalimorDataCareer.h"
 #include "data/PalimorDataDiseaseType.h"
 #include "data/PalimorDataHub.h"

@@ -1,0 +1,69 @@
+// Codes of the world of work: the kinds of company a place sets up, and the answer of the job test.
+#pragma once
+
+namespace COMPANY_TYPE {
+// 38 to 42 employ the seasonal holiday careers.
+enum : int {
+  _CORPORATE = 1,
+  _NEWSPAPER = 2,
+  _TELEVISION = 3,
+  _POLICE_DEPARTMENT = 4,
+  _FIRE_DEPARTMENT = 5,
+  _RESTAURANT = 6,
+  _LAW_FIRM = 7,
+  _MUNICIPAL = 8,
+  _STRIP_CLUB = 9,
+  _RIDE_SHARING_APP = 10,
+  _CAR_DEALER = 11,
+  _REAL_ESTATE = 12,
+  _MORTUARY = 13,
+  _DENTAL_OFFICE = 14,
+  _PUBLISHER = 15,
+  _FILM_STUDIO = 16,
+  _LIBRARY = 17,
+  _SCHOOL_DISTRICT = 18,
+  _SMALL_BUSINESS = 19,
+  _MEDICAL_OFFICE = 20,
+  _BANK = 21,
+  _RETAILER = 22,
+  _AIRLINE = 23,
+  _TRAVEL_AGENCY = 24,
+  _HOSPITAL = 25,
+  _SALON = 26,
+  _VETERINARY_CLINIC = 27,
+  _GROCERY_STORE = 28,
+  _FARM = 29,
+  _INSURANCE_AGENCY = 30,
+  _CHURCH = 31,
+  _CIRCUS = 32,
+  _NIGHTCLUB = 33,
+  _FISHERY = 34,
+  _FAST_FOOD = 35,
+  _ESCORT_AGENCY = 36,
+  _GYM = 37,
+  _THANKSGIVING = 38,
+  _CHRISTMAS = 39,
+  _ST_PATRICKS_DAY = 40,
+  _EASTER = 41,
+  _HALLOWEEN = 42,
+};
+}  // namespace COMPANY_TYPE
+
+namespace JOB_QUALIFICATION {
+// The job test never answers _DISQUALIFIED_OVERQUALIFIED or _DISQUALIFIED_DISLOYAL; the yearly job
+// step uses _DISQUALIFIED_DISLOYAL as a reason for dismissal.
+enum : int {
+  _QUALIFIED = 0,
+  _DISQUALIFIED_ATTRIBUTES = 1,
+  _DISQUALIFIED_DRUG_TEST = 2,
+  _DISQUALIFIED_CRIMINAL_RECORD = 3,
+  _DISQUALIFIED_AGE = 4,
+  _DISQUALIFIED_EXPERIENCE = 5,
+  _DISQUALIFIED_OVERQUALIFIED = 6,
+  _DISQUALIFIED_EDUCATION = 7,
+  _DISQUALIFIED_VEHICLE = 8,
+  _DISQUALIFIED_DRIVING_LICENSE = 9,
+  _DISQUALIFIED_GENDER = 10,
+  _DISQUALIFIED_DISLOYAL = 11,
+};
+}  // namespace JOB_QUALIFICATION
