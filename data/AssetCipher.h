@@ -9,7 +9,7 @@
 namespace kestrum {
 
 class AssetCipher {
-public:
+ public:
   static constexpr size_t kKeyBytes = 32;
   static constexpr size_t kIvBytes = 16;
 

@@ -26,22 +26,25 @@ std::string_view AssetRow::Cell(size_t column) {
 }
 
 std::string AssetRow::SafeString(size_t column) {
-  return std::string(CsvLines::Trim(CsvLines::RemoveChars(Cell(column), "\"")));
+  return CsvLines::SafeString(Cell(column));
 }
 
-std::string AssetRow::Trimmed(size_t column) { return std::string(CsvLines::Trim(Cell(column))); }
+std::string AssetRow::Trimmed(size_t column) {
+  return std::string(CsvLines::Trim(Cell(column)));
+}
 
-bool AssetRow::Flag(size_t column, std::string_view word) { return CsvLines::Trim(Cell(column)) == word; }
+bool AssetRow::Flag(size_t column, std::string_view word) {
+  return CsvLines::Trim(Cell(column)) == word;
+}
 
 int AssetRow::ParseInt(std::string_view text, size_t column) {
-  text = CsvLines::Trim(text);
-  if (text.empty()) return 0;
-  const auto value = CsvLines::ParseWholeNumber(text);
-  if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
-    Report(static_cast<int>(column), "\"" + std::string(text) + "\" is not a whole number, read as 0");
+  const auto value = CsvLines::ParseIntCell(text);
+  if (!value) {
+    Report(static_cast<int>(column),
+           "\"" + std::string(CsvLines::Trim(text)) + "\" is not a whole number, read as 0");
     return 0;
   }
-  return static_cast<int>(*value);
+  return *value;
 }
 
 int64_t AssetRow::ParseInt64(std::string_view text, size_t column) {

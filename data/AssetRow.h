@@ -10,8 +10,9 @@
 #include "data/AssetProblem.h"
 
 class AssetRow {
-public:
-  AssetRow(std::string_view asset, int lineNumber, std::string_view line, std::vector<AssetProblem>* problems);
+ public:
+  AssetRow(std::string_view asset, int lineNumber, std::string_view line,
+           std::vector<AssetProblem>* problems);
 
   // The raw cell, quotes kept; empty when the line is short.
   std::string_view Cell(size_t column);
@@ -32,7 +33,7 @@ public:
   size_t CellCount() const { return m_cells.size(); }
   int Line() const { return m_line; }
 
-private:
+ private:
   void Report(int column, std::string problem);
 
   std::string_view m_asset;

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace kestrum {
 namespace {
@@ -11,7 +12,8 @@ namespace {
 // With `total` quotes in the text and `seen` before a position, the count after it is total - seen.
 std::vector<std::string_view> SplitOutsideQuotes(std::string_view text, char separator) {
   size_t total = 0;
-  for (char c : text) total += (c == '"');
+  for (char c : text)
+    total += (c == '"');
   std::vector<std::string_view> parts;
   size_t seen = 0;
   size_t start = 0;
@@ -28,7 +30,9 @@ std::vector<std::string_view> SplitOutsideQuotes(std::string_view text, char sep
   return parts;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 }  // namespace
 
@@ -75,8 +79,10 @@ std::vector<std::string> CsvLines::SplitList(std::string_view text, char separat
 std::string_view CsvLines::Trim(std::string_view text) {
   size_t begin = 0;
   size_t end = text.size();
-  while (begin < end && IsSpace(text[begin])) ++begin;
-  while (end > begin && IsSpace(text[end - 1])) --end;
+  while (begin < end && IsSpace(text[begin]))
+    ++begin;
+  while (end > begin && IsSpace(text[end - 1]))
+    --end;
   return text.substr(begin, end - begin);
 }
 
@@ -87,6 +93,20 @@ std::string CsvLines::RemoveChars(std::string_view text, std::string_view chars)
     if (chars.find(c) == std::string_view::npos) out.push_back(c);
   }
   return out;
+}
+
+std::string CsvLines::SafeString(std::string_view cell) {
+  return std::string(Trim(RemoveChars(cell, "\"")));
+}
+
+std::optional<int> CsvLines::ParseIntCell(std::string_view cell) {
+  cell = Trim(cell);
+  if (cell.empty()) return 0;
+  const auto value = ParseWholeNumber(cell);
+  if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*value);
 }
 
 std::optional<int64_t> CsvLines::ParseWholeNumber(std::string_view text) {

@@ -12,7 +12,7 @@
 namespace kestrum {
 
 class CsvLines {
-public:
+ public:
   // Every line feed cuts (quotes do not matter here). A final line feed ends the last line and does
   // not start an empty one. A carriage return before a line feed stays at the end of its line.
   static std::vector<std::string_view> SplitLines(std::string_view text);
@@ -31,6 +31,11 @@ public:
   static std::string_view Trim(std::string_view text);
   // The text without any of the given characters.
   static std::string RemoveChars(std::string_view text, std::string_view chars);
+
+  // A cell as text: every double quote removed, then trimmed.
+  static std::string SafeString(std::string_view cell);
+  // A cell as a whole number: trimmed; empty is 0; no value when it is not a number that fits.
+  static std::optional<int> ParseIntCell(std::string_view cell);
 
   // A decimal whole number: optional sign, then digits, nothing else; no value when malformed or out
   // of range. The text is not trimmed here.

@@ -22,8 +22,12 @@ void PalimorDataCareer::PopulateSeniorityTrackArrayWithRawString(const std::stri
     positions = {"Jr. " + Career, Career, "Sr. " + Career};
   } else if (track == "Corporate Management") {
     SeniorityTrackType = SENIORITY_TRACK::_CORPORATE_MANAGEMENT;
-    positions = {"Assistant Vice President", "Vice President",     "First Vice President",
-                 "Senior Vice President",    "Executive Vice President", "Managing Director",
+    positions = {"Assistant Vice President",
+                 "Vice President",
+                 "First Vice President",
+                 "Senior Vice President",
+                 "Executive Vice President",
+                 "Managing Director",
                  "CEO"};
   } else {
     SeniorityTrackType = SENIORITY_TRACK::_CUSTOM;
@@ -53,21 +57,29 @@ int PalimorDataCareer::RequiredAttributeForPromotionToSeniorityTrackPosition(int
   // Rows by years y (below 3, 3-4, 5-8, 9-11, 12-15, 16-19, 20-24, 25 and more); columns in
   // SUCCESS_DEFINING_ATTRIBUTE order.
   static constexpr int kThresholds[8][5] = {
-      {5, 25, 70, 5, 25},  {10, 50, 80, 10, 50}, {20, 65, 85, 20, 65}, {35, 75, 90, 50, 75},
+      {5, 25, 70, 5, 25},   {10, 50, 80, 10, 50}, {20, 65, 85, 20, 65}, {35, 75, 90, 50, 75},
       {50, 90, 95, 60, 90}, {70, 93, 99, 75, 93}, {85, 96, 99, 90, 96}, {95, 99, 99, 95, 99},
   };
   const int64_t y = static_cast<int64_t>(RequiredWorkingYears) +
                     static_cast<int64_t>(positionZI) * YearsPerSeniorityTrackPosition();
   int row = 7;
-  if (y < 3) row = 0;
-  else if (y <= 4) row = 1;
-  else if (y <= 8) row = 2;
-  else if (y <= 11) row = 3;
-  else if (y <= 15) row = 4;
-  else if (y <= 19) row = 5;
-  else if (y <= 24) row = 6;
+  if (y < 3)
+    row = 0;
+  else if (y <= 4)
+    row = 1;
+  else if (y <= 8)
+    row = 2;
+  else if (y <= 11)
+    row = 3;
+  else if (y <= 15)
+    row = 4;
+  else if (y <= 19)
+    row = 5;
+  else if (y <= 24)
+    row = 6;
   // Any other attribute value reads as discipline, as the careers asset does.
-  const int column = SuccessDefiningAttribute >= 0 && SuccessDefiningAttribute <= 4 ? SuccessDefiningAttribute : 0;
+  const int column =
+      SuccessDefiningAttribute >= 0 && SuccessDefiningAttribute <= 4 ? SuccessDefiningAttribute : 0;
   return kThresholds[row][column];
 }
 

@@ -10,8 +10,8 @@
 class PalimorDataDiseaseType;
 
 class PalimorDataCareer {
-public:
-  std::vector<std::string> RequiredMajorArray;  // upper-case major names; read only for undergraduates
+ public:
+  std::vector<std::string> RequiredMajorArray;   // upper-case major names; read only for undergraduates
   std::vector<std::string> SeniorityTrackArray;  // position titles, lowest first
   std::vector<std::shared_ptr<PalimorDataDiseaseType>> DiseaseArray;
 

@@ -12,11 +12,17 @@ float PalimorDataCollege::TuitionAdjustedForThisLife() const {
 
 int PalimorDataCollege::RequiredEducationalAbilityScoreForAdmission() const {
   switch (DifficultyScore) {
-    case 1: return 25;
-    case 2: return 45;
-    case 3: return 65;
-    case 4: return 78;
-    case 5: return 85;
-    default: return 0;
+    case 1:
+      return 25;
+    case 2:
+      return 45;
+    case 3:
+      return 65;
+    case 4:
+      return 78;
+    case 5:
+      return 85;
+    default:
+      return 0;
   }
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 class PalimorDataCollege {
-public:
+ public:
   int SchoolType = 0;  // SCHOOL_TYPE
   // Capitalised undergraduate majors that admit; entries are kept exactly as written.
   std::vector<std::string> PrerequisiteArray;

@@ -6,7 +6,7 @@
 #include <vector>
 
 class PalimorDataCompanyNameStructure {
-public:
+ public:
   int CompanyType = 0;  // COMPANY_TYPE
   std::vector<std::string> FormatArray;
   std::vector<std::string> PrefixArray;

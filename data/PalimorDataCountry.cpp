@@ -15,7 +15,8 @@ namespace {
 // Characters, not bytes: a surname such as "Müller" is six letters long.
 size_t Utf8Length(const std::string& text) {
   size_t count = 0;
-  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  for (unsigned char c : text)
+    count += (c & 0xC0) != 0x80;
   return count;
 }
 
@@ -37,14 +38,18 @@ kestrum::RandomGenerator& PalimorDataCountry::Rng() {
   return generator;
 }
 
-int PalimorDataCountry::GetRandomNumber(int min, int max) { return Rng().GetRandomNumber(min, max); }
+int PalimorDataCountry::GetRandomNumber(int min, int max) {
+  return Rng().GetRandomNumber(min, max);
+}
 
 std::string PalimorDataCountry::DrawFrom(const std::vector<std::string>& list) const {
   if (list.empty()) return "";
   return list[static_cast<size_t>(GetRandomNumber(0, static_cast<int>(list.size())))];
 }
 
-std::string PalimorDataCountry::FullName() const { return DefiniteArticle ? "the " + Name : Name; }
+std::string PalimorDataCountry::FullName() const {
+  return DefiniteArticle ? "the " + Name : Name;
+}
 
 std::string PalimorDataCountry::GetRandomFirstNameForGender(int gender) const {
   if (gender != 0 && gender != 1) gender = GetRandomNumber(0, 2);
@@ -119,7 +124,8 @@ int PalimorDataCountry::AdjustForCostOfLiving(float amount) const {
 std::string PalimorDataCountry::Description() const {
   auto joined = [](const std::vector<std::string>& list) {
     std::string out;
-    for (const auto& entry : list) out += (out.empty() ? "" : ";") + entry;
+    for (const auto& entry : list)
+      out += (out.empty() ? "" : ";") + entry;
     return out;
   };
   std::ostringstream text;

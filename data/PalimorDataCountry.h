@@ -12,7 +12,7 @@
 class PalimorSimPersonName;
 
 class PalimorDataCountry {
-public:
+ public:
   std::vector<std::string> Cities;
   std::vector<std::string> Disasters;
   std::vector<std::string> MaleNames;
@@ -71,6 +71,6 @@ public:
   // Draws of a custom person before the name is generated instead.
   static constexpr int kMaxCustomPersonDraws = 50;
 
-private:
+ private:
   std::string DrawFrom(const std::vector<std::string>& list) const;
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 class PalimorDataDiseaseType {
-public:
+ public:
   std::string Name;
   bool UsesIndefiniteArticle = false;
   bool UsesDefiniteArticle = false;

@@ -6,10 +6,12 @@ kestrum::RandomGenerator& PalimorDataDrug::Rng() {
   return generator;
 }
 
-int PalimorDataDrug::GetRandomNumber(int min, int max) { return Rng().GetRandomNumber(min, max); }
+int PalimorDataDrug::GetRandomNumber(int min, int max) {
+  return Rng().GetRandomNumber(min, max);
+}
 
 std::string PalimorDataDrug::GetNameOrNickname() const {
-  std::vector<const std::string*> candidates {&Name};
+  std::vector<const std::string*> candidates{&Name};
   if (NicknameArray) {
     for (const auto& nickname : *NicknameArray) {
       if (!nickname.empty()) candidates.push_back(&nickname);

@@ -8,7 +8,7 @@
 #include "platform/random/RandomGenerator.h"
 
 class PalimorDataDrug {
-public:
+ public:
   std::string Name;
   // Street names; an entry may be empty. None for the built-in alcohol drug.
   std::optional<std::vector<std::string>> NicknameArray;

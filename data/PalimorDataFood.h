@@ -4,7 +4,7 @@
 #include <string>
 
 class PalimorDataFood {
-public:
+ public:
   std::string Name;
   int CommonnessScore = 0;  // kept; no draw uses it
   int SicknessProbabilityScore = 0;

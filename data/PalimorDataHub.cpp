@@ -62,7 +62,9 @@ std::vector<AssetProblem>& Problems() {
   return problems;
 }
 
-bool IsEnciphered(const std::string& assetName) { return assetName.rfind("ENC_", 0) == 0; }
+bool IsEnciphered(const std::string& assetName) {
+  return assetName.rfind("ENC_", 0) == 0;
+}
 
 }  // namespace
 
@@ -76,47 +78,49 @@ const std::vector<PalimorDataHub::AssetEntry>& PalimorDataHub::AssetTable() {
   // Sets without a loader yet carry only their names.
   static const std::vector<AssetEntry> table = {
       {"ENC_countries", "_countrySet", "PalimorDataCountry", true, [] { Countries(); },
-       [] { return _countrySet.size(); }},
-      {"ENC_names", "", "", true, nullptr, nullptr},
-      {"ENC_body-parts", "_bodyPartSet", "PalimorDataBodyPart", true, nullptr, nullptr},
-      {"ENC_drugs", "_drugSet", "PalimorDataDrug", true, [] { Drugs(); }, [] { return _drugSet.size(); }},
-      {"ENC_animals", "_animalSet", "PalimorDataAnimal", true, nullptr, nullptr},
-      {"ENC_insults", "_insultSet", "PalimorDataInsult", true, nullptr, nullptr},
-      {"ENC_food", "_foodSet", "PalimorDataFood", true, [] { Foods(); }, [] { return _foodSet.size(); }},
+       [] { return _countrySet.size(); }, [] { _countrySet.clear(); }},
+      {"ENC_names", "", "", true},
+      {"ENC_body-parts", "_bodyPartSet", "PalimorDataBodyPart", true},
+      {"ENC_drugs", "_drugSet", "PalimorDataDrug", true, [] { Drugs(); }, [] { return _drugSet.size(); },
+       [] { _drugSet.clear(); }},
+      {"ENC_animals", "_animalSet", "PalimorDataAnimal", true},
+      {"ENC_insults", "_insultSet", "PalimorDataInsult", true},
+      {"ENC_food", "_foodSet", "PalimorDataFood", true, [] { Foods(); }, [] { return _foodSet.size(); },
+       [] { _foodSet.clear(); }},
       {"ENC_colleges", "_collegeSet", "PalimorDataCollege", true, [] { Colleges(); },
-       [] { return _collegeSet.size(); }},
+       [] { return _collegeSet.size(); }, [] { _collegeSet.clear(); }},
       {"ENC_military-ranks", "_militarySet", "PalimorDataMilitaryRank", true, [] { MilitaryRanks(); },
-       [] { return _militarySet.size(); }},
-      {"ENC_death-types", "_deathSet", "PalimorDataDeathType", true, nullptr, nullptr},
+       [] { return _militarySet.size(); }, [] { _militarySet.clear(); }},
+      {"ENC_death-types", "_deathSet", "PalimorDataDeathType", true},
       {"ENC_careers", "_careerSet", "PalimorDataCareer", true, [] { Careers(); },
-       [] { return _careerSet.size(); }},
+       [] { return _careerSet.size(); }, [] { _careerSet.clear(); }},
       {"ENC_company-name-structure", "_companyNameStructureSet", "PalimorDataCompanyNameStructure", true,
-       [] { CompanyNameStructures(); }, [] { return _companyNameStructureSet.size(); }},
+       [] { CompanyNameStructures(); }, [] { return _companyNameStructureSet.size(); },
+       [] { _companyNameStructureSet.clear(); }},
       {"ENC_company-name-color", "_companyNameColorSet", "text", true, [] { CompanyNameColors(); },
-       [] { return _companyNameColorSet.size(); }},
+       [] { return _companyNameColorSet.size(); }, [] { _companyNameColorSet.clear(); }},
       {"ENC_company-name-type", "_companyNameTypeSet", "text", true, [] { CompanyNameTypes(); },
-       [] { return _companyNameTypeSet.size(); }},
-      {"ENC_car-models", "_carModelSet", "PalimorDataCarModel", true, nullptr, nullptr},
-      {"ENC_house-types", "_houseTypeSet", "PalimorDataHouseType", true, nullptr, nullptr},
+       [] { return _companyNameTypeSet.size(); }, [] { _companyNameTypeSet.clear(); }},
+      {"ENC_car-models", "_carModelSet", "PalimorDataCarModel", true},
+      {"ENC_house-types", "_houseTypeSet", "PalimorDataHouseType", true},
       {"ENC_disease-types", "_diseaseTypeSet", "PalimorDataDiseaseType", true, [] { DiseaseTypes(); },
-       [] { return _diseaseTypeSet.size(); }},
-      {"ENC_pastimes", "_pastimeSet", "text", true, nullptr, nullptr},
-      {"ENC_witch-remedies", "_witchRemedySet", "PalimorDataWitchRemedy", true, nullptr, nullptr},
-      {"ENC_plastic-surgeries", "_plasticSurgerySet", "PalimorDataPlasticSurgery", true, nullptr, nullptr},
-      {"ENC_wedding-venues", "_weddingVenueSet", "PalimorDataWeddingVenue", true, nullptr, nullptr},
-      {"ENC_cruises", "_cruiseSet", "PalimorDataCruise", true, nullptr, nullptr},
-      {"vrk_car-parts", "_carPartSet", "PalimorDataCarPart", false, nullptr, nullptr},
-      {"ENC_movies", "_movieSet", "PalimorDataMovie", true, nullptr, nullptr},
-      {"ENC_child-demands", "_childDemandSet", "PalimorDataChildDemand", true, nullptr, nullptr},
-      {"ENC_child-break-items", "_childBreakItemSet", "PalimorDataChildBreakItem", true, nullptr, nullptr},
-      {"ENC_weapons", "_weaponSet", "PalimorDataWeapon", true, nullptr, nullptr},
-      {"ENC_bully-scenarios", "_bullyScenarioSet", "PalimorDataBullyScenario", true, nullptr, nullptr},
-      {"ENC_hookup-scenarios", "_hookupScenarioSet", "PalimorDataHookupScenario", true, nullptr, nullptr},
-      {"ENC_breakup-scenarios", "_breakupScenarioSet", "PalimorDataBreakupScenario", true, nullptr, nullptr},
-      {"ENC_war-scenarios", "_warScenarioSet", "PalimorDataWarScenario", true, nullptr, nullptr},
-      {"ENC_news-events", "_newsEventSet", "PalimorDataNewsEvent", true, nullptr, nullptr},
-      {"ENC_birth-circumstances", "_birthCircumstanceSet", "PalimorDataBirthCircumstance", true, nullptr,
-       nullptr},
+       [] { return _diseaseTypeSet.size(); }, [] { _diseaseTypeSet.clear(); }},
+      {"ENC_pastimes", "_pastimeSet", "text", true},
+      {"ENC_witch-remedies", "_witchRemedySet", "PalimorDataWitchRemedy", true},
+      {"ENC_plastic-surgeries", "_plasticSurgerySet", "PalimorDataPlasticSurgery", true},
+      {"ENC_wedding-venues", "_weddingVenueSet", "PalimorDataWeddingVenue", true},
+      {"ENC_cruises", "_cruiseSet", "PalimorDataCruise", true},
+      {"vrk_car-parts", "_carPartSet", "PalimorDataCarPart", false},
+      {"ENC_movies", "_movieSet", "PalimorDataMovie", true},
+      {"ENC_child-demands", "_childDemandSet", "PalimorDataChildDemand", true},
+      {"ENC_child-break-items", "_childBreakItemSet", "PalimorDataChildBreakItem", true},
+      {"ENC_weapons", "_weaponSet", "PalimorDataWeapon", true},
+      {"ENC_bully-scenarios", "_bullyScenarioSet", "PalimorDataBullyScenario", true},
+      {"ENC_hookup-scenarios", "_hookupScenarioSet", "PalimorDataHookupScenario", true},
+      {"ENC_breakup-scenarios", "_breakupScenarioSet", "PalimorDataBreakupScenario", true},
+      {"ENC_war-scenarios", "_warScenarioSet", "PalimorDataWarScenario", true},
+      {"ENC_news-events", "_newsEventSet", "PalimorDataNewsEvent", true},
+      {"ENC_birth-circumstances", "_birthCircumstanceSet", "PalimorDataBirthCircumstance", true},
   };
   return table;
 }
@@ -134,16 +138,9 @@ void PalimorDataHub::SetSystemInfo(std::shared_ptr<const kestrum::SystemInfo> sy
 }
 
 void PalimorDataHub::UnloadAllSets() {
-  _countrySet.clear();
-  _drugSet.clear();
-  _foodSet.clear();
-  _collegeSet.clear();
-  _militarySet.clear();
-  _careerSet.clear();
-  _companyNameStructureSet.clear();
-  _companyNameColorSet.clear();
-  _companyNameTypeSet.clear();
-  _diseaseTypeSet.clear();
+  for (const AssetEntry& entry : AssetTable()) {
+    if (entry.Unload) entry.Unload();
+  }
   Problems().clear();
 }
 
@@ -153,9 +150,13 @@ void PalimorDataHub::LoadAllSets() {
   }
 }
 
-const std::vector<AssetProblem>& PalimorDataHub::ReadProblems() { return Problems(); }
+const std::vector<AssetProblem>& PalimorDataHub::ReadProblems() {
+  return Problems();
+}
 
-void PalimorDataHub::Report(AssetProblem problem) { Problems().push_back(std::move(problem)); }
+void PalimorDataHub::Report(AssetProblem problem) {
+  Problems().push_back(std::move(problem));
+}
 
 std::optional<std::string> PalimorDataHub::ReadAssetText(const std::string& assetName) {
   auto text = CurrentLoader()->LoadTextAsset(assetName);
@@ -195,13 +196,14 @@ kestrum::RandomGenerator& PalimorDataHub::Rng() {
   return generator;
 }
 
-int PalimorDataHub::GetRandomNumber(int min, int max) { return Rng().GetRandomNumber(min, max); }
+int PalimorDataHub::GetRandomNumber(int min, int max) {
+  return Rng().GetRandomNumber(min, max);
+}
 
 std::string PalimorDataHub::GetSafeString(std::string_view cell) {
-  return std::string(CsvLines::Trim(CsvLines::RemoveChars(cell, "\"")));
+  return CsvLines::SafeString(cell);
 }
 
 int PalimorDataHub::GetSafeInt(std::string_view cell) {
-  AssetRow scratch("", 0, "", nullptr);
-  return scratch.ParseInt(cell, 0);
+  return CsvLines::ParseIntCell(cell).value_or(0);
 }

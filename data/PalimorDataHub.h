@@ -32,7 +32,7 @@ class PalimorDataFood;
 class PalimorDataMilitaryRank;
 
 class PalimorDataHub {
-public:
+ public:
   PalimorDataHub() = default;  // never instantiated; every member is static
 
   // ---------------------------------------------------------------------------------------------
@@ -40,7 +40,8 @@ public:
   // ---------------------------------------------------------------------------------------------
 
   // One entry of the asset table: asset name -> list -> record. A set whose loader is not built
-  // yet has no Load/Count; adding a set is its record, its list, its loader and these two.
+  // yet has no functions; adding a set is its record, its list with its loader and lazy accessor,
+  // and these three functions here.
   struct AssetEntry {
     std::string_view AssetName;
     std::string_view ListName;    // empty for the names asset, which is read into the countries
@@ -48,6 +49,7 @@ public:
     bool Enciphered = true;
     void (*Load)() = nullptr;     // ensures the set is loaded (the lazy load)
     size_t (*Count)() = nullptr;  // records in the set now, without loading it
+    void (*Unload)() = nullptr;   // empties the set, so the next lookup reads it again
   };
   // All 33 assets, in list order, the names asset after the countries.
   static const std::vector<AssetEntry>& AssetTable();
@@ -197,13 +199,13 @@ public:
 
   // A company name for a company of that type in a city of the country. Names of the player's
   // custom persons may stand in it; inserted names are never read again for tokens.
-  static std::string GetRandomCompanyNameForCompanyTypeInCity(int type, const std::string& city,
-                                                              const std::shared_ptr<PalimorDataCountry>& country);
+  static std::string GetRandomCompanyNameForCompanyTypeInCity(
+      int type, const std::string& city, const std::shared_ptr<PalimorDataCountry>& country);
   static const std::vector<std::shared_ptr<PalimorDataCompanyNameStructure>>& GetAllCompanyNameStructures();
   static const std::vector<std::string>& GetCompanyNameColors();
   static const std::vector<std::string>& GetCompanyNameTypes();
 
-private:
+ private:
   // Runs `fill` for every record line of the asset's plain text (the header skipped), in order.
   static void ForEachRecordLine(const std::string& assetName, std::string_view text,
                                 const std::function<void(AssetRow&)>& fill);

@@ -9,10 +9,10 @@
 
 #include "data/AssetRow.h"
 #include "data/CareerTypes.h"
-#include "model/JobTypes.h"
 #include "data/CsvLines.h"
 #include "data/PalimorDataCareer.h"
 #include "data/PalimorDataHub.h"
+#include "model/JobTypes.h"
 #include "model/OccupationTypes.h"
 #include "model/PersonTypes.h"
 #include "platform/services/SystemInfo.h"
@@ -136,14 +136,15 @@ std::string UpperAscii(std::string text) {
 // A uniform pick among the candidates; none when there are none. Taking the first match of a fresh
 // random order, as the job market once did, gives every match the same chance, so this is the same
 // draw without shuffling the whole set.
-std::shared_ptr<PalimorDataCareer> PickUniform(const std::vector<std::shared_ptr<PalimorDataCareer>>& matches) {
+std::shared_ptr<PalimorDataCareer> PickUniform(
+    const std::vector<std::shared_ptr<PalimorDataCareer>>& matches) {
   if (matches.empty()) return nullptr;
   return matches[static_cast<size_t>(PalimorDataHub::GetRandomNumber(0, static_cast<int>(matches.size())))];
 }
 
 std::string TodayAsMonthAndDay(std::chrono::system_clock::time_point now) {
   const std::time_t time = std::chrono::system_clock::to_time_t(now);
-  std::tm local {};
+  std::tm local{};
   localtime_r(&time, &local);
   char text[32];
   std::snprintf(text, sizeof text, "%02d-%02d", local.tm_mon + 1, local.tm_mday);
@@ -175,7 +176,8 @@ void PalimorDataHub::LoadCareerSet() {
         if (auto type = GetDiseaseTypeForString(name)) {
           found.push_back(std::move(type));
         } else {
-          Report({"ENC_careers", row.Line(), 11, "career \"" + career->Career + "\" names unknown disease \"" + name + "\""});
+          Report({"ENC_careers", row.Line(), 11,
+                  "career \"" + career->Career + "\" names unknown disease \"" + name + "\""});
         }
       }
       if (!found.empty()) career->DiseaseArray = std::move(found);
@@ -207,7 +209,9 @@ const std::vector<std::shared_ptr<PalimorDataCareer>>& PalimorDataHub::Careers()
   return _careerSet;
 }
 
-const std::vector<std::shared_ptr<PalimorDataCareer>>& PalimorDataHub::GetAllCareers() { return Careers(); }
+const std::vector<std::shared_ptr<PalimorDataCareer>>& PalimorDataHub::GetAllCareers() {
+  return Careers();
+}
 
 std::shared_ptr<PalimorDataCareer> PalimorDataHub::GetRandomCareer() {
   const auto& careers = Careers();

@@ -25,7 +25,8 @@ std::vector<std::string> NonEmptyEntries(std::string_view text, char separator) 
 }
 
 std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
@@ -41,16 +42,16 @@ struct Language {
   const char* code;
 };
 constexpr std::array<Language, 40> kLanguages = {{
-    {"Afrikaans", "AF"}, {"Arabic", "AR"},    {"Basque", "EU"},     {"Belarusian", "BY"},
-    {"Bulgarian", "BG"}, {"Catalan", "CA"},   {"Chinese", "ZH"},    {"Czech", "CS"},
-    {"Danish", "DA"},    {"Dutch", "NL"},     {"English", "EN"},    {"Estonian", "ET"},
-    {"Faroese", "FO"},   {"Finnish", "FI"},   {"French", "FR"},     {"German", "DE"},
-    {"Greek", "EL"},     {"Hebrew", "IW"},    {"Hungarian", "HU"},  {"Icelandic", "IS"},
-    {"Indonesian", "IN"}, {"Italian", "IT"},  {"Japanese", "JA"},   {"Korean", "KO"},
-    {"Latvian", "LV"},   {"Lithuanian", "LT"}, {"Norwegian", "NO"}, {"Polish", "PL"},
-    {"Portuguese", "PT"}, {"Romanian", "RO"}, {"Russian", "RU"},    {"Serbo-Croatian", "SH"},
-    {"Slovak", "SK"},    {"Slovenian", "SL"}, {"Spanish", "ES"},    {"Swedish", "SV"},
-    {"Thai", "TH"},      {"Turkish", "TR"},   {"Ukrainian", "UK"},  {"Vietnamese", "VI"},
+    {"Afrikaans", "AF"},  {"Arabic", "AR"},     {"Basque", "EU"},    {"Belarusian", "BY"},
+    {"Bulgarian", "BG"},  {"Catalan", "CA"},    {"Chinese", "ZH"},   {"Czech", "CS"},
+    {"Danish", "DA"},     {"Dutch", "NL"},      {"English", "EN"},   {"Estonian", "ET"},
+    {"Faroese", "FO"},    {"Finnish", "FI"},    {"French", "FR"},    {"German", "DE"},
+    {"Greek", "EL"},      {"Hebrew", "IW"},     {"Hungarian", "HU"}, {"Icelandic", "IS"},
+    {"Indonesian", "IN"}, {"Italian", "IT"},    {"Japanese", "JA"},  {"Korean", "KO"},
+    {"Latvian", "LV"},    {"Lithuanian", "LT"}, {"Norwegian", "NO"}, {"Polish", "PL"},
+    {"Portuguese", "PT"}, {"Romanian", "RO"},   {"Russian", "RU"},   {"Serbo-Croatian", "SH"},
+    {"Slovak", "SK"},     {"Slovenian", "SL"},  {"Spanish", "ES"},   {"Swedish", "SV"},
+    {"Thai", "TH"},       {"Turkish", "TR"},    {"Ukrainian", "UK"}, {"Vietnamese", "VI"},
 }};
 constexpr int kUnknownLanguage = 42;
 
@@ -87,7 +88,7 @@ void PalimorDataHub::LoadCountrySet() {
   if (namesText) {
     const std::vector<std::string_view> lines = CsvLines::SplitLines(*namesText);
     for (size_t i = 1; i < lines.size(); ++i) {
-      NamesLine line {std::string(), CsvLines::SplitCells(lines[i])};
+      NamesLine line{std::string(), CsvLines::SplitCells(lines[i])};
       line.code = std::string(CsvLines::Trim(line.cells[0]));
       namesLines.push_back(std::move(line));
     }
@@ -165,7 +166,9 @@ std::shared_ptr<PalimorDataCountry> PalimorDataHub::GetRandomCountry() {
   return countries[static_cast<size_t>(GetRandomNumber(0, static_cast<int>(countries.size())))];
 }
 
-const std::vector<std::shared_ptr<PalimorDataCountry>>& PalimorDataHub::GetAllCountries() { return Countries(); }
+const std::vector<std::shared_ptr<PalimorDataCountry>>& PalimorDataHub::GetAllCountries() {
+  return Countries();
+}
 
 std::vector<std::shared_ptr<PalimorDataCountry>> PalimorDataHub::GetCountriesAlphabetized() {
   std::vector<std::shared_ptr<PalimorDataCountry>> sorted = Countries();
@@ -177,7 +180,8 @@ std::vector<std::shared_ptr<PalimorDataCountry>> PalimorDataHub::GetCountriesAlp
 
 std::vector<std::string> PalimorDataHub::GetCountryNamesAlphabetized() {
   std::vector<std::string> names;
-  for (const auto& country : GetCountriesAlphabetized()) names.push_back(country->Name);
+  for (const auto& country : GetCountriesAlphabetized())
+    names.push_back(country->Name);
   return names;
 }
 
@@ -223,9 +227,12 @@ std::shared_ptr<PalimorDataCountry> PalimorDataHub::GetRandomBirthCountryForNewL
   if (n == 1) return local ? local : us;
   if (n == 2) return local ? us : drawEnglish();
   switch (n % 3) {
-    case 1: return us;
-    case 2: return drawEnglish();
-    default: break;
+    case 1:
+      return us;
+    case 2:
+      return drawEnglish();
+    default:
+      break;
   }
   // Weighted by size: each city of a country outside the list above is one ticket for its name.
   auto inEnglish = [&](const std::shared_ptr<PalimorDataCountry>& country) {
@@ -257,8 +264,8 @@ float PalimorDataHub::GetUSTaxRateForUnadjustedIncome(float income) {
   return static_cast<float>(tax / amount);
 }
 
-float PalimorDataHub::GetTaxRateForUnadjustedIncomeInCountry(float income,
-                                                             const std::shared_ptr<PalimorDataCountry>& country) {
+float PalimorDataHub::GetTaxRateForUnadjustedIncomeInCountry(
+    float income, const std::shared_ptr<PalimorDataCountry>& country) {
   const float usRate = GetUSTaxRateForUnadjustedIncome(income);
   const auto us = GetCountryForCountryCode("us");
   if (!country || !us || !(us->TopTaxRate > 0)) return usRate;

@@ -17,7 +17,8 @@ using kestrum::CsvLines;
 namespace {
 
 std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
@@ -44,17 +45,19 @@ bool CanCatch(const PalimorDataDiseaseType& type, int age, int gender, bool from
   return true;
 }
 
-const std::array<const char*, 14> kAlcohols = {"gin",    "vodka",  "whiskey", "tequila", "rum",
-                                               "wine",   "cognac", "beer",    "scotch",  "bourbon",
+const std::array<const char*, 14> kAlcohols = {"gin",    "vodka",  "whiskey", "tequila",   "rum",
+                                               "wine",   "cognac", "beer",    "scotch",    "bourbon",
                                                "brandy", "lager",  "alize",   "craft beer"};
 
-const std::array<const char*, 26> kCocktails = {
-    "bloody mary",     "margarita",         "white russian",       "gin & tonic",  "rum & coke",
-    "extra dry martini", "barrel-aged negroni", "mojito",          "daiquiri",     "Red Bull vodka",
-    "mai tai",         "Moscow mule",       "cosmopolitan",        "whiskey sour", "piña colada",
-    "long island ice tea", "appletini",     "lemon drop",          "tequila sunrise", "Singapore sling",
-    "mimosa",          "strawberry daiquiri", "vodka shot",        "tequila shot", "manhattan",
-    "bahama mama"};
+const std::array<const char*, 26> kCocktails = {"bloody mary",         "margarita",       "white russian",
+                                                "gin & tonic",         "rum & coke",      "extra dry martini",
+                                                "barrel-aged negroni", "mojito",          "daiquiri",
+                                                "Red Bull vodka",      "mai tai",         "Moscow mule",
+                                                "cosmopolitan",        "whiskey sour",    "piña colada",
+                                                "long island ice tea", "appletini",       "lemon drop",
+                                                "tequila sunrise",     "Singapore sling", "mimosa",
+                                                "strawberry daiquiri", "vodka shot",      "tequila shot",
+                                                "manhattan",           "bahama mama"};
 
 }  // namespace
 
@@ -131,10 +134,15 @@ const std::vector<std::shared_ptr<PalimorDataFood>>& PalimorDataHub::Foods() {
 const std::vector<std::shared_ptr<PalimorDataDiseaseType>>& PalimorDataHub::GetAllDiseaseTypes() {
   return DiseaseTypes();
 }
-const std::vector<std::shared_ptr<PalimorDataDrug>>& PalimorDataHub::GetAllDrugs() { return Drugs(); }
-const std::vector<std::shared_ptr<PalimorDataFood>>& PalimorDataHub::GetAllFoods() { return Foods(); }
+const std::vector<std::shared_ptr<PalimorDataDrug>>& PalimorDataHub::GetAllDrugs() {
+  return Drugs();
+}
+const std::vector<std::shared_ptr<PalimorDataFood>>& PalimorDataHub::GetAllFoods() {
+  return Foods();
+}
 
-std::shared_ptr<PalimorDataDiseaseType> PalimorDataHub::GetDiseaseTypeForString(const std::string& diseaseString) {
+std::shared_ptr<PalimorDataDiseaseType> PalimorDataHub::GetDiseaseTypeForString(
+    const std::string& diseaseString) {
   const auto& types = DiseaseTypes();
   if (diseaseString.empty()) return nullptr;
   const std::string wanted = Lower(diseaseString);
@@ -257,7 +265,9 @@ std::shared_ptr<PalimorDataDrug> PalimorDataHub::GetDrugForName(const std::strin
   return nullptr;
 }
 
-std::shared_ptr<PalimorDataFood> PalimorDataHub::GetRandomFood() { return PickUniform(Foods()); }
+std::shared_ptr<PalimorDataFood> PalimorDataHub::GetRandomFood() {
+  return PickUniform(Foods());
+}
 
 const std::vector<std::string>& PalimorDataHub::AlcoholNames() {
   static const std::vector<std::string> names(kAlcohols.begin(), kAlcohols.end());

@@ -63,9 +63,15 @@ enum NameToken : size_t {
   kType,
   kTokenCount
 };
-constexpr std::array<const char*, kTokenCount> kTokens = {
-    "<first name> <surname>", "<surname>", "<surname2>", "<surname possessive>", "<first name possessive>",
-    "<first name>",           "<city>",    "<color>",    "<type>"};
+constexpr std::array<const char*, kTokenCount> kTokens = {"<first name> <surname>",
+                                                          "<surname>",
+                                                          "<surname2>",
+                                                          "<surname possessive>",
+                                                          "<first name possessive>",
+                                                          "<first name>",
+                                                          "<city>",
+                                                          "<color>",
+                                                          "<type>"};
 
 std::optional<NameToken> TokenAt(const std::string& text, size_t at) {
   for (size_t t = 0; t < kTokenCount; ++t) {
@@ -164,15 +170,22 @@ const std::vector<std::string>& PalimorDataHub::CompanyNameTypes() {
   return _companyNameTypeSet;
 }
 
-const std::vector<std::shared_ptr<PalimorDataCollege>>& PalimorDataHub::GetAllColleges() { return Colleges(); }
+const std::vector<std::shared_ptr<PalimorDataCollege>>& PalimorDataHub::GetAllColleges() {
+  return Colleges();
+}
 const std::vector<std::shared_ptr<PalimorDataMilitaryRank>>& PalimorDataHub::GetAllMilitaryRanks() {
   return MilitaryRanks();
 }
-const std::vector<std::shared_ptr<PalimorDataCompanyNameStructure>>& PalimorDataHub::GetAllCompanyNameStructures() {
+const std::vector<std::shared_ptr<PalimorDataCompanyNameStructure>>&
+PalimorDataHub::GetAllCompanyNameStructures() {
   return CompanyNameStructures();
 }
-const std::vector<std::string>& PalimorDataHub::GetCompanyNameColors() { return CompanyNameColors(); }
-const std::vector<std::string>& PalimorDataHub::GetCompanyNameTypes() { return CompanyNameTypes(); }
+const std::vector<std::string>& PalimorDataHub::GetCompanyNameColors() {
+  return CompanyNameColors();
+}
+const std::vector<std::string>& PalimorDataHub::GetCompanyNameTypes() {
+  return CompanyNameTypes();
+}
 
 std::shared_ptr<PalimorDataCollege> PalimorDataHub::CollegeForSchoolType(int type) {
   for (const auto& college : Colleges()) {
@@ -181,7 +194,8 @@ std::shared_ptr<PalimorDataCollege> PalimorDataHub::CollegeForSchoolType(int typ
   return nullptr;
 }
 
-std::shared_ptr<PalimorDataMilitaryRank> PalimorDataHub::GetMilitaryRankForRankAndStatus(int rank, int status) {
+std::shared_ptr<PalimorDataMilitaryRank> PalimorDataHub::GetMilitaryRankForRankAndStatus(int rank,
+                                                                                         int status) {
   for (const auto& grade : MilitaryRanks()) {
     if (grade->Rank == rank && grade->Status == status) return grade;
   }
@@ -192,65 +206,99 @@ std::string PalimorDataHub::GetMilitaryRankStringForRankAndStatusAndBranch(int r
   const auto grade = GetMilitaryRankForRankAndStatus(rank, status);
   if (!grade) return "";
   switch (branch) {
-    case MILITARY_BRANCH::_ARMY: return grade->ArmyRankString;
-    case MILITARY_BRANCH::_AIR_FORCE: return grade->AirForceRankString;
-    case MILITARY_BRANCH::_NAVY: return grade->NavyRankString;
-    case MILITARY_BRANCH::_MARINES: return grade->MarinesRankString;
-    case MILITARY_BRANCH::_COAST_GUARD: return grade->CoastGuardRankString;
-    default: return "";
+    case MILITARY_BRANCH::_ARMY:
+      return grade->ArmyRankString;
+    case MILITARY_BRANCH::_AIR_FORCE:
+      return grade->AirForceRankString;
+    case MILITARY_BRANCH::_NAVY:
+      return grade->NavyRankString;
+    case MILITARY_BRANCH::_MARINES:
+      return grade->MarinesRankString;
+    case MILITARY_BRANCH::_COAST_GUARD:
+      return grade->CoastGuardRankString;
+    default:
+      return "";
   }
 }
 
 std::string PalimorDataHub::GetStringForSchoolType(int type) {
   switch (type) {
-    case SCHOOL_TYPE::_ELEMENTARY: return "Elementary School";
-    case SCHOOL_TYPE::_HIGH: return "High School";
-    case SCHOOL_TYPE::_GED: return "General Equivalency Diploma";
-    case SCHOOL_TYPE::_COMMUNITY_COLLEGE: return "Community College";
-    case SCHOOL_TYPE::_UNDERGRADUATE: return "University";
-    case SCHOOL_TYPE::_PHARMACY: return "Pharmacy School";
-    case SCHOOL_TYPE::_LAW: return "Law School";
-    case SCHOOL_TYPE::_VETERINARY: return "Veterinary School";
-    case SCHOOL_TYPE::_DENTAL: return "Dental School";
-    case SCHOOL_TYPE::_MEDICAL: return "Medical School";
-    case SCHOOL_TYPE::_GRADUATE: return "Graduate School";
-    case SCHOOL_TYPE::_NURSING: return "Nursing School";
-    case SCHOOL_TYPE::_BUSINESS: return "Business School";
-    default: return "";
+    case SCHOOL_TYPE::_ELEMENTARY:
+      return "Elementary School";
+    case SCHOOL_TYPE::_HIGH:
+      return "High School";
+    case SCHOOL_TYPE::_GED:
+      return "General Equivalency Diploma";
+    case SCHOOL_TYPE::_COMMUNITY_COLLEGE:
+      return "Community College";
+    case SCHOOL_TYPE::_UNDERGRADUATE:
+      return "University";
+    case SCHOOL_TYPE::_PHARMACY:
+      return "Pharmacy School";
+    case SCHOOL_TYPE::_LAW:
+      return "Law School";
+    case SCHOOL_TYPE::_VETERINARY:
+      return "Veterinary School";
+    case SCHOOL_TYPE::_DENTAL:
+      return "Dental School";
+    case SCHOOL_TYPE::_MEDICAL:
+      return "Medical School";
+    case SCHOOL_TYPE::_GRADUATE:
+      return "Graduate School";
+    case SCHOOL_TYPE::_NURSING:
+      return "Nursing School";
+    case SCHOOL_TYPE::_BUSINESS:
+      return "Business School";
+    default:
+      return "";
   }
 }
 
 std::string PalimorDataHub::GetStringForSchoolFundSource(int source) {
   switch (source) {
-    case SCHOOL_FUND_SOURCE::_LOAN: return "Student Loan";
-    case SCHOOL_FUND_SOURCE::_PARENTS: return "Parents";
-    case SCHOOL_FUND_SOURCE::_SCHOLARSHIP: return "Scholarship";
-    case SCHOOL_FUND_SOURCE::_CASH: return "Cash";
-    default: return "";
+    case SCHOOL_FUND_SOURCE::_LOAN:
+      return "Student Loan";
+    case SCHOOL_FUND_SOURCE::_PARENTS:
+      return "Parents";
+    case SCHOOL_FUND_SOURCE::_SCHOLARSHIP:
+      return "Scholarship";
+    case SCHOOL_FUND_SOURCE::_CASH:
+      return "Cash";
+    default:
+      return "";
   }
 }
 
 std::string PalimorDataHub::GetStringForMilitaryBranch(int branch) {
   switch (branch) {
-    case MILITARY_BRANCH::_ARMY: return "Army";
-    case MILITARY_BRANCH::_AIR_FORCE: return "Air Force";
-    case MILITARY_BRANCH::_NAVY: return "Navy";
-    case MILITARY_BRANCH::_MARINES: return "Marines";
-    case MILITARY_BRANCH::_COAST_GUARD: return "Coast Guard";
-    default: return "";
+    case MILITARY_BRANCH::_ARMY:
+      return "Army";
+    case MILITARY_BRANCH::_AIR_FORCE:
+      return "Air Force";
+    case MILITARY_BRANCH::_NAVY:
+      return "Navy";
+    case MILITARY_BRANCH::_MARINES:
+      return "Marines";
+    case MILITARY_BRANCH::_COAST_GUARD:
+      return "Coast Guard";
+    default:
+      return "";
   }
 }
 
 int PalimorDataHub::PerPlaceNumberOfCompaniesOfType(int type) {
-  switch (type) {
-    case 6: case 19: return 20;
-    case 1: return 8;
-    case 7: return 6;
-    case 3: case 9: case 11: case 20: case 21: case 22: case 23: case 28: case 33: case 35: return 3;
-    case 2: case 10: case 12: case 13: case 14: case 15: case 16: case 24: case 25: case 26: case 27:
-    case 29: case 30: case 32: case 34: case 36: return 2;
-    default: return 1;
-  }
+  // By company type 1 to 42: restaurants and small businesses are the most numerous, then the
+  // corporations and law firms; 128 in all.
+  static constexpr std::array<int, 43> kCounts = {
+      1,                              // no type
+      8, 2, 3, 1, 1, 20, 6, 1, 3, 2,  // 1-10
+      3, 2, 2, 2, 2, 2, 1, 1, 20, 3,  // 11-20
+      3, 3, 3, 2, 2, 2, 2, 3, 2, 2,  // 21-30
+      1, 2, 3, 2, 3, 2, 1, 1, 1, 1,  // 31-40
+      1, 1,  // 41-42
+  };
+  if (type < 1 || type >= static_cast<int>(kCounts.size())) return 1;
+  return kCounts[static_cast<size_t>(type)];
 }
 
 std::string PalimorDataHub::GetRandomCompanyNameForCompanyTypeInCity(
@@ -270,11 +318,13 @@ std::string PalimorDataHub::GetRandomCompanyNameForCompanyTypeInCity(
   std::string name = DrawFrom(structure->FormatArray);
   if (name.empty() && !structure->PredefinedArray.empty()) name = DrawFrom(structure->PredefinedArray);
   // The prefix and suffix words are our own data and may carry further tokens.
-  if (name.find("<prefix>") != std::string::npos) name = ReplaceAll(name, "<prefix>", DrawFrom(structure->PrefixArray));
-  if (name.find("<suffix>") != std::string::npos) name = ReplaceAll(name, "<suffix>", DrawFrom(structure->SuffixArray));
+  if (name.find("<prefix>") != std::string::npos)
+    name = ReplaceAll(name, "<prefix>", DrawFrom(structure->PrefixArray));
+  if (name.find("<suffix>") != std::string::npos)
+    name = ReplaceAll(name, "<suffix>", DrawFrom(structure->SuffixArray));
 
   // Which of the remaining tokens the name holds, read once.
-  std::array<bool, kTokenCount> present {};
+  std::array<bool, kTokenCount> present{};
   for (size_t at = name.find('<'); at != std::string::npos; at = name.find('<', at + 1)) {
     if (const auto token = TokenAt(name, at)) {
       present[*token] = true;
@@ -286,13 +336,16 @@ std::string PalimorDataHub::GetRandomCompanyNameForCompanyTypeInCity(
   if (country) {
     if (present[kFullName]) {
       values[kFullName] =
-          country->GetRandomFullPersonNameOfGenderAndCanBeCustomAndBlockFromFutureUse(2, true, false)->FullName();
+          country->GetRandomFullPersonNameOfGenderAndCanBeCustomAndBlockFromFutureUse(2, true, false)
+              ->FullName();
     }
     if (present[kSurname]) values[kSurname] = country->GetRandomLastNameAndCanBeCustom(true);
     if (present[kSurname2]) values[kSurname2] = country->GetRandomLastNameAndCanBeCustom(true);
-    if (present[kSurnamePossessive]) values[kSurnamePossessive] = country->GetRandomLastNameAndCanBeCustom(true) + "'s";
+    if (present[kSurnamePossessive])
+      values[kSurnamePossessive] = country->GetRandomLastNameAndCanBeCustom(true) + "'s";
     if (present[kFirstNamePossessive]) {
-      const auto person = country->GetRandomFullPersonNameOfGenderAndCanBeCustomAndBlockFromFutureUse(2, true, false);
+      const auto person =
+          country->GetRandomFullPersonNameOfGenderAndCanBeCustomAndBlockFromFutureUse(2, true, false);
       values[kFirstNamePossessive] = (person->IsCustom ? person->FullName() : person->FirstName) + "'s";
     }
     if (present[kFirstName]) values[kFirstName] = country->GetRandomFirstNameForGender(2);

@@ -5,7 +5,7 @@
 #include <string>
 
 class PalimorDataMilitaryRank {
-public:
+ public:
   int Rank = 0;
   int Status = 0;  // MILITARY_STATUS: 1 enlisted, 2 officer
   std::string AirForceRankString;

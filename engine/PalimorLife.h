@@ -6,7 +6,7 @@
 #include <vector>
 
 class PalimorLife {
-public:
+ public:
   // Full names of custom persons already handed out as names in this life.
   std::vector<std::string> CustomPersonsNameUsedArray;
   // The per-life price factor, 0.90 to 1.10.

@@ -6,7 +6,7 @@
 #include <string>
 
 class PalimorMissionVars {
-public:
+ public:
   int LivesStarted = 0;
   int LivesCompleted = 0;
   int MoviesWatched = 0;

@@ -15,6 +15,10 @@ std::string PalimorSimPersonName::FullName() const {
   return ReversesNames ? LastName + " " + FirstName : FirstName + " " + LastName;
 }
 
-std::string PalimorSimPersonName::FirstNamePossessive() const { return FirstName + "'s"; }
+std::string PalimorSimPersonName::FirstNamePossessive() const {
+  return FirstName + "'s";
+}
 
-std::string PalimorSimPersonName::Description() const { return FullName(); }
+std::string PalimorSimPersonName::Description() const {
+  return FullName();
+}

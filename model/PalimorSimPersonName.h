@@ -5,7 +5,7 @@
 #include <string>
 
 class PalimorSimPersonName {
-public:
+ public:
   std::string FirstName;  // stored trimmed
   std::string LastName;   // stored trimmed
   bool ReversesNames = false;

@@ -4,7 +4,7 @@
 #include <string>
 
 class CustomPerson {
-public:
+ public:
   std::string FirstName;
   std::string LastName;
   int Gender = 0;  // GENDER: 0 male, 1 female

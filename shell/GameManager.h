@@ -10,7 +10,7 @@
 #include "shell/CustomPerson.h"
 
 class GameManager {
-public:
+ public:
   // Set when the controller starts, before any life exists; null before that (and in tests that
   // need no controller). Callers reach it afresh each time and never store it.
   static inline GameManager* Inst = nullptr;

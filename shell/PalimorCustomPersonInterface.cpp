@@ -33,7 +33,9 @@ kestrum::RandomGenerator& PalimorCustomPersonInterface::Rng() {
   return generator;
 }
 
-int PalimorCustomPersonInterface::GetRandomNumber(int min, int max) { return Rng().GetRandomNumber(min, max); }
+int PalimorCustomPersonInterface::GetRandomNumber(int min, int max) {
+  return Rng().GetRandomNumber(min, max);
+}
 
 bool PalimorCustomPersonInterface::ShouldTryToUseFullCustomPerson() {
   const size_t n = StoredCount();

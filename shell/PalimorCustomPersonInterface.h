@@ -8,7 +8,7 @@
 #include "shell/CustomPerson.h"
 
 class PalimorCustomPersonInterface {
-public:
+ public:
   PalimorCustomPersonInterface() = delete;
 
   // Chance 1 in 6, 5, 4 or 3 as the stored list grows; false with no stored person.

@@ -2,6 +2,7 @@
 // how the hub reads, skips and survives damaged assets.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ namespace {
 
 std::string FromHex(const std::string& hex) {
   std::string bytes;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
   return bytes;
 }
 
@@ -51,14 +53,14 @@ TEST(CsvLinesTest, CellsAreCutOnlyAtCommasWithAnEvenNumberOfQuotesAfterThem) {
 }
 
 TEST(CsvLinesTest, LinesEndAtEveryLineFeedAndAFinalLineFeedAddsNoLine) {
-  EXPECT_EQ(Strings(CsvLines::SplitLines("h\na\nb\n")), (std::vector<std::string> {"h", "a", "b"}));
-  EXPECT_EQ(Strings(CsvLines::SplitLines("h\r\na\r\n")), (std::vector<std::string> {"h\r", "a\r"}));
-  EXPECT_EQ(Strings(CsvLines::SplitLines("h\n\nb")), (std::vector<std::string> {"h", "", "b"}));
+  EXPECT_EQ(Strings(CsvLines::SplitLines("h\na\nb\n")), (std::vector<std::string>{"h", "a", "b"}));
+  EXPECT_EQ(Strings(CsvLines::SplitLines("h\r\na\r\n")), (std::vector<std::string>{"h\r", "a\r"}));
+  EXPECT_EQ(Strings(CsvLines::SplitLines("h\n\nb")), (std::vector<std::string>{"h", "", "b"}));
   EXPECT_TRUE(CsvLines::SplitLines("").empty());
   // The plain splitter cuts inside quotes too; the quote-aware one keeps a quoted cell whole.
   EXPECT_EQ(CsvLines::SplitLines("h\n\"a\nb\"\n").size(), 3u);
   EXPECT_EQ(Strings(CsvLines::SplitLinesOutsideQuotes("h\n\"a\nb\",c\nd\n")),
-            (std::vector<std::string> {"h", "\"a\nb\",c", "d"}));
+            (std::vector<std::string>{"h", "\"a\nb\",c", "d"}));
 }
 
 TEST(CsvLinesTest, SafeStringAndSafeIntReadCellsAsTheLoadersDo) {
@@ -66,8 +68,8 @@ TEST(CsvLinesTest, SafeStringAndSafeIntReadCellsAsTheLoadersDo) {
   EXPECT_EQ(PalimorDataHub::GetSafeString("\"a\"\"b\""), "ab");
   EXPECT_EQ(PalimorDataHub::GetSafeString("\r"), "");
   const std::vector<std::pair<std::string, int>> ints = {
-      {"", 0},      {"   ", 0},     {" 42 ", 42},  {"-7", -7},  {"+3", 3},       {"42\r", 42},
-      {"4 2", 0},   {"12abc", 0},   {"3.5", 0},    {"+-1", 0},  {"99999999999", 0}, {"\"5\"", 0},
+      {"", 0},    {"   ", 0},   {" 42 ", 42}, {"-7", -7}, {"+3", 3},          {"42\r", 42},
+      {"4 2", 0}, {"12abc", 0}, {"3.5", 0},   {"+-1", 0}, {"99999999999", 0}, {"\"5\"", 0},
   };
   for (const auto& [cell, value] : ints) {
     SCOPED_TRACE("\"" + cell + "\"");
@@ -87,7 +89,8 @@ const std::string kNistCipherPadded =
     "3f461796d6b0d6b2e0c2a72b4d80e644";
 
 TEST(AssetCipherTest, KnownAes256CbcVectorDeciphersAndEnciphers) {
-  const auto plain = AssetCipher::AesCbcDecrypt(FromHex(kNistKey), FromHex(kNistIv), FromHex(kNistCipherPadded));
+  const auto plain =
+      AssetCipher::AesCbcDecrypt(FromHex(kNistKey), FromHex(kNistIv), FromHex(kNistCipherPadded));
   ASSERT_TRUE(plain.has_value());
   EXPECT_EQ(*plain, FromHex(kNistPlain));
   EXPECT_EQ(AssetCipher::AesCbcEncrypt(FromHex(kNistKey), FromHex(kNistIv), FromHex(kNistPlain)),
@@ -120,7 +123,8 @@ TEST(AssetCipherTest, WrongKeyOrDamagedTextFailsWithoutAResult) {
       {"key string too short", asset, "short"},
       {"character outside Base64", asset.substr(0, 10) + "!" + asset.substr(11), key},
       {"cut in the middle of a group", asset.substr(0, asset.size() - 3), key},
-      {"cut at a block boundary", AssetCipher::Base64Encode(AssetCipher::Base64Decode(asset)->substr(0, 32)), key},
+      {"cut at a block boundary", AssetCipher::Base64Encode(AssetCipher::Base64Decode(asset)->substr(0, 32)),
+       key},
       {"only an IV", AssetCipher::Base64Encode(std::string(16, 'x')), key},
       {"data after padding", AssetCipher::Base64Encode("ab") + "AAAA", key},
       {"empty", "", key},
@@ -149,7 +153,7 @@ TEST(AssetCipherTest, DecipheredTextMustBeUtf8) {
   const std::string iv(16, '\x01');
   EXPECT_TRUE(AssetCipher::DecipherAsset(*AssetCipher::EncipherAsset("Piña colada, Zürich", key, iv), key));
   EXPECT_FALSE(AssetCipher::DecipherAsset(*AssetCipher::EncipherAsset("bad \xC3\x28 byte", key, iv), key));
-  EXPECT_FALSE(AssetCipher::IsValidUtf8("\xC0\xAF"));  // overlong "/"
+  EXPECT_FALSE(AssetCipher::IsValidUtf8("\xC0\xAF"));      // overlong "/"
   EXPECT_FALSE(AssetCipher::IsValidUtf8("\xED\xA0\x80"));  // a surrogate
   EXPECT_TRUE(AssetCipher::IsValidUtf8("\xF0\x9F\x98\x80"));
 }
@@ -179,9 +183,11 @@ TEST_F(HubReaderTest, CarriageReturnLineEndsReadTheSameAsLineFeeds) {
   const auto lf = PalimorDataHub::GetAllCountries();
   ASSERT_FALSE(lf.empty());
   std::string crlfCountries;
-  for (char c : TestAssets::Fixture("countries.csv")) crlfCountries += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (char c : TestAssets::Fixture("countries.csv"))
+    crlfCountries += c == '\n' ? std::string("\r\n") : std::string(1, c);
   std::string crlfNames;
-  for (char c : TestAssets::Fixture("names.csv")) crlfNames += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (char c : TestAssets::Fixture("names.csv"))
+    crlfNames += c == '\n' ? std::string("\r\n") : std::string(1, c);
   PalimorDataHub::UnloadAllSets();
   assets->Set("ENC_countries", crlfCountries);
   assets->Set("ENC_names", crlfNames);
@@ -203,9 +209,9 @@ TEST_F(HubReaderTest, ShortBlankAndBadLinesKeepTheRecordsBeforeThem) {
   assets->Set("ENC_food",
               "Name,Commonness,SicknessProbability\n"
               "poutine,5,1\n"
-              "grits\n"          // short: the missing cells read as 0
-              "\n"               // blank: a record of empty cells
-              "tripe,lots,2\n"   // a bad number reads as 0
+              "grits\n"         // short: the missing cells read as 0
+              "\n"              // blank: a record of empty cells
+              "tripe,lots,2\n"  // a bad number reads as 0
               "caviar,2,1\n");
   const auto& foods = PalimorDataHub::GetAllFoods();
   ASSERT_EQ(foods.size(), 5u);
@@ -219,7 +225,8 @@ TEST_F(HubReaderTest, ShortBlankAndBadLinesKeepTheRecordsBeforeThem) {
   EXPECT_EQ(foods[4]->Name, "caviar");
   // Each fault is reported with its line, so the data check can name it.
   std::vector<std::string> problems;
-  for (const auto& problem : PalimorDataHub::ReadProblems()) problems.push_back(problem.Describe());
+  for (const auto& problem : PalimorDataHub::ReadProblems())
+    problems.push_back(problem.Describe());
   ASSERT_EQ(problems.size(), 3u);
   EXPECT_EQ(problems[0].rfind("ENC_food line 3", 0), 0u) << problems[0];
   EXPECT_EQ(problems[1].rfind("ENC_food line 4", 0), 0u) << problems[1];
@@ -229,7 +236,8 @@ TEST_F(HubReaderTest, ShortBlankAndBadLinesKeepTheRecordsBeforeThem) {
 TEST_F(HubReaderTest, AssetThatCannotBeReadLeavesTheSetEmptyAndIsTriedAgain) {
   kestrum::PlatformLog::SetQuiet(true);
   const std::string plain = TestAssets::Fixture("food.csv");
-  const auto foreign = AssetCipher::EncipherAsset(plain, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJK", std::string(16, '\x07'));
+  const auto foreign =
+      AssetCipher::EncipherAsset(plain, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJK", std::string(16, '\x07'));
   struct Case {
     const char* what;
     std::optional<std::string> served;
@@ -243,8 +251,10 @@ TEST_F(HubReaderTest, AssetThatCannotBeReadLeavesTheSetEmptyAndIsTriedAgain) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PalimorDataHub::UnloadAllSets();
-    if (c.served) assets->SetRaw("ENC_food", *c.served);
-    else assets->Remove("ENC_food");
+    if (c.served)
+      assets->SetRaw("ENC_food", *c.served);
+    else
+      assets->Remove("ENC_food");
     const int before = assets->RequestCount("ENC_food");
     EXPECT_EQ(PalimorDataHub::GetRandomFood(), nullptr);
     EXPECT_TRUE(PalimorDataHub::GetAllFoods().empty());

@@ -6,10 +6,10 @@
 #include <set>
 
 #include "data/CareerTypes.h"
-#include "model/JobTypes.h"
 #include "data/PalimorDataCareer.h"
 #include "data/PalimorDataDiseaseType.h"
 #include "data/PalimorDataHub.h"
+#include "model/JobTypes.h"
 #include "model/OccupationTypes.h"
 #include "platform/random/RandomGenerator.h"
 #include "tests/data/DataTestSupport.h"
@@ -19,7 +19,7 @@ namespace {
 using kestrum::RandomGenerator;
 
 class CareersTest : public CatalogueTest {
-protected:
+ protected:
   std::shared_ptr<PalimorDataCareer> Career(const std::string& title) {
     auto career = PalimorDataHub::GetCareerForName(title);
     EXPECT_NE(career, nullptr) << title;
@@ -47,7 +47,8 @@ TEST(CareerTrackTest, TrackCellGivesTypeAndPositions) {
       {"Working Class", SENIORITY_TRACK::_WORKING_CLASS, {"Apprentice Plumber", "Plumber"}},
       {"Corporate", SENIORITY_TRACK::_CORPORATE, {"Jr. Plumber", "Plumber", "Sr. Plumber"}},
       {"Abbreviated", SENIORITY_TRACK::_ABBREVIATED, {"Jr. Plumber", "Plumber", "Sr. Plumber"}},
-      {"Corporate Management", SENIORITY_TRACK::_CORPORATE_MANAGEMENT,
+      {"Corporate Management",
+       SENIORITY_TRACK::_CORPORATE_MANAGEMENT,
        {"Assistant Vice President", "Vice President", "First Vice President", "Senior Vice President",
         "Executive Vice President", "Managing Director", "CEO"}},
       {"Helper ,  Fitter,Master ", SENIORITY_TRACK::_CUSTOM, {"Helper", "Fitter", "Master"}},
@@ -90,11 +91,11 @@ TEST(CareerThresholdTest, PromotionThresholdGoesByYearsAndAttribute) {
       {4, 1, SUCCESS_DEFINING_ATTRIBUTE::_INTELLIGENCE, 75},  // y = 9
       {0, 0, SUCCESS_DEFINING_ATTRIBUTE::_DISCIPLINE, 5},
       {2, 0, SUCCESS_DEFINING_ATTRIBUTE::_APPEARANCE, 70},
-      {0, 1, SUCCESS_DEFINING_ATTRIBUTE::_KARMA, 20},        // y = 5
-      {0, 3, SUCCESS_DEFINING_ATTRIBUTE::_HEALTH, 90},       // y = 15
-      {1, 3, SUCCESS_DEFINING_ATTRIBUTE::_APPEARANCE, 99},   // y = 16
-      {0, 4, SUCCESS_DEFINING_ATTRIBUTE::_KARMA, 90},        // y = 20
-      {5, 4, SUCCESS_DEFINING_ATTRIBUTE::_DISCIPLINE, 95},   // y = 25
+      {0, 1, SUCCESS_DEFINING_ATTRIBUTE::_KARMA, 20},       // y = 5
+      {0, 3, SUCCESS_DEFINING_ATTRIBUTE::_HEALTH, 90},      // y = 15
+      {1, 3, SUCCESS_DEFINING_ATTRIBUTE::_APPEARANCE, 99},  // y = 16
+      {0, 4, SUCCESS_DEFINING_ATTRIBUTE::_KARMA, 90},       // y = 20
+      {5, 4, SUCCESS_DEFINING_ATTRIBUTE::_DISCIPLINE, 95},  // y = 25
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.requiredYears) + " years, position " + std::to_string(c.position));
@@ -117,7 +118,7 @@ TEST_F(CareersTest, ColumnsAreReadAsTheAssetWritesThem) {
   const auto accountant = Career("Accountant");
   EXPECT_EQ(accountant->CompanyType, COMPANY_TYPE::_CORPORATE);
   EXPECT_EQ(accountant->RequiredEducation, SCHOOL_TYPE::_UNDERGRADUATE);
-  EXPECT_EQ(accountant->RequiredMajorArray, (std::vector<std::string> {"FINANCE", "MATHEMATICS"}));
+  EXPECT_EQ(accountant->RequiredMajorArray, (std::vector<std::string>{"FINANCE", "MATHEMATICS"}));
   EXPECT_EQ(accountant->SeniorityTrackArray.size(), 3u);
   EXPECT_EQ(accountant->SeniorityTrackCanSkipPositions, 1);
   EXPECT_EQ(accountant->StartingSalary, 45000);
@@ -139,8 +140,9 @@ TEST_F(CareersTest, ColumnsAreReadAsTheAssetWritesThem) {
   EXPECT_EQ(electrician->RequiredEducation, SCHOOL_TYPE::_HIGH);
   EXPECT_EQ(Career("Model")->Gender, 1);
   EXPECT_EQ(Career("Lawyer")->SeniorityTrackArray,
-            (std::vector<std::string> {"Associate", "Senior Associate", "Partner"}));
-  EXPECT_EQ(Career("Historian")->RequiredMajorArray, std::vector<std::string> {""});  // empty cell: one empty entry
+            (std::vector<std::string>{"Associate", "Senior Associate", "Partner"}));
+  EXPECT_EQ(Career("Historian")->RequiredMajorArray,
+            std::vector<std::string>{""});                                      // empty cell: one empty entry
   EXPECT_EQ(Career("Software Tester")->CompanyType, COMPANY_TYPE::_CORPORATE);  // unknown company type
 
   const auto santa = Career("Santa Claus");
@@ -153,7 +155,8 @@ TEST_F(CareersTest, ColumnsAreReadAsTheAssetWritesThem) {
 TEST_F(CareersTest, DiseaseColumnKeepsTheKnownDiseaseTypesInOrder) {
   const auto janitor = Career("Janitor");
   ASSERT_EQ(janitor->DiseaseArray.size(), 1u);
-  EXPECT_EQ(janitor->DiseaseArray[0], PalimorDataHub::GetDiseaseTypeForString("flu"));  // the catalogue's record
+  EXPECT_EQ(janitor->DiseaseArray[0],
+            PalimorDataHub::GetDiseaseTypeForString("flu"));  // the catalogue's record
   EXPECT_TRUE(Career("Accountant")->DiseaseArray.empty());
   ASSERT_EQ(PalimorDataHub::ReadProblems().size(), 1u);  // the unknown name is reported
   EXPECT_NE(PalimorDataHub::ReadProblems()[0].Problem.find("Unknown Sickness"), std::string::npos);
@@ -204,9 +207,13 @@ TEST_F(CareersTest, RandomCareerFollowsCommonnessAndSkipsHolidaysAndWeightZero) 
     ++tickets[PalimorDataHub::GetRandomCareer()->Career];
   }
   RandomGenerator::SetScript(nullptr);
-  EXPECT_EQ(tickets, (std::map<std::string, int> {{"Accountant", 10}, {"Janitor", 20}, {"Electrician", 8},
-                                                  {"Lawyer", 4}, {"Historian", 3}, {"Bartender", 12},
-                                                  {"Software Tester", 6}}));
+  EXPECT_EQ(tickets, (std::map<std::string, int>{{"Accountant", 10},
+                                                 {"Janitor", 20},
+                                                 {"Electrician", 8},
+                                                 {"Lawyer", 4},
+                                                 {"Historian", 3},
+                                                 {"Bartender", 12},
+                                                 {"Software Tester", 6}}));
 }
 
 TEST_F(CareersTest, CareerForEducationMatchesSchoolTypeAndMajor) {
@@ -219,14 +226,14 @@ TEST_F(CareersTest, CareerForEducationMatchesSchoolTypeAndMajor) {
     }
     return titles;
   };
-  EXPECT_EQ(suited(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_FINANCE), std::set<std::string> {"Accountant"});
-  EXPECT_EQ(suited(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_MATH), std::set<std::string> {"Accountant"});
+  EXPECT_EQ(suited(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_FINANCE), std::set<std::string>{"Accountant"});
+  EXPECT_EQ(suited(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_MATH), std::set<std::string>{"Accountant"});
   // The historian's empty majors cell holds one empty entry: no student with a major fits it.
   EXPECT_TRUE(suited(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_HISTORY).empty());
-  EXPECT_EQ(suited(SCHOOL_TYPE::_LAW, SCHOOL_MAJOR::_HISTORY), std::set<std::string> {"Lawyer"});
-  EXPECT_EQ(suited(SCHOOL_TYPE::_BUSINESS, SCHOOL_MAJOR::_NONE), std::set<std::string> {"Executive"});
+  EXPECT_EQ(suited(SCHOOL_TYPE::_LAW, SCHOOL_MAJOR::_HISTORY), std::set<std::string>{"Lawyer"});
+  EXPECT_EQ(suited(SCHOOL_TYPE::_BUSINESS, SCHOOL_MAJOR::_NONE), std::set<std::string>{"Executive"});
   EXPECT_EQ(suited(SCHOOL_TYPE::_NONE, SCHOOL_MAJOR::_NONE),
-            (std::set<std::string> {"Janitor", "Model", "Bartender"}));  // no holiday careers
+            (std::set<std::string>{"Janitor", "Model", "Bartender"}));  // no holiday careers
   EXPECT_TRUE(suited(SCHOOL_TYPE::_MEDICAL, SCHOOL_MAJOR::_BIOLOGY).empty());
 }
 
@@ -237,7 +244,8 @@ TEST_F(CareersTest, CareerForAppearanceNeedsFiftyAndTheCareersMinimum) {
     SCOPED_TRACE(appearance);
     std::set<std::string> titles;
     for (int i = 0; i < 200; ++i) {
-      if (const auto career = PalimorDataHub::GetRandomCareerForAppearance(appearance)) titles.insert(career->Career);
+      if (const auto career = PalimorDataHub::GetRandomCareerForAppearance(appearance))
+        titles.insert(career->Career);
     }
     EXPECT_EQ(titles, expected);
   }
@@ -246,13 +254,14 @@ TEST_F(CareersTest, CareerForAppearanceNeedsFiftyAndTheCareersMinimum) {
 TEST_F(CareersTest, HolidayCareerOnlyOnItsDay) {
   system->SetLocalDate(2023, 12, 24);
   std::set<std::string> titles;
-  for (int i = 0; i < 100; ++i) titles.insert(PalimorDataHub::GetHolidayCareer()->Career);
-  EXPECT_EQ(titles, (std::set<std::string> {"Santa Claus", "Elf"}));
+  for (int i = 0; i < 100; ++i)
+    titles.insert(PalimorDataHub::GetHolidayCareer()->Career);
+  EXPECT_EQ(titles, (std::set<std::string>{"Santa Claus", "Elf"}));
   system->SetLocalDate(1999, 12, 24);
   EXPECT_NE(PalimorDataHub::GetHolidayCareer(), nullptr);
   system->SetLocalDate(2023, 11, 23);
   EXPECT_EQ(PalimorDataHub::GetHolidayCareer()->Career, "Pilgrim");
-  for (const auto& [month, day] : std::vector<std::pair<int, int>> {{12, 25}, {2, 4}, {4, 12}}) {
+  for (const auto& [month, day] : std::vector<std::pair<int, int>>{{12, 25}, {2, 4}, {4, 12}}) {
     SCOPED_TRACE(std::to_string(month) + "-" + std::to_string(day));
     system->SetLocalDate(2023, month, day);
     EXPECT_EQ(PalimorDataHub::GetHolidayCareer(), nullptr);
@@ -289,7 +298,8 @@ TEST(CareerVocabularyTest, MajorsHaveATextNameAndACapitalisedName) {
     EXPECT_EQ(PalimorDataHub::GetStringForMajor(major), text);
     EXPECT_EQ(PalimorDataHub::GetMajorForString(capitalised), major);
   }
-  for (int major = 1; major <= 16; ++major) EXPECT_FALSE(PalimorDataHub::GetStringForMajor(major).empty());
+  for (int major = 1; major <= 16; ++major)
+    EXPECT_FALSE(PalimorDataHub::GetStringForMajor(major).empty());
   EXPECT_EQ(PalimorDataHub::GetStringForMajor(0), "");
   EXPECT_EQ(PalimorDataHub::GetStringForMajor(17), "");
   EXPECT_EQ(PalimorDataHub::GetMajorForString("mathematics"), 1);

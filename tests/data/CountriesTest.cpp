@@ -16,7 +16,7 @@ namespace {
 using kestrum::RandomGenerator;
 
 class CountriesTest : public CatalogueTest {
-protected:
+ protected:
   std::shared_ptr<PalimorDataCountry> Country(const std::string& code) {
     auto country = PalimorDataHub::GetCountryForCountryCode(code);
     EXPECT_NE(country, nullptr) << code;
@@ -50,8 +50,8 @@ TEST_F(CountriesTest, ColumnsAreReadAsTheAssetWritesThem) {
   EXPECT_EQ(us->Name, "United States");
   EXPECT_EQ(us->FullName(), "the United States");
   EXPECT_EQ(us->Demonym, "American");
-  EXPECT_EQ(us->Cities, (std::vector<std::string> {"New York", "Chicago", "Houston"}));
-  EXPECT_EQ(us->Disasters, (std::vector<std::string> {"Hurricane", "Tornado"}));
+  EXPECT_EQ(us->Cities, (std::vector<std::string>{"New York", "Chicago", "Houston"}));
+  EXPECT_EQ(us->Disasters, (std::vector<std::string>{"Hurricane", "Tornado"}));
   EXPECT_EQ(us->Population, 331002651);  // a quoted number with thousands separators
   EXPECT_FLOAT_EQ(us->PriceOfCoke, 1.25f);
   EXPECT_FLOAT_EQ(us->Hdi, 0.926f);
@@ -63,7 +63,7 @@ TEST_F(CountriesTest, ColumnsAreReadAsTheAssetWritesThem) {
   EXPECT_EQ(us->DrivingAge, 16);
   EXPECT_TRUE(us->DeathPenalty);
   EXPECT_FALSE(us->Prostitution);
-  EXPECT_EQ(us->MaleNames, (std::vector<std::string> {"James", "John", "Robert"}));
+  EXPECT_EQ(us->MaleNames, (std::vector<std::string>{"James", "John", "Robert"}));
   EXPECT_EQ(us->LastNames.size(), 4u);
 
   EXPECT_EQ(Country("ca")->FullName(), "Canada");  // "Yes" is not "yes"
@@ -100,13 +100,14 @@ TEST_F(CountriesTest, LookupsByCodeIgnoreCaseAndByNameMatchExactly) {
   EXPECT_EQ(PalimorDataHub::GetCountryForCountryName("france"), nullptr);
   EXPECT_EQ(PalimorDataHub::GetAllCountries().size(), 7u);
   EXPECT_EQ(PalimorDataHub::GetCountryNamesAlphabetized(),
-            (std::vector<std::string> {"Australia", "Canada", "France", "Japan", "Netherlands", "United Kingdom",
-                                       "United States"}));
+            (std::vector<std::string>{"Australia", "Canada", "France", "Japan", "Netherlands",
+                                      "United Kingdom", "United States"}));
 }
 
 TEST_F(CountriesTest, DeviceLanguageGivesItsTwoLetterCode) {
-  const std::vector<std::pair<int, std::string>> numbers = {
-      {0, "AF"}, {3, "BY"}, {10, "EN"}, {17, "IW"}, {31, "SH"}, {39, "VI"}, {40, "EN"}, {41, "EN"}, {42, "EN"}, {-1, "EN"}};
+  const std::vector<std::pair<int, std::string>> numbers = {{0, "AF"},  {3, "BY"},  {10, "EN"}, {17, "IW"},
+                                                            {31, "SH"}, {39, "VI"}, {40, "EN"}, {41, "EN"},
+                                                            {42, "EN"}, {-1, "EN"}};
   for (const auto& [number, code] : numbers) {
     SCOPED_TRACE(number);
     EXPECT_EQ(PalimorDataHub::Get2LetterISOCodeForSystemLanguage(number), code);
@@ -122,10 +123,10 @@ TEST_F(CountriesTest, DeviceLanguageGivesItsTwoLetterCode) {
 
 TEST_F(CountriesTest, BirthCountryWithoutALocalCountry) {
   // English gives "en", which is no country's code.
-  EXPECT_EQ(BirthCountryTickets(1), (std::map<std::string, int> {{"us", 1}}));
-  EXPECT_EQ(BirthCountryTickets(2), (std::map<std::string, int> {{"gb", 1}, {"ca", 1}, {"au", 1}}));
-  EXPECT_EQ(BirthCountryTickets(4), (std::map<std::string, int> {{"us", 1}}));
-  EXPECT_EQ(BirthCountryTickets(5), (std::map<std::string, int> {{"gb", 1}, {"ca", 1}, {"au", 1}}));
+  EXPECT_EQ(BirthCountryTickets(1), (std::map<std::string, int>{{"us", 1}}));
+  EXPECT_EQ(BirthCountryTickets(2), (std::map<std::string, int>{{"gb", 1}, {"ca", 1}, {"au", 1}}));
+  EXPECT_EQ(BirthCountryTickets(4), (std::map<std::string, int>{{"us", 1}}));
+  EXPECT_EQ(BirthCountryTickets(5), (std::map<std::string, int>{{"gb", 1}, {"ca", 1}, {"au", 1}}));
   // By size: one ticket per city, never the English choices, never a country without cities.
   const std::map<std::string, int> bySize = {{"us", 3}, {"fr", 3}, {"jp", 1}};
   EXPECT_EQ(BirthCountryTickets(0), bySize);
@@ -134,17 +135,17 @@ TEST_F(CountriesTest, BirthCountryWithoutALocalCountry) {
 
 TEST_F(CountriesTest, BirthCountryWithALocalCountry) {
   system->language = "French";
-  EXPECT_EQ(BirthCountryTickets(1), (std::map<std::string, int> {{"fr", 1}}));
-  EXPECT_EQ(BirthCountryTickets(2), (std::map<std::string, int> {{"us", 1}}));
-  EXPECT_EQ(BirthCountryTickets(5), (std::map<std::string, int> {{"fr", 1}, {"gb", 1}, {"ca", 1}, {"au", 1}}));
-  EXPECT_EQ(BirthCountryTickets(6), (std::map<std::string, int> {{"us", 3}, {"jp", 1}}));
+  EXPECT_EQ(BirthCountryTickets(1), (std::map<std::string, int>{{"fr", 1}}));
+  EXPECT_EQ(BirthCountryTickets(2), (std::map<std::string, int>{{"us", 1}}));
+  EXPECT_EQ(BirthCountryTickets(5), (std::map<std::string, int>{{"fr", 1}, {"gb", 1}, {"ca", 1}, {"au", 1}}));
+  EXPECT_EQ(BirthCountryTickets(6), (std::map<std::string, int>{{"us", 3}, {"jp", 1}}));
 }
 
 TEST_F(CountriesTest, LocalEnglishSpeakingCountryIsTwiceAsLikelyAmongTheChoices) {
   // Catalan gives "ca": Canada is the local country and one of the English-speaking choices too.
   system->language = "Catalan";
-  EXPECT_EQ(BirthCountryTickets(5), (std::map<std::string, int> {{"ca", 2}, {"gb", 1}, {"au", 1}}));
-  EXPECT_EQ(BirthCountryTickets(6), (std::map<std::string, int> {{"us", 3}, {"fr", 3}, {"jp", 1}}));
+  EXPECT_EQ(BirthCountryTickets(5), (std::map<std::string, int>{{"ca", 2}, {"gb", 1}, {"au", 1}}));
+  EXPECT_EQ(BirthCountryTickets(6), (std::map<std::string, int>{{"us", 3}, {"fr", 3}, {"jp", 1}}));
 }
 
 TEST_F(CountriesTest, FirstNamesComeFromTheListOfTheGender) {
@@ -157,9 +158,9 @@ TEST_F(CountriesTest, FirstNamesComeFromTheListOfTheGender) {
     female.insert(us->GetRandomFirstNameForGender(1));
     either.insert(us->GetRandomFirstNameForGender(2));
   }
-  EXPECT_EQ(male, (std::set<std::string> {"James", "John", "Robert"}));
-  EXPECT_EQ(female, (std::set<std::string> {"Mary", "Patricia"}));
-  EXPECT_EQ(either, (std::set<std::string> {"James", "John", "Robert", "Mary", "Patricia"}));
+  EXPECT_EQ(male, (std::set<std::string>{"James", "John", "Robert"}));
+  EXPECT_EQ(female, (std::set<std::string>{"Mary", "Patricia"}));
+  EXPECT_EQ(either, (std::set<std::string>{"James", "John", "Robert", "Mary", "Patricia"}));
 }
 
 TEST_F(CountriesTest, DoubleSurnamesNeedTwoCompletedLivesAndNeverRepeatOrRunLong) {
@@ -214,7 +215,8 @@ TEST_F(CountriesTest, CustomSurnameIsUsedOnlyWhenAllowed) {
 
 TEST_F(CountriesTest, FullNameOfACountryPersonTakesTheCountryOrder) {
   RandomGenerator::SetScript([](int min, int) { return min; });
-  const auto name = Country("jp")->GetRandomFullPersonNameOfGenderAndCanBeCustomAndBlockFromFutureUse(1, true, true);
+  const auto name =
+      Country("jp")->GetRandomFullPersonNameOfGenderAndCanBeCustomAndBlockFromFutureUse(1, true, true);
   RandomGenerator::SetScript(nullptr);
   EXPECT_EQ(name->FullName(), "Sato Yuki");
   EXPECT_TRUE(name->ReversesNames);
@@ -224,14 +226,14 @@ TEST_F(CountriesTest, FullNameOfACountryPersonTakesTheCountryOrder) {
 TEST_F(CountriesTest, BlockedCustomNameIsNeverGivenTwiceInALife) {
   AddCustomPerson("Ann", "Lee", 1);
   AddCustomPerson("Tom", "Ray", 0);
-  AddCustomPerson("Eve", "", 1);  // without a last name: never drawn
+  AddCustomPerson("Eve", "", 1);                                 // without a last name: never drawn
   RandomGenerator::SetScript([](int min, int) { return min; });  // the custom odds always hit
   const auto us = Country("us");
   const auto first = us->GetRandomFullPersonNameOfGenderAndCanBeCustomAndBlockFromFutureUse(1, true, true);
   EXPECT_EQ(first->FullName(), "Ann Lee");
   EXPECT_TRUE(first->IsCustom);
   EXPECT_FALSE(first->ReversesNames);
-  EXPECT_EQ(manager._currentLife_->CustomPersonsNameUsedArray, (std::vector<std::string> {"Ann Lee"}));
+  EXPECT_EQ(manager._currentLife_->CustomPersonsNameUsedArray, (std::vector<std::string>{"Ann Lee"}));
   // The only other custom woman has no last name: after 50 draws the name is generated.
   const auto second = us->GetRandomFullPersonNameOfGenderAndCanBeCustomAndBlockFromFutureUse(1, true, true);
   EXPECT_FALSE(second->IsCustom);
@@ -259,18 +261,16 @@ TEST_F(CountriesTest, CustomNamePathWithoutALifeTreatsNothingAsUsed) {
             "Ann Lee");
   // And with no controller at all, names are generated.
   GameManager::Inst = nullptr;
-  EXPECT_FALSE(us->GetRandomFullPersonNameOfGenderAndCanBeCustomAndBlockFromFutureUse(1, true, true)->IsCustom);
+  EXPECT_FALSE(
+      us->GetRandomFullPersonNameOfGenderAndCanBeCustomAndBlockFromFutureUse(1, true, true)->IsCustom);
   RandomGenerator::SetScript(nullptr);
 }
 
 TEST_F(CountriesTest, UsTaxRateAveragesTheSlices) {
   const std::vector<std::pair<float, double>> cases = {
-      {9325.0f, 0.10},
-      {37950.0f, (932.5 + 4293.75) / 37950.0},
-      {100.0f, 0.10},
-      {50000.0f, (932.5 + 4293.75 + 12050 * 0.25) / 50000.0},
-      {0.0f, 0.0},
-      {-500.0f, 0.0},
+      {9325.0f, 0.10}, {37950.0f, (932.5 + 4293.75) / 37950.0},
+      {100.0f, 0.10},  {50000.0f, (932.5 + 4293.75 + 12050 * 0.25) / 50000.0},
+      {0.0f, 0.0},     {-500.0f, 0.0},
   };
   for (const auto& [income, rate] : cases) {
     SCOPED_TRACE(income);

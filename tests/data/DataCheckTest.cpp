@@ -27,54 +27,207 @@
 
 namespace {
 
-const std::vector<std::string> kCountryCodes = {
-    "ar", "au", "br", "ca", "cl", "cn", "co", "cu", "de", "eg", "es", "et", "fr", "gb", "gr", "ie", "il", "in", "ir",
-    "it", "jm", "jp", "kr", "mx", "ng", "nl", "nz", "pa", "pe", "ph", "rs", "ru", "sa", "se", "tr", "us", "ve", "za"};
+const std::vector<std::string> kCountryCodes = {"ar", "au", "br", "ca", "cl", "cn", "co", "cu", "de", "eg",
+                                                "es", "et", "fr", "gb", "gr", "ie", "il", "in", "ir", "it",
+                                                "jm", "jp", "kr", "mx", "ng", "nl", "nz", "pa", "pe", "ph",
+                                                "rs", "ru", "sa", "se", "tr", "us", "ve", "za"};
 
-const std::vector<std::string> kCareerTitles = {
-    "Accountant", "Actor", "Animator", "Archaeologist", "Architect", "Auto Mechanic", "Baggage Handler", "Banker",
-    "Bartender", "Beekeeper", "Bouncer", "Brain Surgeon", "Bus Driver", "Business Analyst", "Butcher", "Cameraman",
-    "Cashier", "Cat Behavior Consultant", "Chef", "Chemical Engineer", "Chimney Sweep", "Chiropractor",
-    "Circus Performer", "Clown", "Computer Programmer", "Construction Worker", "Crab Fisherman", "Dancer",
-    "Database Administrator", "Dental Hygienist", "Dentist", "Detective", "Disk Jockey", "Driver", "Editor",
-    "Electrician", "Escort", "Exorcist", "Exotic Dancer", "Factory Worker", "Family Physician", "Farmer",
-    "Fast Food Worker", "Financial Advisor", "Financial Analyst", "Firefighter", "Fisherman", "Flight Attendant",
-    "Grocer", "Hairdresser", "Housekeeper", "Insurance Agent", "Interior Designer", "Internal Auditor",
-    "Technical Support Specialist", "Janitor", "Judge", "Landscaper", "Lawyer", "Librarian", "Lumberjack",
-    "Magician", "Mail Carrier", "Makeup Artist", "Male Stripper", "Marine Biologist", "Massage Therapist",
-    "Mechanical Engineeer", "Moonshiner", "Mortician", "Nude Art Model", "Nurse", "Operations Analyst", "Painter",
-    "Paralegal", "Pet Groomer", "Pharmacist", "Photographer", "Physical Therapist", "Pilot", "Plumber",
-    "Police Officer", "Porn Set Janitor", "Pornographer", "Pornography Historian", "Porta Potty Pumper",
-    "Psychiatrist", "Puppeteer", "Real Estate Agent", "Receptionist", "Reporter", "Restaurant Worker",
-    "Retail Salesperson", "Roadkill Remover", "School Administrator", "School Teacher", "Sculptor",
-    "Security Guard", "Stockbroker", "Stuntman", "Tailor", "Telemarketer", "Translator", "Travel Agent", "Trucker",
-    "Veterinarian", "Waste Collector", "Water Slide Tester", "Worm Picker", "Writer", "Vampire", "Zombie",
-    "Pilgrim", "Elf", "Santa Claus", "Cupid", "Leprechaun", "Witch", "Easter Bunny"};
+const std::vector<std::string> kCareerTitles = {"Accountant",
+                                                "Actor",
+                                                "Animator",
+                                                "Archaeologist",
+                                                "Architect",
+                                                "Auto Mechanic",
+                                                "Baggage Handler",
+                                                "Banker",
+                                                "Bartender",
+                                                "Beekeeper",
+                                                "Bouncer",
+                                                "Brain Surgeon",
+                                                "Bus Driver",
+                                                "Business Analyst",
+                                                "Butcher",
+                                                "Cameraman",
+                                                "Cashier",
+                                                "Cat Behavior Consultant",
+                                                "Chef",
+                                                "Chemical Engineer",
+                                                "Chimney Sweep",
+                                                "Chiropractor",
+                                                "Circus Performer",
+                                                "Clown",
+                                                "Computer Programmer",
+                                                "Construction Worker",
+                                                "Crab Fisherman",
+                                                "Dancer",
+                                                "Database Administrator",
+                                                "Dental Hygienist",
+                                                "Dentist",
+                                                "Detective",
+                                                "Disk Jockey",
+                                                "Driver",
+                                                "Editor",
+                                                "Electrician",
+                                                "Escort",
+                                                "Exorcist",
+                                                "Exotic Dancer",
+                                                "Factory Worker",
+                                                "Family Physician",
+                                                "Farmer",
+                                                "Fast Food Worker",
+                                                "Financial Advisor",
+                                                "Financial Analyst",
+                                                "Firefighter",
+                                                "Fisherman",
+                                                "Flight Attendant",
+                                                "Grocer",
+                                                "Hairdresser",
+                                                "Housekeeper",
+                                                "Insurance Agent",
+                                                "Interior Designer",
+                                                "Internal Auditor",
+                                                "Technical Support Specialist",
+                                                "Janitor",
+                                                "Judge",
+                                                "Landscaper",
+                                                "Lawyer",
+                                                "Librarian",
+                                                "Lumberjack",
+                                                "Magician",
+                                                "Mail Carrier",
+                                                "Makeup Artist",
+                                                "Male Stripper",
+                                                "Marine Biologist",
+                                                "Massage Therapist",
+                                                "Mechanical Engineeer",
+                                                "Moonshiner",
+                                                "Mortician",
+                                                "Nude Art Model",
+                                                "Nurse",
+                                                "Operations Analyst",
+                                                "Painter",
+                                                "Paralegal",
+                                                "Pet Groomer",
+                                                "Pharmacist",
+                                                "Photographer",
+                                                "Physical Therapist",
+                                                "Pilot",
+                                                "Plumber",
+                                                "Police Officer",
+                                                "Porn Set Janitor",
+                                                "Pornographer",
+                                                "Pornography Historian",
+                                                "Porta Potty Pumper",
+                                                "Psychiatrist",
+                                                "Puppeteer",
+                                                "Real Estate Agent",
+                                                "Receptionist",
+                                                "Reporter",
+                                                "Restaurant Worker",
+                                                "Retail Salesperson",
+                                                "Roadkill Remover",
+                                                "School Administrator",
+                                                "School Teacher",
+                                                "Sculptor",
+                                                "Security Guard",
+                                                "Stockbroker",
+                                                "Stuntman",
+                                                "Tailor",
+                                                "Telemarketer",
+                                                "Translator",
+                                                "Travel Agent",
+                                                "Trucker",
+                                                "Veterinarian",
+                                                "Waste Collector",
+                                                "Water Slide Tester",
+                                                "Worm Picker",
+                                                "Writer",
+                                                "Vampire",
+                                                "Zombie",
+                                                "Pilgrim",
+                                                "Elf",
+                                                "Santa Claus",
+                                                "Cupid",
+                                                "Leprechaun",
+                                                "Witch",
+                                                "Easter Bunny"};
 
 const std::vector<std::string> kRequiredDiseases = {
-    "gonorrhea", "chlamydia", "syphilis", "genital herpes", "HIV", "hepatitis b", "constipation",
-    "food poisoning", "E. coli", "flatulence", "diarrhea", "common cold", "ringworm", "staph infection", "flu",
-    "athlete's foot", "anorexia", "bulimia", "depression", "anxiety", "rabies", "asthma", "laryngitis",
-    "bronchitis", "heart disease", "cancer", "cirrhosis", "diabetes", "ulcers", "gout", "alcohol poisoning",
-    "insomnia", "malnutrition", "schizophrenia"};
+    "gonorrhea",         "chlamydia",       "syphilis",     "genital herpes", "HIV",        "hepatitis b",
+    "constipation",      "food poisoning",  "E. coli",      "flatulence",     "diarrhea",   "common cold",
+    "ringworm",          "staph infection", "flu",          "athlete's foot", "anorexia",   "bulimia",
+    "depression",        "anxiety",         "rabies",       "asthma",         "laryngitis", "bronchitis",
+    "heart disease",     "cancer",          "cirrhosis",    "diabetes",       "ulcers",     "gout",
+    "alcohol poisoning", "insomnia",        "malnutrition", "schizophrenia"};
 
-const std::vector<std::string> kDrugNames = {
-    "cocaine", "marijuana", "methamphetamine", "magic mushrooms", "acid", "oxycodone", "heroin", "opium",
-    "ecstasy", "GHB", "ketamine", "PCP", "salvia", "mescaline", "nitrous oxide", "anabolic steroids", "morphine",
-    "sleeping pills", "valium", "ritalin", "xanax", "adderall", "vicodin", "cigarettes", "crack cocaine",
-    "cough syrup"};
+const std::vector<std::string> kDrugNames = {"cocaine",
+                                             "marijuana",
+                                             "methamphetamine",
+                                             "magic mushrooms",
+                                             "acid",
+                                             "oxycodone",
+                                             "heroin",
+                                             "opium",
+                                             "ecstasy",
+                                             "GHB",
+                                             "ketamine",
+                                             "PCP",
+                                             "salvia",
+                                             "mescaline",
+                                             "nitrous oxide",
+                                             "anabolic steroids",
+                                             "morphine",
+                                             "sleeping pills",
+                                             "valium",
+                                             "ritalin",
+                                             "xanax",
+                                             "adderall",
+                                             "vicodin",
+                                             "cigarettes",
+                                             "crack cocaine",
+                                             "cough syrup"};
 
-const std::vector<std::string> kFoodNames = {
-    "caviar", "oysters", "milt", "chicken feet", "sheep's heart", "tripe", "tuna eyeballs", "octopus",
-    "grasshoppers", "escargot", "pufferfish", "frog legs", "Rocky Mountain oysters", "horse meat sashimi",
-    "deep fried crocodile", "fried rattlesnake", "fried tarantula", "boiled silkworms", "steak tartare",
-    "guinea pig", "turtle soup", "cobra's heart", "shark fin soup", "whale sashimi", "dog meat",
-    "deep-fried locust", "grits", "fried chicken gizzards", "reindeer hot dogs", "fried pig intestines",
-    "pickled pig's feet", "poutine", "jellied moose nose", "chocolate covered bacon", "elk burgers", "dried lizard"};
+const std::vector<std::string> kFoodNames = {"caviar",
+                                             "oysters",
+                                             "milt",
+                                             "chicken feet",
+                                             "sheep's heart",
+                                             "tripe",
+                                             "tuna eyeballs",
+                                             "octopus",
+                                             "grasshoppers",
+                                             "escargot",
+                                             "pufferfish",
+                                             "frog legs",
+                                             "Rocky Mountain oysters",
+                                             "horse meat sashimi",
+                                             "deep fried crocodile",
+                                             "fried rattlesnake",
+                                             "fried tarantula",
+                                             "boiled silkworms",
+                                             "steak tartare",
+                                             "guinea pig",
+                                             "turtle soup",
+                                             "cobra's heart",
+                                             "shark fin soup",
+                                             "whale sashimi",
+                                             "dog meat",
+                                             "deep-fried locust",
+                                             "grits",
+                                             "fried chicken gizzards",
+                                             "reindeer hot dogs",
+                                             "fried pig intestines",
+                                             "pickled pig's feet",
+                                             "poutine",
+                                             "jellied moose nose",
+                                             "chocolate covered bacon",
+                                             "elk burgers",
+                                             "dried lizard"};
 
 size_t Utf8Length(const std::string& text) {
   size_t count = 0;
-  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  for (unsigned char c : text)
+    count += (c & 0xC0) != 0x80;
   return count;
 }
 
@@ -88,7 +241,7 @@ bool AnyCsvShipped() {
 }
 
 class DataCheckTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     // Until the content lands there is nothing to check; once any asset source is in the tree,
     // every set must be there.
@@ -96,7 +249,7 @@ protected:
     kestrum::RandomGenerator::SeedAll(99);
     PalimorDataHub::UnloadAllSets();
     PalimorDataHub::SetResourceLoader(
-        std::make_shared<kestrum::FolderResourceLoader>(std::vector<std::string> {kestrum::build::kAssetDir}));
+        std::make_shared<kestrum::FolderResourceLoader>(std::vector<std::string>{kestrum::build::kAssetDir}));
     PalimorDataHub::LoadAllSets();
   }
   void TearDown() override {
@@ -128,7 +281,8 @@ TEST_F(DataCheckTest, EveryLineReadsWithAllItsCellsAndNumbers) {
     EXPECT_GT(entry.Count(), 0u);
   }
   std::string problems;
-  for (const auto& problem : PalimorDataHub::ReadProblems()) problems += problem.Describe() + "\n";
+  for (const auto& problem : PalimorDataHub::ReadProblems())
+    problems += problem.Describe() + "\n";
   EXPECT_TRUE(problems.empty()) << problems;
 }
 
@@ -163,7 +317,8 @@ TEST_F(DataCheckTest, CountriesCoverTheFlagTableWithNamesAndCities) {
       EXPECT_TRUE(fresh) << city << " also in " << it->second;
     }
     for (const auto* list : {&country->MaleNames, &country->FemaleNames, &country->LastNames}) {
-      for (const auto& name : *list) EXPECT_EQ(name.find_first_of("<>"), std::string::npos) << name;
+      for (const auto& name : *list)
+        EXPECT_EQ(name.find_first_of("<>"), std::string::npos) << name;
     }
   }
   for (const auto& code : kCountryCodes) {
@@ -199,7 +354,8 @@ TEST_F(DataCheckTest, BirthCountryDrawsHaveTheirCountries) {
   for (int lives = 0; lives <= 6; ++lives) {
     SCOPED_TRACE(lives);
     manager._MissionVarsPalimor_->LivesStarted = lives;
-    for (int i = 0; i < 50; ++i) ASSERT_NE(PalimorDataHub::GetRandomBirthCountryForNewLife(), nullptr);
+    for (int i = 0; i < 50; ++i)
+      ASSERT_NE(PalimorDataHub::GetRandomBirthCountryForNewLife(), nullptr);
   }
 }
 
@@ -208,7 +364,8 @@ TEST_F(DataCheckTest, CareersHoldEveryPictureTitleAndReadableColumns) {
   ASSERT_GT(careers.size(), 1u);
   EXPECT_EQ(careers.back()->Career, "Executive");
   std::map<std::string, int> titles;
-  for (const auto& career : careers) ++titles[career->Career];
+  for (const auto& career : careers)
+    ++titles[career->Career];
   for (const auto& title : kCareerTitles) {
     SCOPED_TRACE(title);
     EXPECT_EQ(titles[title], 1);
@@ -217,14 +374,16 @@ TEST_F(DataCheckTest, CareersHoldEveryPictureTitleAndReadableColumns) {
   std::set<std::string> majorNames;
   for (int major = 1; major <= 16; ++major) {
     std::string upper = PalimorDataHub::GetStringForMajor(major);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : upper)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     majorNames.insert(upper);
   }
   for (const auto& career : careers) {
     SCOPED_TRACE(career->Career);
     EXPECT_FALSE(career->Career.empty());
     EXPECT_FALSE(career->SeniorityTrackArray.empty());
-    for (const auto& position : career->SeniorityTrackArray) EXPECT_FALSE(position.empty());
+    for (const auto& position : career->SeniorityTrackArray)
+      EXPECT_FALSE(position.empty());
     EXPECT_GT(career->StartingSalary, 0);
     EXPECT_GE(career->SalaryCap, career->StartingSalary);
     EXPECT_LT(career->SeniorityTrackCanSkipPositions, static_cast<int>(career->SeniorityTrackArray.size()));
@@ -248,9 +407,9 @@ TEST_F(DataCheckTest, CareersHoldEveryPictureTitleAndReadableColumns) {
 TEST_F(DataCheckTest, CareerCellsNameKnownCompanyTypesAndEducation) {
   const auto rows = RawCells("ENC_careers");
   ASSERT_FALSE(rows.empty());
-  const std::set<std::string> education = {"None",    "High School", "Community College", "Undergraduate",
-                                           "Pharmacy", "Law",        "Veterinary",        "Dental",
-                                           "Medical",  "Graduate",   "Nursing",           "Business"};
+  const std::set<std::string> education = {"None",     "High School", "Community College", "Undergraduate",
+                                           "Pharmacy", "Law",         "Veterinary",        "Dental",
+                                           "Medical",  "Graduate",    "Nursing",           "Business"};
   for (const auto& cells : rows) {
     ASSERT_GE(cells.size(), 27u);
     SCOPED_TRACE(PalimorDataHub::GetSafeString(cells[0]));
@@ -265,7 +424,8 @@ TEST_F(DataCheckTest, EveryEducationLevelLeadsToACareer) {
     SCOPED_TRACE(level);
     bool found = false;
     for (const auto& career : PalimorDataHub::GetAllCareers()) {
-      found = found || (!career->Holiday && career->RequiredEducation == level && career->Career != "Executive");
+      found =
+          found || (!career->Holiday && career->RequiredEducation == level && career->Career != "Executive");
     }
     EXPECT_TRUE(found);
   }
@@ -280,13 +440,15 @@ TEST_F(DataCheckTest, DiseaseTypesHoldTheRequiredNamesOnce) {
     SCOPED_TRACE(type->Name);
     ++exact[type->Name];
     std::string lower = type->Name;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     ++folded[lower];
     EXPECT_GE(type->SeriousnessScore, 1);
     EXPECT_LE(type->SeriousnessScore, 5);
     EXPECT_TRUE(type->MaxAge == 0 || type->MaxAge >= type->MinAge);
   }
-  for (const auto& [name, count] : folded) EXPECT_EQ(count, 1) << name << " (a lookup finds only the last)";
+  for (const auto& [name, count] : folded)
+    EXPECT_EQ(count, 1) << name << " (a lookup finds only the last)";
   for (const auto& name : kRequiredDiseases) {
     SCOPED_TRACE(name);
     EXPECT_EQ(exact[name], 1);  // exactly as written: the STD and mood tests compare exactly
@@ -299,8 +461,9 @@ TEST_F(DataCheckTest, SomeDiseaseCanBeCaughtAtEveryAgeByEitherGender) {
       SCOPED_TRACE("gender " + std::to_string(gender) + " age " + std::to_string(age));
       bool any = false;
       for (const auto& type : PalimorDataHub::GetAllDiseaseTypes()) {
-        any = any || (type->ContractsOrganicallyScore > 0 && (type->MinAge == 0 || age >= type->MinAge) &&
-                      (type->MaxAge == 0 || age <= type->MaxAge) && (type->Gender == 2 || type->Gender == gender));
+        any = any ||
+              (type->ContractsOrganicallyScore > 0 && (type->MinAge == 0 || age >= type->MinAge) &&
+               (type->MaxAge == 0 || age <= type->MaxAge) && (type->Gender == 2 || type->Gender == gender));
       }
       EXPECT_TRUE(any);
     }
@@ -332,7 +495,8 @@ TEST_F(DataCheckTest, FoodsAreTheThirtySixPictureFoods) {
   const auto& foods = PalimorDataHub::GetAllFoods();
   ASSERT_FALSE(foods.empty());
   std::map<std::string, int> names;
-  for (const auto& food : foods) ++names[food->Name];
+  for (const auto& food : foods)
+    ++names[food->Name];
   for (const auto& name : kFoodNames) {
     SCOPED_TRACE(name);
     EXPECT_EQ(names[name], 1);
@@ -346,8 +510,8 @@ TEST_F(DataCheckTest, CollegesForEverySchoolAfterHighSchool) {
   // The capitalised names a prerequisite must use to admit a graduate of that major.
   std::set<std::string> capitalisedMajors;
   for (const auto& name : {"English", "Mathematics", "Psychology", "Engineering", "Information Systems",
-                           "Computer Science", "Arts", "Dance", "Education", "Nursing", "Biology", "Chemistry",
-                           "Music", "History", "Political Science", "Finance"}) {
+                           "Computer Science", "Arts", "Dance", "Education", "Nursing", "Biology",
+                           "Chemistry", "Music", "History", "Political Science", "Finance"}) {
     capitalisedMajors.insert(name);
   }
   for (const int type : {12, 21, 22, 23, 24, 25, 26, 27, 28}) {
@@ -367,14 +531,15 @@ TEST_F(DataCheckTest, CollegesForEverySchoolAfterHighSchool) {
 
 TEST_F(DataCheckTest, MilitaryGradesEnlistedOneToNineAndOfficersOneToTen) {
   ASSERT_FALSE(PalimorDataHub::GetAllMilitaryRanks().empty());
-  for (const auto& [status, top] : std::vector<std::pair<int, int>> {{1, 9}, {2, 10}}) {
+  for (const auto& [status, top] : std::vector<std::pair<int, int>>{{1, 9}, {2, 10}}) {
     for (int rank = 1; rank <= top; ++rank) {
       SCOPED_TRACE((status == 1 ? "E" : "O") + std::to_string(rank));
       const auto grade = PalimorDataHub::GetMilitaryRankForRankAndStatus(rank, status);
       ASSERT_NE(grade, nullptr);
       EXPECT_GT(grade->Salary, 0);
       for (int branch = 1; branch <= 5; ++branch) {
-        EXPECT_FALSE(PalimorDataHub::GetMilitaryRankStringForRankAndStatusAndBranch(rank, status, branch).empty())
+        EXPECT_FALSE(
+            PalimorDataHub::GetMilitaryRankStringForRankAndStatusAndBranch(rank, status, branch).empty())
             << PalimorDataHub::GetStringForMilitaryBranch(branch);
       }
     }
@@ -385,8 +550,10 @@ TEST_F(DataCheckTest, EveryPlaceGetsItsCompaniesWithUniqueNames) {
   ASSERT_FALSE(PalimorDataHub::GetCompanyNameColors().empty());
   ASSERT_FALSE(PalimorDataHub::GetCompanyNameTypes().empty());
   std::set<int> types;
-  for (const auto& structure : PalimorDataHub::GetAllCompanyNameStructures()) types.insert(structure->CompanyType);
-  for (int type = 1; type <= 42; ++type) EXPECT_TRUE(types.count(type)) << PalimorDataHub::GetStringForCompanyType(type);
+  for (const auto& structure : PalimorDataHub::GetAllCompanyNameStructures())
+    types.insert(structure->CompanyType);
+  for (int type = 1; type <= 42; ++type)
+    EXPECT_TRUE(types.count(type)) << PalimorDataHub::GetStringForCompanyType(type);
 
   // Name the companies of one city of every country the way a new place does: redraw a taken or
   // empty name, at most 20000 times.
@@ -400,7 +567,8 @@ TEST_F(DataCheckTest, EveryPlaceGetsItsCompaniesWithUniqueNames) {
       for (int n = 0; n < PalimorDataHub::PerPlaceNumberOfCompaniesOfType(type); ++n) {
         std::string name;
         for (int draw = 0; draw < 20000 && (name.empty() || taken.count(name)); ++draw) {
-          name = PalimorDataHub::GetRandomCompanyNameForCompanyTypeInCity(type, country->Cities.front(), country);
+          name = PalimorDataHub::GetRandomCompanyNameForCompanyTypeInCity(type, country->Cities.front(),
+                                                                          country);
         }
         EXPECT_FALSE(name.empty() || taken.count(name)) << PalimorDataHub::GetStringForCompanyType(type);
         EXPECT_EQ(name.find_first_of("<>"), std::string::npos) << name;  // a misspelt token stays in sight

@@ -42,7 +42,7 @@ std::optional<std::string> TestAssets::LoadTextAsset(const std::string& name) co
 }
 
 void TestSystemInfo::SetLocalDate(int year, int month, int day) {
-  std::tm local {};
+  std::tm local{};
   local.tm_year = year - 1900;
   local.tm_mon = month - 1;
   local.tm_mday = day;
@@ -88,7 +88,8 @@ void CatalogueTest::ServeFixtures() {
       {"ENC_company-name-color", "company-name-color.csv"},
       {"ENC_company-name-type", "company-name-type.csv"},
   };
-  for (const auto& [asset, file] : kFixtures) assets->Set(asset, TestAssets::Fixture(file));
+  for (const auto& [asset, file] : kFixtures)
+    assets->Set(asset, TestAssets::Fixture(file));
 }
 
 void CatalogueTest::AddCustomPerson(const std::string& first, const std::string& last, int gender) {

@@ -14,7 +14,7 @@
 #include "shell/GameManager.h"
 
 class TestAssets final : public kestrum::ResourceLoader {
-public:
+ public:
   // Serves `plain` under `name`; an "ENC_" asset is enciphered with the build's key and a fresh IV.
   void Set(const std::string& name, const std::string& plain);
   // Serves `text` exactly as given (a damaged or foreign asset).
@@ -26,15 +26,15 @@ public:
   int RequestCount(const std::string& name) const;
   std::optional<std::string> LoadTextAsset(const std::string& name) const override;
 
-private:
+ private:
   std::map<std::string, std::string> m_texts;
   mutable std::map<std::string, int> m_requests;
 };
 
 class TestSystemInfo final : public kestrum::SystemInfo {
-public:
+ public:
   std::string language;
-  std::chrono::system_clock::time_point now {};
+  std::chrono::system_clock::time_point now{};
 
   std::string AppVersion() const override { return "test"; }
   std::string OperatingSystem() const override { return "test"; }
@@ -50,7 +50,7 @@ public:
 // Every set of the pinned data set served, the generators seeded, and GameManager::Inst a
 // controller with zeroed counters, a current life and no custom persons.
 class CatalogueTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override;
   void TearDown() override;
 

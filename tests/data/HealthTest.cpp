@@ -34,7 +34,7 @@ void ScriptDraws(std::deque<int> values) {
 }
 
 class HealthTest : public CatalogueTest {
-protected:
+ protected:
   void TearDown() override {
     RandomGenerator::SetScript(nullptr);
     CatalogueTest::TearDown();
@@ -90,9 +90,9 @@ TEST_F(HealthTest, DiseaseLookupIgnoresCaseAndTheLastOfEqualNamesWins) {
 
 TEST_F(HealthTest, NameTestsOfADiseaseType) {
   const std::vector<std::tuple<std::string, bool, bool, bool>> cases = {
-      {"gonorrhea", true, false, false},     {"hepatitis b", true, false, false},
-      {"Hepatitis B", false, false, false},  {"depression", false, true, false},
-      {"Depression", false, false, false},   {"anxiety", false, false, true},
+      {"gonorrhea", true, false, false},    {"hepatitis b", true, false, false},
+      {"Hepatitis B", false, false, false}, {"depression", false, true, false},
+      {"Depression", false, false, false},  {"anxiety", false, false, true},
       {"flu", false, false, false},
   };
   for (const auto& [name, std, depression, anxiety] : cases) {
@@ -119,13 +119,13 @@ TEST_F(HealthTest, OrganicDiseaseRespectsAgeBoundsGenderAndScore) {
     }
     return names;
   };
-  EXPECT_EQ(drawn(13, 0), (std::set<std::string> {"teen acne", "baldness"}));
-  EXPECT_EQ(drawn(19, 1), (std::set<std::string> {"teen acne"}));
-  EXPECT_EQ(drawn(20, 0), (std::set<std::string> {"baldness"}));
-  EXPECT_EQ(drawn(45, 1), (std::set<std::string> {"hot flashes"}));
-  EXPECT_EQ(drawn(90, 1), (std::set<std::string> {"hot flashes"}));
+  EXPECT_EQ(drawn(13, 0), (std::set<std::string>{"teen acne", "baldness"}));
+  EXPECT_EQ(drawn(19, 1), (std::set<std::string>{"teen acne"}));
+  EXPECT_EQ(drawn(20, 0), (std::set<std::string>{"baldness"}));
+  EXPECT_EQ(drawn(45, 1), (std::set<std::string>{"hot flashes"}));
+  EXPECT_EQ(drawn(90, 1), (std::set<std::string>{"hot flashes"}));
   // Nothing fits: none instead of drawing for ever.
-  EXPECT_EQ(drawn(30, 1), (std::set<std::string> {"none"}));
+  EXPECT_EQ(drawn(30, 1), (std::set<std::string>{"none"}));
 }
 
 TEST_F(HealthTest, CareerDiseaseWithoutAnOrganicScoreComesOnlyThroughTheCareer) {
@@ -149,7 +149,8 @@ TEST_F(HealthTest, CareerDiseaseWithoutAnOrganicScoreComesOnlyThroughTheCareer) 
   EXPECT_NEAR(counts["cough"], draws / 3.0, 200);
   EXPECT_NEAR(counts["sneeze"], draws / 3.0, 200);
   for (int i = 0; i < 300; ++i) {
-    EXPECT_NE(PalimorDataHub::GetRandomOrganicDiseaseForAgeAndGenderAndCareer(20, 0, nullptr)->Name, "black lung");
+    EXPECT_NE(PalimorDataHub::GetRandomOrganicDiseaseForAgeAndGenderAndCareer(20, 0, nullptr)->Name,
+              "black lung");
   }
 }
 
@@ -190,13 +191,14 @@ TEST_F(HealthTest, FixedNameDiseaseDrawsFollowTheirTables) {
 TEST_F(HealthTest, DrugColumnsAndNicknames) {
   const auto marijuana = PalimorDataHub::GetDrugForName("marijuana");
   ASSERT_NE(marijuana, nullptr);
-  EXPECT_EQ(marijuana->NicknameArray, (std::vector<std::string> {"weed", "pot"}));
+  EXPECT_EQ(marijuana->NicknameArray, (std::vector<std::string>{"weed", "pot"}));
   EXPECT_TRUE(marijuana->SusceptibleToDrugTests);
   EXPECT_TRUE(marijuana->Illegal);
   EXPECT_EQ(marijuana->AddictivenessScore, 2);
   EXPECT_EQ(marijuana->EnlightenmentLikelinessScore, 2);
-  EXPECT_EQ(PalimorDataHub::GetDrugForName("cocaine")->NicknameArray, (std::vector<std::string> {"coke", "snow"}));
-  EXPECT_EQ(PalimorDataHub::GetDrugForName("sleeping pills")->NicknameArray, std::vector<std::string> {""});
+  EXPECT_EQ(PalimorDataHub::GetDrugForName("cocaine")->NicknameArray,
+            (std::vector<std::string>{"coke", "snow"}));
+  EXPECT_EQ(PalimorDataHub::GetDrugForName("sleeping pills")->NicknameArray, std::vector<std::string>{""});
   EXPECT_EQ(PalimorDataHub::GetDrugForName("Marijuana"), nullptr);
 
   // Each candidate in turn: the name, then the non-empty street names.
@@ -206,8 +208,9 @@ TEST_F(HealthTest, DrugColumnsAndNicknames) {
     said.push_back(marijuana->GetNameOrNickname());
   }
   RandomGenerator::SetScript(nullptr);
-  EXPECT_EQ(said, (std::vector<std::string> {"marijuana", "weed", "pot"}));
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(PalimorDataHub::GetDrugForName("sleeping pills")->GetNameOrNickname(), "sleeping pills");
+  EXPECT_EQ(said, (std::vector<std::string>{"marijuana", "weed", "pot"}));
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(PalimorDataHub::GetDrugForName("sleeping pills")->GetNameOrNickname(), "sleeping pills");
   EXPECT_EQ(PalimorDataHub::GetAlcoholDrug()->GetNameOrNickname(), "alcohol");
 }
 
@@ -226,7 +229,7 @@ TEST_F(HealthTest, RandomDrugFollowsCommonnessByName) {
   RandomGenerator::SetScript(nullptr);
   const auto& drugs = PalimorDataHub::GetAllDrugs();
   // The second "cigarettes" line adds its weight to the first.
-  EXPECT_EQ(tickets, (std::map<std::shared_ptr<PalimorDataDrug>, int> {{drugs[0], 5}, {drugs[3], 1}}));
+  EXPECT_EQ(tickets, (std::map<std::shared_ptr<PalimorDataDrug>, int>{{drugs[0], 5}, {drugs[3], 1}}));
 }
 
 TEST_F(HealthTest, IllegalAndOverdoseDrawsIgnoreCommonnessAndGiveNoneWhenNothingFits) {
@@ -241,7 +244,7 @@ TEST_F(HealthTest, IllegalAndOverdoseDrawsIgnoreCommonnessAndGiveNoneWhenNothing
     SCOPED_TRACE(name);
     EXPECT_NEAR(count, 1000, 120);  // heroin, of commonness 0, as often as the others
   }
-  EXPECT_EQ(overdose, (std::set<std::string> {"heroin", "sleeping pills", "cocaine"}));
+  EXPECT_EQ(overdose, (std::set<std::string>{"heroin", "sleeping pills", "cocaine"}));
 
   assets->Set("ENC_drugs", "Name,Nicknames,Add,Over,Common,Damage,Enl,Tests,Illegal\ntea,,0,0,0,0,0,,\n");
   PalimorDataHub::UnloadAllSets();
@@ -266,7 +269,8 @@ TEST_F(HealthTest, AlcoholIsANewRecordWithoutNicknames) {
 
 TEST_F(HealthTest, FoodIsDrawnEvenlyWhateverItsCommonness) {
   std::map<std::string, int> counts;
-  for (int i = 0; i < 3000; ++i) ++counts[PalimorDataHub::GetRandomFood()->Name];
+  for (int i = 0; i < 3000; ++i)
+    ++counts[PalimorDataHub::GetRandomFood()->Name];
   ASSERT_EQ(counts.size(), 3u);
   for (const auto& [name, count] : counts) {
     SCOPED_TRACE(name);

@@ -17,22 +17,33 @@ namespace {
 using kestrum::RandomGenerator;
 
 class SchoolsTest : public CatalogueTest {
-protected:
+ protected:
   void TearDown() override {
     RandomGenerator::SetScript(nullptr);
     CatalogueTest::TearDown();
   }
   std::string CompanyName(int type) {
-    return PalimorDataHub::GetRandomCompanyNameForCompanyTypeInCity(type, "Lyon",
-                                                                     PalimorDataHub::GetCountryForCountryCode("fr"));
+    return PalimorDataHub::GetRandomCompanyNameForCompanyTypeInCity(
+        type, "Lyon", PalimorDataHub::GetCountryForCountryCode("fr"));
   }
 };
 
 TEST(SchoolVocabularyTest, SchoolTypeFundSourceAndBranchNames) {
-  const std::vector<std::pair<int, std::string>> schools = {
-      {0, ""},  {1, "Elementary School"}, {2, "High School"}, {3, "General Equivalency Diploma"}, {4, ""},
-      {11, "Community College"}, {12, "University"}, {13, ""}, {20, ""}, {21, "Pharmacy School"},
-      {22, "Law School"}, {25, "Medical School"}, {26, "Graduate School"}, {28, "Business School"}, {29, ""}};
+  const std::vector<std::pair<int, std::string>> schools = {{0, ""},
+                                                            {1, "Elementary School"},
+                                                            {2, "High School"},
+                                                            {3, "General Equivalency Diploma"},
+                                                            {4, ""},
+                                                            {11, "Community College"},
+                                                            {12, "University"},
+                                                            {13, ""},
+                                                            {20, ""},
+                                                            {21, "Pharmacy School"},
+                                                            {22, "Law School"},
+                                                            {25, "Medical School"},
+                                                            {26, "Graduate School"},
+                                                            {28, "Business School"},
+                                                            {29, ""}};
   for (const auto& [type, name] : schools) {
     SCOPED_TRACE(type);
     EXPECT_EQ(PalimorDataHub::GetStringForSchoolType(type), name);
@@ -64,7 +75,7 @@ TEST(SchoolVocabularyTest, CompaniesPerPlaceAddUpToOneHundredTwentyEight) {
     total += count;
   }
   EXPECT_EQ(total, 128);
-  const std::vector<std::pair<int, int>> cases = {{0, 1}, {1, 8},  {6, 20}, {7, 6},  {11, 3},
+  const std::vector<std::pair<int, int>> cases = {{0, 1},  {1, 8},   {6, 20}, {7, 6},  {11, 3},
                                                   {12, 2}, {19, 20}, {37, 1}, {42, 1}, {99, 1}};
   for (const auto& [type, count] : cases) {
     SCOPED_TRACE(type);
@@ -79,14 +90,15 @@ TEST_F(SchoolsTest, CollegesAndTheirAdmissionScores) {
   EXPECT_EQ(university->Tuition, 20000);
   EXPECT_EQ(university->RequiredEducationalAbilityScoreForAdmission(), 45);
   const auto law = PalimorDataHub::CollegeForSchoolType(SCHOOL_TYPE::_LAW);
-  EXPECT_EQ(law->PrerequisiteArray, (std::vector<std::string> {"Political Science", "History", "English"}));
+  EXPECT_EQ(law->PrerequisiteArray, (std::vector<std::string>{"Political Science", "History", "English"}));
   // Blanks around the bar stay, so these entries match no major's name.
   EXPECT_EQ(PalimorDataHub::CollegeForSchoolType(SCHOOL_TYPE::_MEDICAL)->PrerequisiteArray,
-            (std::vector<std::string> {"Biology ", " Chemistry"}));
+            (std::vector<std::string>{"Biology ", " Chemistry"}));
   EXPECT_EQ(PalimorDataHub::CollegeForSchoolType(SCHOOL_TYPE::_DENTAL), nullptr);
 
   PalimorDataCollege college;
-  const std::vector<std::pair<int, int>> scores = {{0, 0}, {1, 25}, {2, 45}, {3, 65}, {4, 78}, {5, 85}, {6, 0}, {-1, 0}};
+  const std::vector<std::pair<int, int>> scores = {{0, 0},  {1, 25}, {2, 45}, {3, 65},
+                                                   {4, 78}, {5, 85}, {6, 0},  {-1, 0}};
   for (const auto& [difficulty, score] : scores) {
     SCOPED_TRACE(difficulty);
     college.DifficultyScore = difficulty;
@@ -115,17 +127,23 @@ TEST_F(SchoolsTest, MilitaryGradesByNumberStatusAndBranch) {
   EXPECT_EQ(PalimorDataHub::GetMilitaryRankForRankAndStatus(3, MILITARY_STATUS::_ENLISTED), nullptr);
 
   const std::vector<std::pair<int, std::string>> titles = {
-      {MILITARY_BRANCH::_ARMY, "Private Second Class"}, {MILITARY_BRANCH::_AIR_FORCE, "Airman"},
-      {MILITARY_BRANCH::_NAVY, "Seaman Apprentice"},     {MILITARY_BRANCH::_MARINES, "Private First Class"},
-      {MILITARY_BRANCH::_COAST_GUARD, "Seaman Apprentice"}, {0, ""}, {6, ""}};
+      {MILITARY_BRANCH::_ARMY, "Private Second Class"},
+      {MILITARY_BRANCH::_AIR_FORCE, "Airman"},
+      {MILITARY_BRANCH::_NAVY, "Seaman Apprentice"},
+      {MILITARY_BRANCH::_MARINES, "Private First Class"},
+      {MILITARY_BRANCH::_COAST_GUARD, "Seaman Apprentice"},
+      {0, ""},
+      {6, ""}};
   for (const auto& [branch, title] : titles) {
     SCOPED_TRACE(branch);
-    EXPECT_EQ(PalimorDataHub::GetMilitaryRankStringForRankAndStatusAndBranch(2, MILITARY_STATUS::_ENLISTED, branch),
-              title);
+    EXPECT_EQ(
+        PalimorDataHub::GetMilitaryRankStringForRankAndStatusAndBranch(2, MILITARY_STATUS::_ENLISTED, branch),
+        title);
   }
   EXPECT_EQ(PalimorDataHub::GetMilitaryRankStringForRankAndStatusAndBranch(1, MILITARY_STATUS::_OFFICER, 2),
             "Second Lieutenant");
-  EXPECT_EQ(PalimorDataHub::GetMilitaryRankStringForRankAndStatusAndBranch(9, MILITARY_STATUS::_OFFICER, 1), "");
+  EXPECT_EQ(PalimorDataHub::GetMilitaryRankStringForRankAndStatusAndBranch(9, MILITARY_STATUS::_OFFICER, 1),
+            "");
 }
 
 TEST_F(SchoolsTest, CompanyNameTokensDrawOneValueEach) {
@@ -146,10 +164,10 @@ TEST_F(SchoolsTest, CompanyNameTokensDrawOneValueEach) {
     twoDraws.insert(CompanyName(1));
   }
   // The same surname stands in both places of the first template...
-  EXPECT_EQ(same, (std::set<std::string> {"Martin & Martin", "Bernard & Bernard"}));
+  EXPECT_EQ(same, (std::set<std::string>{"Martin & Martin", "Bernard & Bernard"}));
   // ...while "<surname>" and "<surname2>" are drawn apart.
-  EXPECT_EQ(twoDraws, (std::set<std::string> {"Martin & Martin", "Martin & Bernard", "Bernard & Martin",
-                                               "Bernard & Bernard"}));
+  EXPECT_EQ(twoDraws, (std::set<std::string>{"Martin & Martin", "Martin & Bernard", "Bernard & Martin",
+                                             "Bernard & Bernard"}));
 
   RandomGenerator::SetScript([](int min, int) { return min; });
   EXPECT_EQ(CompanyName(1), "Global Holdings");

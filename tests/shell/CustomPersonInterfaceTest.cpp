@@ -13,7 +13,7 @@ namespace {
 using kestrum::RandomGenerator;
 
 class CustomPersonInterfaceTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     RandomGenerator::SeedAll(7);
     GameManager::Inst = &manager;
@@ -24,7 +24,8 @@ protected:
   }
   void Store(size_t count) {
     manager.CustomPersonArray.clear();
-    for (size_t i = 0; i < count; ++i) Add("First" + std::to_string(i), "Last" + std::to_string(i), 0);
+    for (size_t i = 0; i < count; ++i)
+      Add("First" + std::to_string(i), "Last" + std::to_string(i), 0);
   }
   void Add(const std::string& first, const std::string& last, int gender) {
     auto person = std::make_shared<CustomPerson>();
@@ -56,7 +57,7 @@ TEST_F(CustomPersonInterfaceTest, OddsGrowWithTheNumberOfStoredPersons) {
     int lastName;
   };
   const std::vector<Case> cases = {
-      {0, 0, 0},  {1, 6, 8},  {4, 6, 8},  {5, 6, 7},  {7, 6, 7},  {8, 5, 7},   {11, 5, 7}, {12, 4, 7},
+      {0, 0, 0},  {1, 6, 8},  {4, 6, 8},  {5, 6, 7},  {7, 6, 7},  {8, 5, 7},  {11, 5, 7}, {12, 4, 7},
       {14, 4, 7}, {15, 4, 5}, {19, 4, 5}, {20, 4, 4}, {24, 4, 4}, {25, 3, 4}, {60, 3, 4},
   };
   for (const auto& c : cases) {
@@ -80,8 +81,9 @@ TEST_F(CustomPersonInterfaceTest, RandomPersonIsOneWithBothNames) {
   Add("Ann", "Ray", 1);
   Add("Bo", "Kim", 0);
   std::set<std::string> drawn;
-  for (int i = 0; i < 200; ++i) drawn.insert(PalimorCustomPersonInterface::GetRandomCustomPerson()->FullName());
-  EXPECT_EQ(drawn, (std::set<std::string> {"Ann Ray", "Bo Kim"}));
+  for (int i = 0; i < 200; ++i)
+    drawn.insert(PalimorCustomPersonInterface::GetRandomCustomPerson()->FullName());
+  EXPECT_EQ(drawn, (std::set<std::string>{"Ann Ray", "Bo Kim"}));
   // The stored record itself is handed out.
   RandomGenerator::SetScript([](int min, int) { return min; });
   EXPECT_EQ(PalimorCustomPersonInterface::GetRandomCustomPerson(), manager.CustomPersonArray[2]);

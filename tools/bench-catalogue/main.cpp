@@ -17,7 +17,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
 
 struct Summary {
   double min;
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
   const std::string folder = argc > 2 ? argv[2] : kestrum::build::kAssetDir;
   PalimorDataHub::SetResourceLoader(
-      std::make_shared<kestrum::FolderResourceLoader>(std::vector<std::string> {folder}));
+      std::make_shared<kestrum::FolderResourceLoader>(std::vector<std::string>{folder}));
 
   std::vector<double> whole;
   for (int round = 0; round < rounds; ++round) {
@@ -54,8 +56,8 @@ int main(int argc, char** argv) {
                 PalimorDataHub::ReadProblems().front().Describe().c_str());
   }
   const Summary all = Summarise(whole);
-  std::printf("all sets (%zu records), %d rounds: min %.2f ms, median %.2f ms, max %.2f ms\n", records, rounds,
-              all.min, all.median, all.max);
+  std::printf("all sets (%zu records), %d rounds: min %.2f ms, median %.2f ms, max %.2f ms\n", records,
+              rounds, all.min, all.median, all.max);
 
   // Each set alone; the careers include the disease types they load first.
   for (const auto& entry : PalimorDataHub::AssetTable()) {

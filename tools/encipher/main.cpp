@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto iv = kestrum::AssetCipher::RandomIv();
-  const auto text = iv ? kestrum::AssetCipher::EncipherAsset(plain.str(), kestrum::build::kAssetKey, *iv)
-                       : std::nullopt;
+  const auto text =
+      iv ? kestrum::AssetCipher::EncipherAsset(plain.str(), kestrum::build::kAssetKey, *iv) : std::nullopt;
   if (!text) {
     std::cerr << "kestrum_encipher: cannot encipher " << input << "\n";
     return 1;
