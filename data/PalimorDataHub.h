@@ -79,7 +79,8 @@ class PalimorDataHub {
   // Trimmed; empty is 0; an optional sign and digits are parsed; anything else is 0.
   static int GetSafeInt(std::string_view cell);
 
-  // Kept for the asset tools of old; nothing reads them.
+  // Dormant: the two flags are set and never read, the asset encipher runs in the build instead,
+  // and pictures come from the emoji tables.
   static inline bool EncryptOnRead = true;
   static inline bool DecryptOnRead = true;
   static void EncryptAllTextAssets() {}

@@ -133,9 +133,8 @@ std::string UpperAscii(std::string text) {
   return text;
 }
 
-// A uniform pick among the candidates; none when there are none. Taking the first match of a fresh
-// random order, as the job market once did, gives every match the same chance, so this is the same
-// draw without shuffling the whole set.
+// A uniform pick among the candidates; none when there are none. The first match in a freshly
+// shuffled set would give every match the same chance too; this is that draw without the shuffle.
 std::shared_ptr<PalimorDataCareer> PickUniform(
     const std::vector<std::shared_ptr<PalimorDataCareer>>& matches) {
   if (matches.empty()) return nullptr;
