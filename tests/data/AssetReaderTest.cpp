@@ -14,6 +14,7 @@
 #include "kestrum/BuildConfig.h"
 #include "platform/services/PlatformLog.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/ExpectPlatformErrors.h"
 
 using kestrum::AssetCipher;
 using kestrum::CsvLines;
@@ -250,6 +251,7 @@ TEST_F(HubReaderTest, AssetThatCannotBeReadLeavesTheSetEmptyAndIsTriedAgain) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    kestrum::testing_support::ExpectPlatformErrors expected;
     PalimorDataHub::UnloadAllSets();
     if (c.served)
       assets->SetRaw("ENC_food", *c.served);
