@@ -9,6 +9,9 @@
 #include "engine/PalimorMissionVars.h"
 #include "shell/CustomPerson.h"
 
+class PalimorSimHero;
+class PalimorSimPast;
+
 class GameManager {
  public:
   // Set when the controller starts, before any life exists; null before that (and in tests that
@@ -16,6 +19,10 @@ class GameManager {
   static inline GameManager* Inst = nullptr;
 
   std::shared_ptr<PalimorLife> _currentLife_;
+  // The latest hero and past made: whoever makes one (a new life, the save reader) stores it here
+  // right after making it. Never null while a life is stepped.
+  std::shared_ptr<PalimorSimHero> _hero_;
+  std::shared_ptr<PalimorSimPast> _past_;
   std::shared_ptr<PalimorMissionVars> _MissionVarsPalimor_;
   std::vector<std::shared_ptr<CustomPerson>> CustomPersonArray;
 };
