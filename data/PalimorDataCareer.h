@@ -49,6 +49,11 @@ class PalimorDataCareer {
   int YearsPerSeniorityTrackPosition() const;
   int EstimatedSeniorityTrackPositionZIForAge(int age) const;
 
+  // Whether the current hero's success-defining attribute reaches the value a promotion to
+  // `positionZI`, or a raise after the hero's years in this career, asks. False without a hero.
+  bool HeroIsEligibleForPromotionToSeniorityTrackPosition(int positionZI) const;
+  bool HeroIsEligibleForRaise() const;
+
   // The value the hero's success-defining attribute must reach for a promotion to `positionZI`.
   int RequiredAttributeForPromotionToSeniorityTrackPosition(int positionZI) const;
   // The value the hero's success-defining attribute must reach for a raise after that many years

@@ -30,6 +30,8 @@ class PalimorDataDiseaseType;
 class PalimorDataDrug;
 class PalimorDataFood;
 class PalimorDataMilitaryRank;
+class PalimorSimOccupationStudent;
+class PalimorSimPlace;
 
 class PalimorDataHub {
  public:
@@ -107,6 +109,9 @@ class PalimorDataHub {
   // The birth country of a new life, by the lives-started counter: the device's own country, "us",
   // or a draw from "gb", "ca" and "au", or one weighted by city count. None when the data lack it.
   static std::shared_ptr<PalimorDataCountry> GetRandomBirthCountryForNewLife();
+  // A new place in that birth country with a random city and its full economy. None when the data
+  // lack a birth country.
+  static std::shared_ptr<PalimorSimPlace> GetRandomBirthPlaceForNewLife();
 
   // Average US income-tax rate for an income; 0 for an income of 0 or less.
   static float GetUSTaxRateForUnadjustedIncome(float income);
@@ -124,6 +129,9 @@ class PalimorDataHub {
   // A career that suits a finished school: uniform among the non-holiday careers that require that
   // school type (and, for a university, accept the major). None when none suits.
   static std::shared_ptr<PalimorDataCareer> GetRandomCareerForSchoolTypeAndMajor(int schoolType, int major);
+  // The same for a finished school record; none without one.
+  static std::shared_ptr<PalimorDataCareer> GetRandomCareerForEducation(
+      const std::shared_ptr<PalimorSimOccupationStudent>& student);
   // Uniform among the non-holiday careers with MinAppearance from 50 up to `appearance`.
   static std::shared_ptr<PalimorDataCareer> GetRandomCareerForAppearance(int appearance);
   // Uniform among the holiday careers dated today ("MM-dd"); none on other days.
@@ -202,6 +210,8 @@ class PalimorDataHub {
   // custom persons may stand in it; inserted names are never read again for tokens.
   static std::string GetRandomCompanyNameForCompanyTypeInCity(
       int type, const std::string& city, const std::shared_ptr<PalimorDataCountry>& country);
+  // The same for a company in that place's city and country.
+  static std::string GetRandomCompanyNameForCompanyTypeInPlace(int type, const PalimorSimPlace& place);
   static const std::vector<std::shared_ptr<PalimorDataCompanyNameStructure>>& GetAllCompanyNameStructures();
   static const std::vector<std::string>& GetCompanyNameColors();
   static const std::vector<std::string>& GetCompanyNameTypes();

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/PalimorReference.h"
+#include "model/PalimorSimPerson.h"
 
 namespace {
 
@@ -614,6 +615,10 @@ int PalimorEmojiHub::EmojiForPersonState(bool alive, int gender, int age) {
     if (age >= candidate.FromAge) band = &candidate;
   }
   return gender == 0 ? band->Male : band->Female;
+}
+
+int PalimorEmojiHub::EmojiForPerson(const PalimorSimPerson& person) {
+  return EmojiForPersonState(person.Alive, person.Gender, person.Age);
 }
 
 int PalimorEmojiHub::EmojiForPlasticSurgeryProcedure(const std::string& procedure) {

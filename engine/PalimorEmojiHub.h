@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+class PalimorSimPerson;
+
 class PalimorEmojiHub {
  public:
   struct ALTERNATIVE_DOCTOR {
@@ -63,6 +65,8 @@ class PalimorEmojiHub {
   // Dead: 66; else by gender and age (ages below 0 count as the youngest band); any gender but
   // 0 and 1 gives 187.
   static int EmojiForPersonState(bool alive, int gender, int age);
+  // The same for a person's Alive, Gender and Age.
+  static int EmojiForPerson(const PalimorSimPerson& person);
   // The procedure is lower-cased before the lookup.
   static int EmojiForPlasticSurgeryProcedure(const std::string& procedure);
   static int EmojiForMilitaryBranch(int branch);

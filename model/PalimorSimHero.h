@@ -15,10 +15,21 @@ class PalimorSimJob;
 class PalimorSimOccupationMilitary;
 class PalimorSimOccupationStudent;
 
-// Every constructor makes the new hero the controller's current hero, so the last hero constructed
-// (the one the save file reads included) is the current one.
+// The last hero made is the controller's current hero. A constructor cannot hand out a shared_ptr to
+// itself, so a hero is made through one of the Make... functions, which make it and then store it as
+// GameManager::Inst->_hero_ when a controller exists; the save file's reader uses MakeSavedHero. The
+// constructors stay public for make_shared and register nothing.
 class PalimorSimHero : public PalimorSimPerson {
  public:
+  // The empty hero the save file's reader fills in.
+  static std::shared_ptr<PalimorSimHero> MakeSavedHero();
+  // A random new hero born in a random birthplace (a random new life).
+  static std::shared_ptr<PalimorSimHero> MakeRandomHero();
+  // A custom new life; throws std::invalid_argument when countryCode names no country (nothing is
+  // registered then).
+  static std::shared_ptr<PalimorSimHero> MakeCustomHero(std::shared_ptr<PalimorSimPersonName> name, int gender,
+                                                        const std::string& countryCode, const std::string& city);
+
   PalimorSimHero();
   // Called with (false, true) for a random new life.
   PalimorSimHero(bool initFromSaved, bool initWithNewRandomHero);

@@ -21,10 +21,19 @@ class PalimorSimOccupationStudent;
 class PalimorSimPlace;
 
 // One per life. Every list keeps the order of appending, oldest first; records are appended and
-// never changed again, and only open crimes ever leave their list. Both constructors make the new
-// past the controller's current past. "The current job" and the like mean the current hero's.
+// never changed again, and only open crimes ever leave their list. "The current job" and the like
+// mean the current hero's.
+//
+// The last past made is the controller's current past. A constructor cannot hand out a shared_ptr to
+// itself, so a past is made through Make, which makes it and then stores it as
+// GameManager::Inst->_past_ when a controller exists. The constructors register nothing.
 class PalimorSimPast {
  public:
+  // The empty past the save file's reader fills in.
+  static std::shared_ptr<PalimorSimPast> Make();
+  // With initFromSaved false, the past of a new life (made right after its hero).
+  static std::shared_ptr<PalimorSimPast> Make(bool initFromSaved);
+
   std::vector<std::shared_ptr<PalimorSimLover>> ExLoverArray;
   std::vector<std::shared_ptr<PalimorSimChild>> ExChildArray;
   std::vector<std::shared_ptr<PalimorSimOccupationStudent>> StudentHistoryArray;
@@ -45,7 +54,8 @@ class PalimorSimPast {
   // Years of every past employment plus the current job's.
   int WorkingExperienceYears() const;
   // The same over the employments whose career has career's name.
-  int WorkingExperienceYearsInCareer(std::shared_ptr<PalimorDataCareer> career) const;
+  // Taken by reference: the career's own raise test asks it about itself.
+  int WorkingExperienceYearsInCareer(const PalimorDataCareer& career) const;
   bool HasCompletedSchoolType(int schoolType) const;
   bool HasCompletedPostUniversitySchool() const;
   int GetUndergraduateMajor() const;  // of the newest completed university; 0 without one

@@ -76,6 +76,9 @@ class PalimorSimPlace {
   PalimorSimPlace(const std::string& city, std::shared_ptr<PalimorDataCountry> country);
 
   std::string Description() const;  // "City, Country"
+  // The same city of the same country (by country code): the test for "this very place", which must
+  // also hold after a save and a load, when every holder has its own copy. False for null.
+  bool IsTheSamePlaceAs(const std::shared_ptr<PalimorSimPlace>& other) const;
   // Picks a city of Country at random, then sets up the companies and doctors.
   void PickRandomCity();
   // 128 companies of the 42 types with unique names, two doctors and two plastic surgeons.
