@@ -56,7 +56,7 @@ class ModelTest : public testing::Test {
                                                   int salaryCap = 200000);
   static std::shared_ptr<PalimorSimCompany> Company(const std::string& name, float compensationCoef = 1.0f,
                                                     int type = 1);
-  static std::shared_ptr<PalimorSimJob> Job(std::shared_ptr<PalimorDataCareer> career, int position,
+  static std::shared_ptr<PalimorSimJob> Job(std::shared_ptr<PalimorDataCareer> career, int position = 0,
                                             std::shared_ptr<PalimorSimCompany> company = nullptr);
   // An employment that lasted `years` (for the past's history or the hero's current job).
   static std::shared_ptr<PalimorSimOccupationEmployee> Employment(std::shared_ptr<PalimorSimJob> job, int years);
