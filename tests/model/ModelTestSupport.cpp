@@ -2,6 +2,12 @@
 #include "tests/model/ModelTestSupport.h"
 
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "data/AssetCipher.h"
 
 #include "data/PalimorDataHub.h"
 #include "engine/PalimorLife.h"
@@ -21,9 +27,13 @@ ScriptedDraws::ScriptedDraws(std::vector<int> answers)
       m_asked(std::make_shared<std::vector<std::string>>()) {
   auto queue = m_answers;
   auto asked = m_asked;
-  kestrum::RandomGenerator::SetScript([queue, asked](int min, int max) {
+  auto engine = std::make_shared<std::minstd_rand>(1);
+  kestrum::RandomGenerator::SetScript([queue, asked, engine](int min, int max) {
     asked->push_back(std::to_string(min) + ".." + std::to_string(max));
-    if (queue->empty()) return min;
+    if (queue->empty()) {
+      if (max <= min) return min;
+      return min + static_cast<int>((*engine)() % static_cast<unsigned>(max - min));
+    }
     const int answer = queue->front();
     queue->pop_front();
     return answer;
@@ -32,11 +42,46 @@ ScriptedDraws::ScriptedDraws(std::vector<int> answers)
 
 ScriptedDraws::~ScriptedDraws() { kestrum::RandomGenerator::SetScript(nullptr); }
 
+// The shipped assets, with some replaced by pinned fixtures.
+class PinnedAssets final : public kestrum::ResourceLoader {
+ public:
+  std::optional<std::string> LoadTextAsset(const std::string& name) const override {
+    const auto it = m_pinned.find(name);
+    if (it != m_pinned.end()) return it->second;
+    return m_shipped.LoadTextAsset(name);
+  }
+  void Pin(const std::string& name, const std::string& plain) {
+    if (name.rfind("ENC_", 0) != 0) {
+      m_pinned[name] = plain;
+      return;
+    }
+    const auto iv = kestrum::AssetCipher::RandomIv();
+    ASSERT_TRUE(iv);
+    const auto text = kestrum::AssetCipher::EncipherAsset(plain, kestrum::build::kAssetKey, *iv);
+    ASSERT_TRUE(text);
+    m_pinned[name] = *text;
+  }
+
+ private:
+  kestrum::FolderResourceLoader m_shipped{std::vector<std::string>{kestrum::build::kAssetDir}};
+  std::map<std::string, std::string> m_pinned;
+};
+
+void ModelTest::PinAsset(const std::string& asset, const std::string& fixtureFile) {
+  const std::string path = std::string(KESTRUM_TEST_SOURCE_DIR) + "/data/fixtures/" + fixtureFile;
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in.good()) << "missing fixture " << path;
+  std::ostringstream text;
+  text << in.rdbuf();
+  assets->Pin(asset, text.str());
+  PalimorDataHub::UnloadAllSets();
+}
+
 void ModelTest::SetUp() {
   kestrum::RandomGenerator::SeedAll(20240611);
   PalimorDataHub::UnloadAllSets();
-  PalimorDataHub::SetResourceLoader(
-      std::make_shared<kestrum::FolderResourceLoader>(std::vector<std::string>{kestrum::build::kAssetDir}));
+  assets = std::make_shared<PinnedAssets>();
+  PalimorDataHub::SetResourceLoader(assets);
   manager._MissionVarsPalimor_ = std::make_shared<PalimorMissionVars>();
   manager._currentLife_ = std::make_shared<PalimorLife>();
   manager._currentLife_->DeterministicCostAdjustmentPercent = 1.0f;

@@ -27,7 +27,8 @@ class PalimorSimOccupationStudent;
 class PalimorSimPlace;
 
 // Answers every draw of every generator from a queue, in order, while it is alive; once the queue
-// is empty each draw gets its range's lowest value. Each answer is clamped into its draw's range.
+// is empty the draws come from a fixed-seed engine, so later draws still vary (a name drawn until it
+// is free must find one). Each answer is clamped into its draw's range.
 class ScriptedDraws {
  public:
   explicit ScriptedDraws(std::vector<int> answers = {});
@@ -48,6 +49,10 @@ class ModelTest : public testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  // From now on the catalogue reads `asset` ("ENC_..." names are enciphered on the way in) from the
+  // pinned catalogue fixture file of tests/data/fixtures instead of the shipped data, and reloads.
+  void PinAsset(const std::string& asset, const std::string& fixtureFile);
 
   std::shared_ptr<PalimorLife> Life() const { return manager._currentLife_; }
 
@@ -74,6 +79,7 @@ class ModelTest : public testing::Test {
                                                bool foundByTests = false);
 
   GameManager manager;
+  std::shared_ptr<class PinnedAssets> assets;
   std::shared_ptr<PalimorSimHero> hero;  // the current hero: 30 years old, every attribute 50
   std::shared_ptr<PalimorSimPast> past;  // the current past, empty
 };
