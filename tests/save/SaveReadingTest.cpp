@@ -161,6 +161,11 @@ TEST(SaveReading, MapsFollowTheKeyRules) {
       {"an unknown value with a huge count fails", One("X", Hex("DD FF FF FF FF 00")), {}, kTooFew},
       {"an unknown value of the never-used code fails", One("X", Hex("C1")), {}, kWrongType},
   });
+  RunCases<Country>({
+      {"a list count larger than the bytes left fails", One("Cities", Hex("DD 00 01 00 00 A0 A0")), {}, kTooFew},
+      {"a fix list count larger than the bytes left fails", One("Cities", Hex("93 A0")), {}, kTooFew},
+      {"a list element of the wrong kind fails", One("Cities", Hex("92 A0 01")), {}, kWrongType},
+  });
 }
 
 TEST(SaveReading, UnionsAndLoanTerms) {
