@@ -34,6 +34,7 @@ public:
     disk.WriteFileAtomically(name, bytes);
   }
   bool Exists(const std::string& name) const override { return disk.Exists(name); }
+  bool RenameFile(const std::string& from, const std::string& to) override { return disk.RenameFile(from, to); }
   std::string Path() const override { return disk.Path(); }
 
   FileDataFolder disk;
