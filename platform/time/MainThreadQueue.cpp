@@ -1,4 +1,7 @@
+// Hand-over of work from worker threads to the main thread.
 #include "platform/time/MainThreadQueue.h"
+
+#include "platform/time/GuardedCall.h"
 
 namespace kestrum {
 
@@ -13,7 +16,8 @@ size_t MainThreadQueue::Drain() {
     std::lock_guard guard(m_lock);
     batch.swap(m_pending);
   }
-  for (auto& work : batch) work();
+  // One failing completion must not drop the rest of the batch.
+  for (auto& work : batch) GuardedCall("main-thread work", work);
   return batch.size();
 }
 

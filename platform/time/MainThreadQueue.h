@@ -13,7 +13,8 @@ public:
   // Any thread.
   void Post(std::function<void()> work);
   // Main thread only: runs everything posted so far, in posting order. Work posted while draining
-  // waits for the next drain. Returns the number of items run.
+  // waits for the next drain. An item that throws is logged as an error and the rest still run.
+  // Returns the number of items run.
   size_t Drain();
   bool Empty() const;
 

@@ -1,0 +1,56 @@
+// Base of everything attached to a scene object: the widgets and the game's script components.
+#pragma once
+
+#include <memory>
+
+#include "platform/scene/Handle.h"
+
+namespace kestrum {
+
+class CloneMap;
+class SceneObject;
+
+class Component {
+public:
+  virtual ~Component() = default;
+
+  // The object this component is attached to. Components live and die with their object.
+  SceneObject& Owner() const { return *m_owner; }
+
+  // Disabled components receive no events (a disabled button takes no clicks).
+  bool IsEnabled() const { return m_enabled; }
+  void SetEnabled(bool enabled) { m_enabled = enabled; }
+
+  // A copy for Instantiate. The copy is attached to the new object afterwards.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  // Called on the copy once the whole tree is copied: handles that pointed into the original tree
+  // are re-pointed at the copies here (see CloneMap::Remap). References outside the tree stay.
+  virtual void OnCloned(const CloneMap& /*map*/) {}
+
+  // Handles to a component watch its object's token.
+  const std::shared_ptr<kestrum::LifeToken>& LifeToken() const;
+
+protected:
+  Component() = default;
+  Component(const Component& other) : m_owner(nullptr), m_enabled(other.m_enabled) {}
+  Component& operator=(const Component&) = delete;
+
+private:
+  friend class SceneObject;
+  SceneObject* m_owner = nullptr;
+  bool m_enabled = true;
+};
+
+// Supplies Clone() through the copy constructor: `class MyPanel : public ClonableComponent<MyPanel>`.
+template <class Derived, class Base = Component>
+class ClonableComponent : public Base {
+public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+
+protected:
+  using Base::Base;
+};
+
+}  // namespace kestrum

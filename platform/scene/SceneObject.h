@@ -1,0 +1,137 @@
+// A node of the retained scene: name, tag, active flag, rect transform, components and owned children.
+//
+// Lifetime rules of the scene:
+// - The tree owns its objects; a parent frees its children. Anything else refers to an object or a
+//   component through a Handle and tests it before every use. Keep no raw pointer across frames.
+// - Destroy() only queues. The object (and its subtree) leaves the tree at the end of the frame
+//   tick or of the current event dispatch; from the moment it is queued its handles are null, it
+//   is skipped by lookups, takes no input, and its tweens and timers never run again.
+// - Closures: a closure stored on a child may capture the parent (the child dies first); anywhere
+//   else a closure captures a Handle and returns early when it is null.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/RectTransform.h"
+
+namespace kestrum {
+
+class Scene;
+
+// How SetParent treats the object's placement.
+enum class Placement {
+  KeepLocal,  // the rect transform stays as it is; the object moves with its new parent
+  KeepWorld,  // position and scale are recomputed so the object stays where it is on screen
+};
+
+class SceneObject {
+public:
+  explicit SceneObject(std::string name = "GameObject");
+  ~SceneObject();
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
+  const std::string& Name() const { return m_name; }
+  void SetName(std::string name) { m_name = std::move(name); }
+  // Empty when untagged.
+  const std::string& Tag() const { return m_tag; }
+  void SetTag(std::string tag) { m_tag = std::move(tag); }
+  // Unique for the run; never reused.
+  uint64_t Id() const { return m_id; }
+
+  bool ActiveSelf() const { return m_active; }
+  void SetActive(bool active) { m_active = active; }
+  // Active itself and every ancestor active.
+  bool ActiveInHierarchy() const;
+  bool IsQueuedForDestroy() const { return m_queuedForDestroy; }
+
+  RectTransform& Rect() { return m_rect; }
+  const RectTransform& Rect() const { return m_rect; }
+
+  // --- tree ------------------------------------------------------------------------------------
+  SceneObject* Parent() const { return m_parent; }
+  const std::vector<std::unique_ptr<SceneObject>>& Children() const { return m_children; }
+  size_t ChildCount() const { return m_children.size(); }
+  SceneObject& Child(size_t index) const { return *m_children.at(index); }
+  // The scene this object belongs to; null for a detached tree (a template).
+  Scene* GetScene() const { return m_scene; }
+
+  // A new last child.
+  SceneObject& AddChild(std::string name);
+  // Takes ownership of a detached tree as the new last child.
+  SceneObject& AdoptChild(std::unique_ptr<SceneObject> child);
+  // Moves this object to the end of `parent`'s children. Refused (std::logic_error) for the scene
+  // root, for a move under the object's own subtree, during a traversal, or for a queued object.
+  void SetParent(SceneObject& parent, Placement placement);
+
+  // Queues this object and its subtree for removal (see the lifetime rules above). Queuing twice is
+  // harmless. The scene root cannot be destroyed; an object of a detached tree is removed at once.
+  void Destroy();
+
+  // --- lookups (queued objects are skipped; inactive ones are found) ---------------------------
+  // A direct child by name, the first one in order.
+  SceneObject* FindChild(std::string_view name) const;
+  // A descendant by child path, e.g. "ModalBackDrop/ScenarioPanel"; each step is a direct child.
+  SceneObject* FindPath(std::string_view path) const;
+  // The first object of this subtree (this one included) with that name, depth first.
+  SceneObject* FindByName(std::string_view name);
+  // The first object of this subtree (this one included) with that tag, depth first.
+  SceneObject* FindByTag(std::string_view tag);
+
+  // --- components ------------------------------------------------------------------------------
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    AttachComponent(std::move(component));
+    return ref;
+  }
+  // The first component that is a T, or null.
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : m_components)
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+
+  // --- handles ---------------------------------------------------------------------------------
+  Handle<SceneObject> GetHandle() { return Handle<SceneObject>(this); }
+  // Null once the object is queued for destroy.
+  const std::shared_ptr<kestrum::LifeToken>& LifeToken() const { return m_life; }
+
+  // A deep copy of this subtree as a detached tree: names, tags, flags, transforms, and every
+  // component cloned and then told about the copy (Component::OnCloned).
+  std::unique_ptr<SceneObject> CloneTree() const;
+
+private:
+  friend class Scene;
+
+  void AttachComponent(std::unique_ptr<Component> component);
+  void SetSceneRecursive(Scene* scene);
+  void MarkQueuedRecursive();
+  void CheckTreeChangeAllowed() const;
+  std::unique_ptr<SceneObject> CloneInto(class CloneMap& map) const;
+  std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
+
+  std::string m_name;
+  std::string m_tag;
+  uint64_t m_id;
+  bool m_active = true;
+  bool m_queuedForDestroy = false;
+  RectTransform m_rect;
+  SceneObject* m_parent = nullptr;
+  Scene* m_scene = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> m_children;
+  std::vector<std::unique_ptr<Component>> m_components;
+  std::shared_ptr<kestrum::LifeToken> m_life;
+};
+
+}  // namespace kestrum

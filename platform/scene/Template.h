@@ -1,0 +1,24 @@
+// A prefab: a detached tree built once and copied into the scene with Scene::Instantiate.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/scene/SceneObject.h"
+
+namespace kestrum {
+
+class Template {
+public:
+  explicit Template(std::string rootName) : m_root(std::make_unique<SceneObject>(std::move(rootName))) {}
+  // Takes a detached tree (e.g. one made with SceneObject::CloneTree).
+  explicit Template(std::unique_ptr<SceneObject> root) : m_root(std::move(root)) {}
+
+  SceneObject& Root() { return *m_root; }
+  const SceneObject& Root() const { return *m_root; }
+
+private:
+  std::unique_ptr<SceneObject> m_root;
+};
+
+}  // namespace kestrum

@@ -1,0 +1,66 @@
+#include "platform/ui/Dropdown.h"
+
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/SceneGeometry.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/TextLabel.h"
+
+namespace kestrum {
+
+Dropdown::Dropdown(const Dropdown& other)
+    : Component(other),
+      m_options(other.m_options),
+      m_value(other.m_value),
+      m_caption(other.m_caption),
+      m_interactable(other.m_interactable) {}
+
+void Dropdown::OnCloned(const CloneMap& map) { m_caption = map.Remap(m_caption); }
+
+void Dropdown::SetOptions(std::vector<std::string> options) {
+  m_options = std::move(options);
+  const int count = static_cast<int>(m_options.size());
+  if (count == 0) {
+    m_value = -1;
+  } else if (m_value < 0 || m_value >= count) {
+    m_value = 0;
+  }
+  RefreshCaption();
+}
+
+void Dropdown::SetValue(int index, Notify notify) {
+  if (index < 0 || index >= static_cast<int>(m_options.size())) return;
+  const bool changed = index != m_value;
+  m_value = index;
+  RefreshCaption();
+  if (changed && notify == Notify::Yes && on_value_changed) {
+    auto callback = on_value_changed;  // the callback may replace itself
+    callback(index);
+  }
+}
+
+std::string Dropdown::SelectedText() const {
+  if (m_value < 0 || m_value >= static_cast<int>(m_options.size())) return "";
+  return m_options[static_cast<size_t>(m_value)];
+}
+
+void Dropdown::SetCaptionLabel(TextLabel* label) {
+  m_caption = Handle<TextLabel>(label);
+  RefreshCaption();
+}
+
+void Dropdown::RefreshCaption() {
+  if (TextLabel* label = m_caption.Get()) label->SetText(SelectedText());
+}
+
+ScreenRect Dropdown::OptionRect(int index) const {
+  const ScreenRect own = CanvasRect(Owner());
+  return {own.x, own.y - own.height * static_cast<float>(index + 1), own.width, own.height};
+}
+
+int Dropdown::OptionAt(Vec2 point) const {
+  for (int i = 0; i < static_cast<int>(m_options.size()); ++i)
+    if (OptionRect(i).Contains(point)) return i;
+  return -1;
+}
+
+}  // namespace kestrum

@@ -1,0 +1,68 @@
+// A drop-down: a list of entries, the selected index and a caption label showing the selected text.
+// A click opens the entry list below it; a click on an entry picks it, any other click closes it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Vec2.h"
+
+namespace kestrum {
+
+class TextLabel;
+
+enum class Notify { Yes, No };
+
+// Instantiate copies a drop-down's state (the caption label re-pointed into the copy) but not its
+// callback.
+class Dropdown final : public Component {
+public:
+  Dropdown() = default;
+  Dropdown(const Dropdown& other);
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<Dropdown>(*this); }
+  void OnCloned(const CloneMap& map) override;
+
+  // Replaces the entries; the selection stays where it was when still in range, else moves to 0
+  // (-1 for no entries), without notifying.
+  void SetOptions(std::vector<std::string> options);
+  const std::vector<std::string>& Options() const { return m_options; }
+
+  // -1 when there are no entries.
+  int Value() const { return m_value; }
+  // Out-of-range indexes are ignored. With Notify::Yes on_value_changed runs once when the value
+  // actually changes.
+  void SetValue(int index, Notify notify);
+  // "" when nothing is selected.
+  std::string SelectedText() const;
+
+  // The label that shows the selected entry ("Label" in a drop-down template).
+  void SetCaptionLabel(TextLabel* label);
+  TextLabel* CaptionLabel() const { return m_caption.Get(); }
+
+  bool IsInteractable() const { return m_interactable; }
+  void SetInteractable(bool interactable) { m_interactable = interactable; }
+
+  // The open entry list, as the event dispatcher and the back end see it.
+  bool IsExpanded() const { return m_expanded; }
+  void SetExpanded(bool expanded) { m_expanded = expanded; }
+  // Rows of the open list: directly below the drop-down, each as tall and wide as it is.
+  ScreenRect OptionRect(int index) const;
+  // The row under `point`, or -1.
+  int OptionAt(Vec2 point) const;
+
+  std::function<void(int)> on_value_changed;
+
+private:
+  void RefreshCaption();
+
+  std::vector<std::string> m_options;
+  int m_value = -1;
+  Handle<TextLabel> m_caption;
+  bool m_interactable = true;
+  bool m_expanded = false;
+};
+
+}  // namespace kestrum

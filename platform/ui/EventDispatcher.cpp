@@ -1,0 +1,255 @@
+#include "platform/ui/EventDispatcher.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/GuardedCall.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ModalBlocker.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/VisualTree.h"
+
+namespace kestrum {
+namespace {
+
+template <class T>
+T* Enabled(const SceneObject& object) {
+  T* component = object.GetComponent<T>();
+  return component && component->IsEnabled() ? component : nullptr;
+}
+
+bool TakesPointer(const SceneObject& object) {
+  if (const auto* image = Enabled<Image>(object); image && image->GetRaycastTarget() == RaycastTarget::Yes)
+    return true;
+  return Enabled<Button>(object) || Enabled<InputField>(object) || Enabled<Dropdown>(object) ||
+         Enabled<ScrollRect>(object) || Enabled<ModalBlocker>(object);
+}
+
+// Runs a copy: a callback may replace itself (destroying the closure that is running).
+template <class... Args>
+void Invoke(std::string_view where, const std::function<void(Args...)>& callback, Args... args) {
+  if (!callback) return;
+  auto copy = callback;
+  GuardedCall(where, [&] { copy(args...); });
+}
+
+}  // namespace
+
+EventDispatcher::Target EventDispatcher::Resolve(Vec2 point) {
+  const std::vector<VisualItem> items = VisualTree::Collect(m_scene);
+  size_t modalIndex = items.size();
+  for (size_t i = 0; i < items.size(); ++i)
+    if (Enabled<ModalBlocker>(*items[i].object)) modalIndex = i;
+  const size_t lowest = modalIndex == items.size() ? 0 : modalIndex;
+
+  size_t top = items.size();
+  for (size_t i = items.size(); i-- > lowest;) {
+    if (TakesPointer(*items[i].object) && items[i].Shows(point)) {
+      top = i;
+      break;
+    }
+  }
+
+  Target target;
+  if (modalIndex != items.size()) target.modal = items[modalIndex].object;
+  if (target.modal && (top == items.size() || top == modalIndex)) {
+    // Beside every control of the modal subtree, or on what lies beneath it.
+    target.object = target.hit = target.modal;
+    target.kind = HandlerKind::Modal;
+    return target;
+  }
+  if (top == items.size()) return target;
+
+  target.hit = items[top].object;
+  for (SceneObject* o = target.hit; o; o = o->Parent()) {
+    if (Enabled<Button>(*o)) {
+      target.object = o;
+      target.kind = HandlerKind::Button;
+      return target;
+    }
+    if (Enabled<InputField>(*o)) {
+      target.object = o;
+      target.kind = HandlerKind::Input;
+      return target;
+    }
+    if (Enabled<Dropdown>(*o)) {
+      target.object = o;
+      target.kind = HandlerKind::Dropdown;
+      return target;
+    }
+    // Presses inside a modal subtree never leak to what holds the backdrop.
+    if (Enabled<ModalBlocker>(*o)) break;
+  }
+  return target;
+}
+
+ScrollRect* EventDispatcher::ScrollListFrom(SceneObject* hit, SceneObject* modal) const {
+  for (SceneObject* o = hit; o; o = o->Parent()) {
+    if (auto* scroll = Enabled<ScrollRect>(*o)) return scroll;
+    if (o == modal || Enabled<ModalBlocker>(*o)) break;
+  }
+  return nullptr;
+}
+
+SceneObject* EventDispatcher::TargetAt(Vec2 point) { return Resolve(point).object; }
+
+InputField* EventDispatcher::FocusedInput() const {
+  InputField* input = m_focused.Get();
+  if (!input) return nullptr;
+  if (!input->IsFocused() || !input->IsEnabled() || !input->IsInteractable() || !input->Owner().ActiveInHierarchy()) {
+    input->Unfocus();
+    return nullptr;
+  }
+  return input;
+}
+
+Dropdown* EventDispatcher::OpenDropdown() const {
+  Dropdown* dropdown = m_openDropdown.Get();
+  if (!dropdown) return nullptr;
+  if (!dropdown->IsExpanded() || !dropdown->IsEnabled() || !dropdown->Owner().ActiveInHierarchy()) {
+    dropdown->SetExpanded(false);
+    return nullptr;
+  }
+  return dropdown;
+}
+
+void EventDispatcher::SetFocus(InputField* input) {
+  InputField* current = m_focused.Get();
+  if (current && current != input) current->Unfocus();
+  m_focused = Handle<InputField>(input);
+  if (input) input->Focus();
+}
+
+void EventDispatcher::PointerDown(Vec2 point) {
+  Scene::FlushScope flushAtEnd(m_scene);
+  m_press = Press{};
+  m_press.active = true;
+  m_press.start = m_press.last = point;
+  if (Dropdown* open = OpenDropdown()) {
+    // An open list takes the next press, wherever it lands.
+    m_press.onOpenList = true;
+    m_press.listOption = open->OptionAt(point);
+    return;
+  }
+
+  const Target target = Resolve(point);
+  m_press.target = Handle<SceneObject>(target.object);
+  m_press.kind = target.kind;
+  m_press.hit = Handle<SceneObject>(target.hit);
+  m_press.modal = Handle<SceneObject>(target.modal);
+
+  InputField* input = target.kind == HandlerKind::Input ? target.object->GetComponent<InputField>() : nullptr;
+  SetFocus(input && input->IsInteractable() ? input : nullptr);
+
+  if (target.kind == HandlerKind::Button) {
+    auto* button = target.object->GetComponent<Button>();
+    if (button->IsInteractable()) Invoke("pointer-down handler", button->on_pointer_down);
+  } else if (target.kind == HandlerKind::Modal) {
+    Invoke("modal pointer-down handler", target.object->GetComponent<ModalBlocker>()->on_pointer_down);
+  }
+}
+
+void EventDispatcher::PointerMove(Vec2 point) {
+  if (!m_press.active || m_press.onOpenList) return;
+  if (m_press.dragging.IsNull()) {
+    if (std::hypot(point.x - m_press.start.x, point.y - m_press.start.y) <= m_dragThreshold) return;
+    ScrollRect* scroll = ScrollListFrom(m_press.hit.Get(), m_press.modal.Get());
+    if (!scroll) return;
+    m_press.dragging = Handle<ScrollRect>(scroll);
+    m_press.last = m_press.start;  // the content follows the pointer from where it was pressed
+  }
+  if (ScrollRect* scroll = m_press.dragging.Get()) scroll->ScrollBy(point.y - m_press.last.y);
+  m_press.last = point;
+}
+
+void EventDispatcher::PointerUp(Vec2 point) {
+  Scene::FlushScope flushAtEnd(m_scene);
+  if (!m_press.active) return;
+  const Press press = m_press;
+  m_press = Press{};
+
+  if (press.onOpenList) {
+    Dropdown* open = OpenDropdown();
+    if (!open) return;
+    const int option = open->OptionAt(point);
+    open->SetExpanded(false);
+    m_openDropdown = {};
+    if (option >= 0 && option == press.listOption)
+      GuardedCall("drop-down change handler", [&] { open->SetValue(option, Notify::Yes); });
+    return;
+  }
+  if (!press.dragging.IsNull()) return;
+
+  // The release goes to the pressed button wherever it happens.
+  if (press.kind == HandlerKind::Button) {
+    if (SceneObject* pressed = press.target.Get()) {
+      auto* button = pressed->GetComponent<Button>();
+      if (button && button->IsInteractable()) Invoke("pointer-up handler", button->on_pointer_up);
+    }
+  }
+
+  const Target target = Resolve(point);
+  // The pointer-up handler may have destroyed the pressed object: then its handle is null here.
+  if (!target.object || target.object != press.target.Get() || target.kind != press.kind) return;
+  switch (target.kind) {
+    case HandlerKind::Button: {
+      auto* button = target.object->GetComponent<Button>();
+      if (button->IsInteractable()) Invoke("click handler", button->on_click);
+      break;
+    }
+    case HandlerKind::Dropdown: {
+      auto* dropdown = target.object->GetComponent<Dropdown>();
+      if (dropdown->IsInteractable() && !dropdown->Options().empty()) {
+        dropdown->SetExpanded(true);
+        m_openDropdown = Handle<Dropdown>(dropdown);
+      }
+      break;
+    }
+    case HandlerKind::Modal:
+      Invoke("modal click handler", target.object->GetComponent<ModalBlocker>()->on_click);
+      break;
+    case HandlerKind::Input:
+    case HandlerKind::None:
+      break;
+  }
+}
+
+void EventDispatcher::Wheel(Vec2 point, float notches) {
+  Scene::FlushScope flushAtEnd(m_scene);
+  const Target target = Resolve(point);
+  if (ScrollRect* scroll = ScrollListFrom(target.hit, target.modal)) scroll->ScrollBy(-notches * scroll->WheelStep());
+}
+
+void EventDispatcher::TextInput(std::string_view text) {
+  Scene::FlushScope flushAtEnd(m_scene);
+  if (InputField* input = FocusedInput()) GuardedCall("input change handler", [&] { input->InsertTyped(text); });
+}
+
+void EventDispatcher::KeyPress(Key key) {
+  Scene::FlushScope flushAtEnd(m_scene);
+  if (key == Key::Escape) {
+    if (Dropdown* open = OpenDropdown()) {
+      open->SetExpanded(false);
+      m_openDropdown = {};
+      return;
+    }
+  }
+  InputField* input = FocusedInput();
+  if (!input) return;
+  switch (key) {
+    case Key::Backspace:
+      GuardedCall("input change handler", [&] { input->Backspace(); });
+      break;
+    case Key::Enter:
+    case Key::Escape:
+      SetFocus(nullptr);
+      break;
+  }
+}
+
+}  // namespace kestrum

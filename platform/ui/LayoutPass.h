@@ -1,0 +1,17 @@
+// The forced layout pass: sizes fitted labels to their text and lets vertical layout groups stack
+// their rows, children before parents, so a group sees its rows' final heights.
+#pragma once
+
+namespace kestrum {
+
+class SceneObject;
+class TextMeasurer;
+
+class LayoutPass {
+public:
+  // Lays out the active part of `root`'s subtree. Widths come from the rect transforms; only heights
+  // (and the widths of labels that fit both) change.
+  static void Run(SceneObject& root, const TextMeasurer& measurer);
+};
+
+}  // namespace kestrum

@@ -1,0 +1,35 @@
+// The scene as the screen shows it: every active object in drawing order (parents before children,
+// earlier siblings beneath later ones) with its canvas rectangle, opacity and clip rectangle. The
+// back end draws from this list and the event dispatcher hit-tests against it.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/SceneGeometry.h"
+#include "platform/scene/Vec2.h"
+
+namespace kestrum {
+
+class Scene;
+class SceneObject;
+
+struct VisualItem {
+  SceneObject* object = nullptr;
+  ObjectFrame frame;
+  ScreenRect rect;         // visible rectangle in canvas units
+  float groupAlpha = 1;    // product of the canvas groups from the root down to this object
+  bool clipped = false;    // inside a scroll list
+  ScreenRect clip;         // when clipped: the intersection of the enclosing scroll lists' viewports
+  size_t subtreeEnd = 0;   // index one past this object's last descendant in the list
+  int depth = 0;
+
+  bool Shows(Vec2 p) const { return rect.Contains(p) && (!clipped || clip.Contains(p)); }
+};
+
+class VisualTree {
+public:
+  // Pointers in the list are valid until the tree next changes; use the list within one call.
+  static std::vector<VisualItem> Collect(Scene& scene);
+};
+
+}  // namespace kestrum
