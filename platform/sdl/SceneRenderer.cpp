@@ -4,12 +4,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdl/SdlFonts.h"
@@ -77,7 +82,8 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SdlFonts& fonts) : m_renderer(renderer), m_fonts(fonts) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Window* softwareWindow)
+    : m_renderer(renderer), m_fonts(fonts), m_softwareWindow(softwareWindow) {}
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [key, entry] : m_textures)
@@ -91,12 +97,25 @@ void SceneRenderer::Draw(Scene& scene, const CanvasViewport& viewport, const Dro
   m_viewport = viewport;
   SDL_RenderSetClipRect(m_renderer, nullptr);
   const PixelRect area = viewport.CanvasArea();
-  // The canvas colour first; the letterbox bars beside or above and below it, if any.
-  SDL_SetRenderDrawColor(m_renderer, ToByte(kCanvasColor.r), ToByte(kCanvasColor.g), ToByte(kCanvasColor.b), 255);
-  SDL_RenderClear(m_renderer);
+  const std::vector<VisualItem> items = VisualTree::Collect(scene);
+  // Everything beneath the last opaque picture that covers the whole canvas is hidden: drawing starts
+  // there (a full-screen background or panel), and the canvas need not be cleared first.
+  size_t first = 0;
+  for (size_t i = items.size(); i-- > 0;) {
+    if (CoversCanvasOpaquely(items[i])) {
+      first = i;
+      break;
+    }
+  }
+  if (first == 0 && !(items.size() > 0 && CoversCanvasOpaquely(items[0]))) {
+    SDL_SetRenderDrawColor(m_renderer, ToByte(kCanvasColor.r), ToByte(kCanvasColor.g), ToByte(kCanvasColor.b), 255);
+    SDL_RenderClear(m_renderer);
+  }
+  // The letterbox bars beside or above and below the canvas, if any.
   const SDL_Color bars{ToByte(kLetterboxColor.r), ToByte(kLetterboxColor.g), ToByte(kLetterboxColor.b), 255};
   const auto width = static_cast<float>(viewport.PixelWidth());
   const auto height = static_cast<float>(viewport.PixelHeight());
+  m_clip = {0, 0, width, height};
   if (area.x >= 0.5f) {
     FillRect({0, 0, area.x, height}, bars);
     FillRect({area.x + area.w, 0, width - area.x - area.w, height}, bars);
@@ -107,10 +126,10 @@ void SceneRenderer::Draw(Scene& scene, const CanvasViewport& viewport, const Dro
   }
 
   m_clip = {-1, -1, -1, -1};
-  const std::vector<VisualItem> items = VisualTree::Collect(scene);
   {
     Scene::TraversalGuard guard(scene);
-    for (const VisualItem& item : items) {
+    for (size_t i = first; i < items.size(); ++i) {
+      const VisualItem& item = items[i];
       const PixelRect clip = item.clipped ? Intersect(area, viewport.ToPixels(item.clip)) : area;
       SetClip(clip);
       DrawItem(item);
@@ -122,6 +141,16 @@ void SceneRenderer::Draw(Scene& scene, const CanvasViewport& viewport, const Dro
   }
   SDL_RenderSetClipRect(m_renderer, nullptr);
   if (m_frame % kEvictEvery == 0) EvictUnused();
+}
+
+bool SceneRenderer::CoversCanvasOpaquely(const VisualItem& item) const {
+  if (item.clipped || item.groupAlpha < 1) return false;
+  const auto* image = item.object->GetComponent<Image>();
+  if (!image || !image->IsEnabled() || image->GetColor().a < 1) return false;
+  const Picture* picture = image->CurrentPicture();
+  if (!picture || picture->kind != Picture::Kind::Shape || picture->fill.a < 1 || picture->cornerRadius > 0) return false;
+  const ScreenRect& r = item.rect;
+  return r.x <= 0 && r.y <= 0 && r.Right() >= kReferenceCanvasSize.x && r.Top() >= kReferenceCanvasSize.y;
 }
 
 void SceneRenderer::DrawItem(const VisualItem& item) {
@@ -208,11 +237,81 @@ void SceneRenderer::DrawTexture(const CachedTexture& texture, const PixelRect& d
 }
 
 void SceneRenderer::FillRect(const PixelRect& rect, const SDL_Color& c) {
+  if (FillLargeDirectly(rect, c)) return;
   // Opaque fills skip blending: the software renderer fills those far faster.
   SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
   const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(m_renderer, &r);
+}
+
+// The software renderer blends a translucent fill one pixel at a time through its generic path, and
+// fills opaque ones with cache-bypassing stores that the next blend then pays for; a full-screen
+// background and dimming backdrop cost more than the rest of the frame. Large fills are written
+// here straight into the window's surface instead.
+bool SceneRenderer::FillLargeDirectly(const PixelRect& rect, const SDL_Color& c) {
+  constexpr float kLargeArea = 40000;
+  if (!m_softwareWindow || rect.w * rect.h < kLargeArea) return false;
+  const PixelRect area = Intersect(rect, m_clip);
+  const int x0 = std::max(0, static_cast<int>(std::lround(area.x)));
+  const int y0 = std::max(0, static_cast<int>(std::lround(area.y)));
+  SDL_RenderFlush(m_renderer);  // what is queued must land first
+  SDL_Surface* surface = SDL_GetWindowSurface(m_softwareWindow);
+  if (!surface || surface->format->BytesPerPixel != 4) return false;
+  const int x1 = std::min(surface->w, static_cast<int>(std::lround(area.x + area.w)));
+  const int y1 = std::min(surface->h, static_cast<int>(std::lround(area.y + area.h)));
+  if (x1 <= x0 || y1 <= y0) return true;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+
+  const SDL_PixelFormat& f = *surface->format;
+  if ((f.Rmask | f.Gmask | f.Bmask) != 0x00FFFFFFu) {
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return false;
+  }
+  if (c.a == 255) {
+    const uint32_t colour = SDL_MapRGB(&f, c.r, c.g, c.b) | (0xFF000000u & ~(f.Rmask | f.Gmask | f.Bmask));
+    for (int y = y0; y < y1; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+      std::fill(row + x0, row + x1, colour);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+  }
+  // Two channels per multiply: the outer two bytes together, then the middle one. Alpha in 1/256.
+  const uint32_t alpha = c.a + (c.a >> 7);
+  const uint32_t inverse = 256 - alpha;
+  const uint32_t colour = SDL_MapRGB(&f, c.r, c.g, c.b);
+  const uint32_t addOuter = (colour & 0x00FF00FFu) * alpha;
+  const uint32_t addMiddle = (colour & 0x0000FF00u) * alpha;
+  auto blendOne = [&](uint32_t p) {
+    const uint32_t outer = (((p & 0x00FF00FFu) * inverse + addOuter) >> 8) & 0x00FF00FFu;
+    const uint32_t middle = (((p & 0x0000FF00u) * inverse + addMiddle) >> 8) & 0x0000FF00u;
+    return (p & 0xFF000000u) | outer | middle;
+  };
+#if defined(__SSE2__)
+  // Four pixels at a time, each channel widened to 16 bits: p * (256 - a) + c * a stays below 2^16.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i inverse16 = _mm_set1_epi16(static_cast<short>(inverse));
+  const __m128i add16 =
+      _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero), _mm_set1_epi16(static_cast<short>(alpha)));
+  const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+#endif
+  for (int y = y0; y < y1; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+    int x = x0;
+#if defined(__SSE2__)
+    for (; x + 4 <= x1; x += 4) {
+      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), inverse16), add16), 8);
+      const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), inverse16), add16), 8);
+      const __m128i blended = _mm_packus_epi16(lo, hi);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_or_si128(_mm_and_si128(p, keep), _mm_andnot_si128(keep, blended)));
+    }
+#endif
+    for (; x < x1; ++x) row[x] = blendOne(row[x]);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return true;
 }
 
 void SceneRenderer::FillRoundedRect(const PixelRect& rect, float radius, Color color) {

@@ -16,6 +16,7 @@
 #include "platform/ui/Color.h"
 
 struct SDL_Renderer;
+struct SDL_Window;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Color;
@@ -32,8 +33,9 @@ struct VisualItem;
 
 class SceneRenderer {
 public:
-  // Both must outlive the renderer.
-  SceneRenderer(SDL_Renderer* renderer, SdlFonts& fonts);
+  // All must outlive the renderer. `softwareWindow` is the window when `renderer` is SDL's software
+  // renderer drawing into it (null otherwise): large translucent fills then go straight to its surface.
+  SceneRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Window* softwareWindow = nullptr);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -75,6 +77,7 @@ private:
   const TextLayout& LayoutFor(std::string key, const std::vector<TextLine>& lines, float fontSize, TextWrap wrap,
                               float width);
 
+  bool CoversCanvasOpaquely(const VisualItem& item) const;
   void DrawItem(const VisualItem& item);
   void DrawImage(const Image& image, const VisualItem& item);
   void DrawLabel(const TextLabel& label, const VisualItem& item);
@@ -85,12 +88,14 @@ private:
   void DrawTexture(const CachedTexture& texture, const PixelRect& dst, Color tint, float alpha);
   void FillRoundedRect(const PixelRect& rect, float radius, Color color);
   void FillRect(const PixelRect& rect, const SDL_Color& color);
+  bool FillLargeDirectly(const PixelRect& rect, const SDL_Color& color);
   void SetClip(const PixelRect& clip);
   bool Visible(const PixelRect& rect) const;
   void EvictUnused();
 
   SDL_Renderer* m_renderer;
   SdlFonts& m_fonts;
+  SDL_Window* m_softwareWindow;
   CanvasViewport m_viewport;
   PixelRect m_clip;
   uint64_t m_frame = 0;

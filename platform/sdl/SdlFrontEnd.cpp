@@ -56,14 +56,18 @@ SdlFrontEnd::SdlFrontEnd(SdlFrontEndOptions options) : m_frameRateCap(options.fr
     FailSdl("cannot create a renderer");
   }
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(m_renderer, &info) == 0) PlatformLog::Info(std::string("renderer: ") + info.name);
+  bool software = false;
+  if (SDL_GetRendererInfo(m_renderer, &info) == 0) {
+    PlatformLog::Info(std::string("renderer: ") + info.name);
+    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 && std::string(info.name) == "software";
+  }
   // SDL starts with text input on; it stays off until an input field has the focus.
   SDL_StopTextInput();
 
   m_fonts = std::make_unique<SdlFonts>();
   std::unique_ptr<Clock> clock = options.clock ? std::move(options.clock) : std::make_unique<RealClock>();
   m_runtime = std::make_unique<Runtime>(std::move(clock), std::make_unique<SdlTextMeasurer>(*m_fonts));
-  m_sceneRenderer = std::make_unique<SceneRenderer>(m_renderer, *m_fonts);
+  m_sceneRenderer = std::make_unique<SceneRenderer>(m_renderer, *m_fonts, software ? m_window : nullptr);
   UpdateViewport();
   m_lastFrameStart = std::chrono::steady_clock::now();
 }

@@ -81,6 +81,9 @@ public:
   void RequestQuit();
   bool HasQuit() const { return m_quit; }
 
+  // Draws the next frame even if nothing in the scene changed.
+  void RequestRedraw() { m_needsDraw = true; }
+
   // Draws the current frame now and writes it as a PNG file. False (logged) on failure.
   bool SaveScreenshot(const std::string& path);
 

@@ -120,6 +120,22 @@ TEST_F(RenderTest, RunningFadeChangesTheDrawnAlphaOverFrames) {
   EXPECT_NEAR(end, 1, 0.02);
 }
 
+TEST_F(RenderTest, TranslucentPicturesBlendTheSameLargeOrSmall) {
+  ColorRect(Root(), "Red", 0, 0, 1080, 1920, Color::Rgba8(200, 0, 0), m_pictures);
+  // A full-screen backdrop and a small square, both half-transparent blue.
+  ColorRect(Root(), "Backdrop", 0, 960, 1080, 960, Color::Rgba8(0, 0, 255, 128), m_pictures);
+  SceneObject& small = ColorRect(Root(), "Small", 500, 400, 80, 80, Color::Rgba8(0, 0, 255, 128), m_pictures);
+  Frame();
+  const Pixels shot = Screenshot();
+  const Color expected = Color::Rgba8(100, 0, 128);
+  const Vec2 large = PixelOf({540, 1500});
+  const Vec2 smallCentre = PixelOf(CentreOf(small));
+  EXPECT_TRUE(Near(shot.At(static_cast<int>(large.x), static_cast<int>(large.y)), expected, 3 / 255.0f));
+  EXPECT_TRUE(Near(shot.At(static_cast<int>(smallCentre.x), static_cast<int>(smallCentre.y)), expected, 3 / 255.0f));
+  const Vec2 uncovered = PixelOf({540, 200});
+  EXPECT_TRUE(Near(shot.At(static_cast<int>(uncovered.x), static_cast<int>(uncovered.y)), Color::Rgba8(200, 0, 0)));
+}
+
 TEST_F(RenderTest, ScrollListClipsItsRowsAndScaledObjectsShrink) {
   SceneObject& list = PlaceAt(Root(), "List", 100, 800, 880, 400);
   auto& scroll = list.AddComponent<ScrollRect>();

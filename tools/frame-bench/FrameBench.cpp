@@ -105,6 +105,13 @@ int main(int argc, char** argv) {
   const double idleEnd = WallSeconds() + idleSeconds;
   Report("idle", run([&] { return WallSeconds() < idleEnd; }));
 
+  // Full redraws of the unchanged screen: the drawing cost alone, no animation running.
+  int redraws = 0;
+  Report("redraw", run([&] {
+    frontEnd.RequestRedraw();
+    return redraws++ < 120;
+  }));
+
   Sample all;
   for (int i = 0; i < entrances; ++i) {
     demo.OpenDialog();
