@@ -57,6 +57,34 @@ protected:
     Push(event);
   }
 
+  // Press, move in steps, release, as a mouse drag arrives.
+  void Drag(Vec2 from, Vec2 to) {
+    const Uint32 window = SDL_GetWindowID(FrontEnd().Window());
+    auto pixel = [&](Vec2 canvas) { return PixelOf(canvas); };
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.windowID = window;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<int>(pixel(from).x);
+    event.button.y = static_cast<int>(pixel(from).y);
+    Push(event);
+    for (int step = 1; step <= 5; ++step) {
+      const Vec2 at = from + (to - from) * (static_cast<float>(step) / 5);
+      SDL_Event motion{};
+      motion.type = SDL_MOUSEMOTION;
+      motion.motion.windowID = window;
+      motion.motion.state = SDL_BUTTON_LMASK;
+      motion.motion.x = static_cast<int>(pixel(at).x);
+      motion.motion.y = static_cast<int>(pixel(at).y);
+      Push(motion);
+    }
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.x = static_cast<int>(pixel(to).x);
+    event.button.y = static_cast<int>(pixel(to).y);
+    Push(event);
+    Frame();
+  }
+
   std::shared_ptr<PictureList> m_pictures = TestPictures();
 };
 
@@ -182,6 +210,13 @@ TEST_F(InputTest, WheelScrollsTheListUnderThePointer) {
   EXPECT_LT(afterDown, 1);
   Wheel({540, 900}, 1);
   EXPECT_FLOAT_EQ(scroll.NormalizedVerticalPosition(), 1);
+
+  // Dragging the content upwards with the mouse shows what lies further down, and clicks nothing.
+  int clicks = 0;
+  content.FindChild("Row3")->AddComponent<Button>().on_click = [&] { ++clicks; };
+  Drag({540, 800}, {540, 1100});
+  EXPECT_LT(scroll.NormalizedVerticalPosition(), 1);
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(InputTest, EscapeAndEnterAnswerTheTopAlert) {

@@ -9,7 +9,9 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
 #include "tests/sdl/SceneBuilder.h"
@@ -184,6 +186,40 @@ TEST_F(RenderTest, WideWindowLetterboxesTheCanvasAndKeepsItsAspect) {
   EXPECT_TRUE(Near(shot.At(990, 480), SceneRenderer::kLetterboxColor));
   EXPECT_TRUE(Near(shot.At(500, 10), Color::Rgba8(0, 120, 0)));
   EXPECT_FLOAT_EQ(FrontEnd().Viewport().Scale(), 0.5f);
+}
+
+TEST_F(RenderTest, OpenDropdownListIsDrawnOverWhatLiesBelowIt) {
+  constexpr Color kBelow = Color::Rgba8(0, 120, 0);
+  ColorRect(Root(), "Below", 0, 0, 1080, 1300, kBelow, m_pictures);
+  SceneObject& object = ColorRect(Root(), "Dropdown", 200, 1400, 680, 120, Color::Rgba8(240, 240, 240), m_pictures);
+  auto& dropdown = object.AddComponent<Dropdown>();
+  dropdown.SetOptions({"Male", "Female", "Random"});
+  Frame();
+  const Vec2 lastRow = PixelOf(dropdown.OptionRect(2).Center() + Vec2{250, 0});  // right of the entry's text
+  ASSERT_TRUE(Near(Screenshot().At(static_cast<int>(lastRow.x), static_cast<int>(lastRow.y)), kBelow));
+
+  Click(CentreOf(object));
+  ASSERT_TRUE(dropdown.IsExpanded());
+  EXPECT_TRUE(Near(Screenshot().At(static_cast<int>(lastRow.x), static_cast<int>(lastRow.y)), Color::White()));
+  PressKey(SDLK_ESCAPE);
+  EXPECT_TRUE(Near(Screenshot().At(static_cast<int>(lastRow.x), static_cast<int>(lastRow.y)), kBelow));
+}
+
+TEST_F(RenderTest, FocusedInputShowsItsCaretAndTypedText) {
+  SceneObject& object = ColorRect(Root(), "Name", 100, 1400, 880, 140, Color::White(), m_pictures);
+  auto& input = object.AddComponent<InputField>();
+  input.SetTextColor(Color::Black());
+  Frame();
+  const Box box = PixelBox(CanvasRect(object));
+  auto darkPixels = [&] {
+    return Screenshot().Count(box.x0, box.y0, box.x1, box.y1, [](const Color& c) { return c.r < 0.2f; });
+  };
+  EXPECT_EQ(darkPixels(), 0);
+  Click(CentreOf(object));
+  const int caretOnly = darkPixels();
+  EXPECT_GT(caretOnly, 20);  // a caret about 1.5 x 34 pixels
+  Type("WWW");
+  EXPECT_GT(darkPixels(), caretOnly + 100);
 }
 
 TEST_F(RenderTest, AnUnchangedSceneIsNotDrawnAgain) {
