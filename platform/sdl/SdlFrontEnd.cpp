@@ -167,12 +167,12 @@ Vec2 SdlFrontEnd::WindowToCanvas(float x, float y) const {
   return m_viewport.ToCanvas(x * sx, y * sy);
 }
 
-bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
+void SdlFrontEnd::HandleEvent(const SDL_Event& event) {
   EventDispatcher& events = m_runtime->GetEvents();
   switch (event.type) {
     case SDL_QUIT:
       RequestQuit();
-      return true;
+      break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
@@ -186,16 +186,19 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
           m_focused = false;
           UpdatePause();
           break;
+        // Not hidden and shown: X11 hides and shows a new window once while mapping it, which must
+        // not count as a pause. A window hidden later loses the focus anyway.
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
           m_minimized = true;
           UpdatePause();
           break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
           m_minimized = false;
           UpdatePause();
+          m_needsDraw = true;
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
           m_needsDraw = true;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -207,24 +210,24 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
         default:
           break;
       }
-      return true;
+      break;
     case SDL_MOUSEBUTTONDOWN: {
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || m_finger >= 0) break;
       const Vec2 point = WindowToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       if (!m_viewport.InsideCanvas(point)) break;  // the letterbox is not part of the screen
       m_mouseDown = true;
       events.PointerDown(point);
-      return true;
+      break;
     }
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || !m_mouseDown) break;
       events.PointerMove(WindowToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-      return true;
+      break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !m_mouseDown) break;
       m_mouseDown = false;
       events.PointerUp(WindowToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-      return true;
+      break;
     case SDL_MOUSEWHEEL: {
       if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
       float notches = event.wheel.preciseY;
@@ -232,7 +235,7 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
       if (notches == 0) break;
       events.Wheel(WindowToCanvas(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)),
                    notches);
-      return true;
+      break;
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -254,18 +257,19 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
           events.PointerUp(point);
         }
       }
-      return true;
+      break;
     }
     case SDL_TEXTINPUT:
       events.TextInput(event.text.text);
-      return true;
+      break;
     case SDL_KEYDOWN:
+      // A held Backspace repeats; a held Enter or Escape answers one thing only.
+      if (event.key.repeat && event.key.keysym.sym != SDLK_BACKSPACE) break;
       HandleKey(event.key.keysym.sym);
-      return true;
+      break;
     default:
       break;
   }
-  return false;
 }
 
 void SdlFrontEnd::HandleKey(int keycode) {

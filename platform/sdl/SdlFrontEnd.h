@@ -95,7 +95,7 @@ public:
   std::function<void()> on_quit;
 
 private:
-  bool HandleEvent(const SDL_Event& event);
+  void HandleEvent(const SDL_Event& event);
   void HandleKey(int keycode);
   void PressAlertButton(bool positive);
   void UpdatePause();

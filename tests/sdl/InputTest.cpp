@@ -244,6 +244,11 @@ TEST_F(InputTest, PauseIsReportedOncePerChangeAndClosingQuitsOnce) {
   FrontEnd().on_pause_changed = [&](AppPause pause) { pauses.push_back(pause); };
   FrontEnd().on_quit = [&] { ++quits; };
 
+  // A new window is hidden and shown once while it opens: no pause.
+  WindowEvent(SDL_WINDOWEVENT_HIDDEN);
+  WindowEvent(SDL_WINDOWEVENT_SHOWN);
+  EXPECT_TRUE(pauses.empty());
+
   WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   WindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // still paused: no second report
   WindowEvent(SDL_WINDOWEVENT_RESTORED);   // shown again but without focus: still paused
