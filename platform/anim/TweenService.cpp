@@ -15,7 +15,8 @@ namespace {
 // Frame times are summed in floating point: 18 frames of 1/60 s must end a 0.3 s tween.
 constexpr double kTimeTolerance = 1e-9;
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// The end value lands exactly: a + (b - a) * 1 need not equal b in floating point.
+float Lerp(float a, float b, float t) { return t >= 1 ? b : a + (b - a) * t; }
 Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
 kestrum::Color Lerp(const kestrum::Color& a, const kestrum::Color& b, float t) {
   return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};

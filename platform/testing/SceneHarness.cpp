@@ -63,11 +63,14 @@ Vec2 SceneHarness::PressPointOf(SceneObject& object) {
 
 Vec2 SceneHarness::ReachablePoint(SceneObject& object) {
   const Vec2 point = PressPointOf(object);
-  SceneObject* target = GetRuntime().GetEvents().TargetAt(point);
-  if (target != &object)
-    throw HarnessError("a press on \"" + object.Name() + "\" reaches " +
+  auto& events = GetRuntime().GetEvents();
+  SceneObject* target = events.TargetAt(point);
+  if (target == &object) return point;
+  // A part without a handler of its own (an icon, a panel) is reached when the pointer lands on it.
+  for (SceneObject* o = events.HitAt(point); o; o = o->Parent())
+    if (o == &object) return point;
+  throw HarnessError("a press on \"" + object.Name() + "\" reaches " +
                        (target ? "\"" + target->Name() + "\"" : std::string("nothing")));
-  return point;
 }
 
 void SceneHarness::Click(std::string_view path) { Click(Find(path)); }

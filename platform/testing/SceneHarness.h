@@ -64,7 +64,7 @@ public:
   Vec2 PressPointOf(SceneObject& object);
 
 private:
-  // The press must reach `object` itself.
+  // The press must reach `object`: as its handler, or by landing on it or on a part of it.
   Vec2 ReachablePoint(SceneObject& object);
 
   HeadlessBackEnd m_backEnd;

@@ -98,6 +98,8 @@ ScrollRect* EventDispatcher::ScrollListFrom(SceneObject* hit, SceneObject* modal
 
 SceneObject* EventDispatcher::TargetAt(Vec2 point) { return Resolve(point).object; }
 
+SceneObject* EventDispatcher::HitAt(Vec2 point) { return Resolve(point).hit; }
+
 InputField* EventDispatcher::FocusedInput() const {
   InputField* input = m_focused.Get();
   if (!input) return nullptr;

@@ -38,6 +38,8 @@ public:
 
   // The object a press at `point` would reach (its handler), or null. For harnesses and tools.
   SceneObject* TargetAt(Vec2 point);
+  // The object actually under the pointer at `point` (the modal blocker when one hides it), or null.
+  SceneObject* HitAt(Vec2 point);
   InputField* FocusedInput() const;
   Dropdown* OpenDropdown() const;
 

@@ -17,7 +17,8 @@ struct VisualItem {
   SceneObject* object = nullptr;
   ObjectFrame frame;
   ScreenRect rect;         // visible rectangle in canvas units
-  float groupAlpha = 1;    // product of the canvas groups from the root down to this object
+  float groupAlpha = 1;    // product of the canvas groups from the root down to this object; the drawn
+                           // opacity is this times the image's or label's own colour alpha
   bool clipped = false;    // inside a scroll list
   ScreenRect clip;         // when clipped: the intersection of the enclosing scroll lists' viewports
   size_t subtreeEnd = 0;   // index one past this object's last descendant in the list

@@ -1,0 +1,82 @@
+// Times the scene operations a long life log stresses (layout, frame tick, lookups, hit tests,
+// clearing the log) at growing sizes, to show they grow linearly, not quadratically.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "platform/testing/HeadlessBackEnd.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void Run(int lines) {
+  kestrum::HeadlessBackEnd backEnd;
+  kestrum::Runtime& runtime = backEnd.GetRuntime();
+  kestrum::SceneObject& list = runtime.Root().AddChild("LogScroll");
+  list.Rect().sizeDelta = {1000, 1200};
+  auto& scroll = list.AddComponent<kestrum::ScrollRect>();
+  kestrum::SceneObject& content = list.AddChild("LogContent");
+  content.Rect().anchorMin = {0, 1};
+  content.Rect().anchorMax = {1, 1};
+  content.Rect().pivot = {0.5f, 1};
+  content.Rect().sizeDelta = {0, 0};
+  content.AddComponent<kestrum::VerticalLayoutGroup>();
+  scroll.SetContent(&content);
+
+  auto start = Clock::now();
+  for (int i = 0; i < lines; ++i) {
+    kestrum::SceneObject& row = content.AddChild("Line" + std::to_string(i));
+    row.Rect().anchorMin = {0, 1};
+    row.Rect().anchorMax = {1, 1};
+    row.Rect().sizeDelta = {0, 40};
+    auto& label = row.AddComponent<kestrum::TextLabel>();
+    label.SetText("I went to the <b>doctor</b> and was told I am in fine health, year " + std::to_string(i));
+    label.SetFit(kestrum::LabelFit::Height);
+  }
+  const double build = MillisecondsSince(start);
+
+  start = Clock::now();
+  runtime.ForceLayout();
+  const double firstLayout = MillisecondsSince(start);
+
+  for (int i = 0; i < 50; ++i)
+    runtime.GetTweens().MoveY(content.Child(static_cast<size_t>(i)).GetHandle(), 10, 10.0);
+  start = Clock::now();
+  for (int frame = 0; frame < 60; ++frame) backEnd.Frame();
+  const double frames = MillisecondsSince(start) / 60;
+
+  start = Clock::now();
+  kestrum::SceneObject* last = runtime.GetScene().FindByName("Line" + std::to_string(lines - 1));
+  const double find = MillisecondsSince(start);
+
+  start = Clock::now();
+  runtime.GetEvents().PointerDown({540, 960});
+  runtime.GetEvents().PointerUp({540, 960});
+  const double click = MillisecondsSince(start);
+
+  start = Clock::now();
+  for (const auto& child : content.Children()) child->Destroy();
+  runtime.Tick(0);
+  const double clear = MillisecondsSince(start);
+
+  std::printf("%7d lines: build %8.2f ms  first layout %8.2f ms  frame+layout %7.3f ms  find last %6.3f ms  "
+              "click %6.3f ms  clear %7.2f ms  (%s)\n",
+              lines, build, firstLayout, frames, find, click, clear, last ? "found" : "MISSING");
+}
+
+}  // namespace
+
+int main() {
+  for (int lines : {1000, 4000, 16000}) Run(lines);
+  return 0;
+}
