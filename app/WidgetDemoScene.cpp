@@ -213,15 +213,12 @@ void WidgetDemoScene::OpenDialog() {
   Label(closeText, "Close", 42, Color::White(), HorizontalAlign::Center).SetVerticalAlign(VerticalAlign::Middle);
 
   TweenService& tweens = m_runtime.GetTweens();
-  TweenOptions fadeIn;
-  fadeIn.easing = Easing::OutCubic;
-  tweens.Fade(Handle<Image>(&shade), 0.79f, 0.4, fadeIn);
+  tweens.Fade(Handle<Image>(&shade), 0.79f, 0.4, Easing::OutCubic);
   panel.Rect().anchoredPosition = {0, 1204};
   Handle<SceneObject> panelHandle = panel.GetHandle();
-  TweenOptions slide;
-  slide.on_complete = [this, panelHandle] { m_runtime.GetTweens().MoveY(panelHandle, 0, 0.17); };
-  slide.owner = panelHandle;
-  tweens.MoveY(panelHandle, -30, 0.15, slide);
+  tweens.MoveY(panelHandle, -30, 0.15,
+               TweenOptions().OnComplete([this, panelHandle] { m_runtime.GetTweens().MoveY(panelHandle, 0, 0.17); },
+                                         panelHandle));
   m_sound.PlayClip(15);
 }
 
@@ -232,12 +229,9 @@ void WidgetDemoScene::CloseDialog() {
   SceneObject* panel = dialog->FindByName("ScenarioPanel");
   auto* group = panel ? panel->GetComponent<CanvasGroup>() : nullptr;
   Handle<SceneObject> handle = m_dialog;
-  TweenOptions fadeOut;
-  fadeOut.on_complete = [handle] {
+  m_runtime.GetTweens().Fade(Handle<CanvasGroup>(group), 0, 0.12, TweenOptions().OnComplete([handle] {
     if (SceneObject* d = handle.Get()) d->Destroy();
-  };
-  fadeOut.owner = handle;
-  m_runtime.GetTweens().Fade(Handle<CanvasGroup>(group), 0, 0.12, fadeOut);
+  }, handle));
 }
 
 }  // namespace kestrum

@@ -101,9 +101,7 @@ TEST_F(RenderTest, LabelEmojiBarAndButtonShowTheirColours) {
 TEST_F(RenderTest, RunningFadeChangesTheDrawnAlphaOverFrames) {
   SceneObject& square = ColorRect(Root(), "Square", 340, 760, 400, 400, Color::Black(), m_pictures);
   auto& group = square.AddComponent<CanvasGroup>();
-  TweenOptions linear;
-  linear.easing = Easing::Linear;
-  GetRuntime().GetTweens().Fade(Handle<CanvasGroup>(&group), 0, 1.0, linear);
+  GetRuntime().GetTweens().Fade(Handle<CanvasGroup>(&group), 0, 1.0, Easing::Linear);
   Frame(0);  // the tween's first step
 
   const Vec2 centre = PixelOf(CentreOf(square));
