@@ -204,11 +204,11 @@ void SceneRenderer::DrawImage(const Image& image, const VisualItem& item) {
       const float w = h * aspect;
       const float scale = std::fabs(item.frame.toCanvas.scale.y);
       const float restScale = scale > 0 ? QuantizedScale(scale) / scale : 1;
-      const CachedTexture* texture = EmojiTexture(picture->emoji, static_cast<int>(std::lround(w * restScale)),
-                                                  static_cast<int>(std::lround(h * restScale)));
+      const CachedTexture* texture =
+          EmojiTexture(picture->emoji, static_cast<int>(std::lround(w * restScale)),
+                       static_cast<int>(std::lround(h * restScale)), greyed ? GreyOut::On : GreyOut::Off);
       if (!texture) return;
-      DrawTexture(*texture, {rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h},
-                  greyed ? Color::Rgba8(150, 150, 150) : tint, greyed ? alpha * 0.6f : alpha);
+      DrawTexture(*texture, {rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h}, tint, alpha);
       break;
     }
     case Picture::Kind::Png: {
@@ -401,7 +401,7 @@ void SceneRenderer::DrawLine(const LaidOutLine& line, float lineHeight, Vec2 loc
       const float h = SdlFonts::EmojiHeight(placement.fontSize) * unitY;
       const float w = fragment.width * unitX;
       const CachedTexture* texture = EmojiTexture(fragment.text, static_cast<int>(std::lround(w / stretch)),
-                                                  static_cast<int>(std::lround(h / stretch)));
+                                                  static_cast<int>(std::lround(h / stretch)), GreyOut::Off);
       if (!texture) continue;
       const float y = lineTopLeft.y + (lineHeight * unitY - h) / 2;
       DrawTexture(*texture, {x, y, w, h}, Color::White(), placement.alpha);
@@ -494,6 +494,24 @@ void SceneRenderer::DrawOpenDropdown(const Dropdown& dropdown) {
 
 // [SECTION] caches
 
+// The grey-out effect on a colour picture: each pixel to a lightened grey of its luminance.
+void SceneRenderer::GreySurface(SDL_Surface& surface) {
+  if (surface.format->BytesPerPixel != 4 || (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0)) return;
+  for (int y = 0; y < surface.h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      Uint8 r = 0;
+      Uint8 g = 0;
+      Uint8 b = 0;
+      Uint8 a = 0;
+      SDL_GetRGBA(row[x], surface.format, &r, &g, &b, &a);
+      const Color grey = Greyed(Color::Rgba8(r, g, b));
+      row[x] = SDL_MapRGBA(surface.format, ToByte(grey.r), ToByte(grey.g), ToByte(grey.b), a);
+    }
+  }
+  if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+}
+
 const SceneRenderer::CachedTexture* SceneRenderer::Store(std::string key, SDL_Surface* surface) {
   CachedTexture entry;
   if (surface) {
@@ -522,10 +540,12 @@ const SceneRenderer::CachedTexture* SceneRenderer::TextTexture(const std::string
   return Store(std::move(key), m_fonts.RenderText(text, weight, pixelSize, rgb));
 }
 
-const SceneRenderer::CachedTexture* SceneRenderer::EmojiTexture(const std::string& sequence, int width, int height) {
+const SceneRenderer::CachedTexture* SceneRenderer::EmojiTexture(const std::string& sequence, int width, int height,
+                                                                GreyOut grey) {
   width = std::clamp(width, 1, 1024);
   height = std::clamp(height, 1, 1024);
-  std::string key = "e" + std::to_string(width) + "x" + std::to_string(height) + ":" + sequence;
+  std::string key = std::string(grey == GreyOut::On ? "g" : "e") + std::to_string(width) + "x" + std::to_string(height) +
+                    ":" + sequence;
   if (auto it = m_textures.find(key); it != m_textures.end()) {
     it->second.lastUsed = m_frame;
     return it->second.texture ? &it->second : nullptr;
@@ -541,6 +561,7 @@ const SceneRenderer::CachedTexture* SceneRenderer::EmojiTexture(const std::strin
     }
     SDL_FreeSurface(bitmap);
   }
+  if (scaled && grey == GreyOut::On) GreySurface(*scaled);
   return Store(std::move(key), scaled);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/sdl/CanvasViewport.h"
 #include "platform/sdl/TextLayout.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -24,7 +25,6 @@ struct SDL_Color;
 namespace kestrum {
 
 class Dropdown;
-class Image;
 class InputField;
 class Scene;
 class SdlFonts;
@@ -70,8 +70,9 @@ private:
   };
 
   const CachedTexture* TextTexture(const std::string& text, FontWeight weight, int pixelSize, Color color);
-  // The emoji scaled to `width` x `height` pixels.
-  const CachedTexture* EmojiTexture(const std::string& sequence, int width, int height);
+  // The emoji scaled to `width` x `height` pixels, in colour or greyed out.
+  const CachedTexture* EmojiTexture(const std::string& sequence, int width, int height, GreyOut grey);
+  static void GreySurface(SDL_Surface& surface);
   const CachedTexture* PngTexture(const std::string& path);
   const CachedTexture* Store(std::string key, SDL_Surface* surface);
   const TextLayout& LayoutFor(std::string key, const std::vector<TextLine>& lines, float fontSize, TextWrap wrap,

@@ -59,6 +59,10 @@ TEST_F(RenderTest, LabelEmojiBarAndButtonShowTheirColours) {
 
   SceneObject& emoji = PlaceAt(Root(), "Emoji", 40, 1200, 300, 300);
   emoji.AddComponent<Image>().SetPicture(m_pictures, kEmoji);
+  SceneObject& greyed = PlaceAt(Root(), "GreyedEmoji", 700, 1200, 300, 300);
+  auto& greyedImage = greyed.AddComponent<Image>();
+  greyedImage.SetPicture(m_pictures, kEmoji);
+  greyedImage.SetGreyOut(GreyOut::On);
 
   SceneObject& track = ColorRect(Root(), "Track", 40, 1000, 1000, 80, kTrack, m_pictures);
   ColorRect(track, "ColorBar", 0, 0, 500, 80, kBarGreen, m_pictures);  // a 50 % bar
@@ -83,6 +87,12 @@ TEST_F(RenderTest, LabelEmojiBarAndButtonShowTheirColours) {
   const Box emojiBox = PixelBox(CanvasRect(emoji));
   const int area = (emojiBox.x1 - emojiBox.x0) * (emojiBox.y1 - emojiBox.y0);
   EXPECT_GT(shot.Count(emojiBox.x0, emojiBox.y0, emojiBox.x1, emojiBox.y1, Colourful), area / 3);
+  // Greyed out, the same picture is still there, without its colour.
+  const Box greyBox = PixelBox(CanvasRect(greyed));
+  EXPECT_EQ(shot.Count(greyBox.x0, greyBox.y0, greyBox.x1, greyBox.y1, Colourful), 0);
+  EXPECT_GT(shot.Count(greyBox.x0, greyBox.y0, greyBox.x1, greyBox.y1,
+                       [](const Color& c) { return !Near(c, SceneRenderer::kCanvasColor, 0.1f); }),
+            area / 3);
 
   // The bar fills the first half of its track.
   const Box trackBox = PixelBox(CanvasRect(track), 2);
