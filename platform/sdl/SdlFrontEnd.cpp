@@ -23,8 +23,8 @@
 namespace kestrum {
 namespace {
 
-// While timers or per-frame hooks wait, the idle loop still wakes this often to run them.
-constexpr int kBusyWaitMs = 10;
+// While timers or per-frame hooks wait, the idle loop still wakes about once a frame to run them.
+constexpr int kBusyWaitMs = 16;
 // With nothing scheduled it wakes this often anyway, so work posted by other threads runs soon.
 constexpr int kIdleWaitMs = 250;
 constexpr int kMinimizedWaitMs = 100;

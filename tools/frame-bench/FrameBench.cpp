@@ -105,6 +105,13 @@ int main(int argc, char** argv) {
   const double idleEnd = WallSeconds() + idleSeconds;
   Report("idle", run([&] { return WallSeconds() < idleEnd; }));
 
+  // Idle again with a per-frame hook that changes nothing (as a label that checks its text each
+  // frame): the loop must keep ticking, but draws nothing.
+  const HookId hook = frontEnd.GetRuntime().GetScheduler().EveryFrame([](double) {});
+  const double hookEnd = WallSeconds() + idleSeconds;
+  Report("idle+hook", run([&] { return WallSeconds() < hookEnd; }));
+  frontEnd.GetRuntime().GetScheduler().RemoveHook(hook);
+
   // Full redraws of the unchanged screen: the drawing cost alone, no animation running.
   int redraws = 0;
   Report("redraw", run([&] {
