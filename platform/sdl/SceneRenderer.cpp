@@ -237,7 +237,8 @@ void SceneRenderer::DrawTexture(const CachedTexture& texture, const PixelRect& d
 }
 
 void SceneRenderer::FillRect(const PixelRect& rect, const SDL_Color& c) {
-  if (FillLargeDirectly(rect, c)) return;
+  // SDL takes an empty clip rectangle for no clipping at all: what lies wholly outside is skipped here.
+  if (!Visible(rect) || FillLargeDirectly(rect, c)) return;
   // Opaque fills skip blending: the software renderer fills those far faster.
   SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
@@ -315,7 +316,7 @@ bool SceneRenderer::FillLargeDirectly(const PixelRect& rect, const SDL_Color& c)
 }
 
 void SceneRenderer::FillRoundedRect(const PixelRect& rect, float radius, Color color) {
-  if (color.a < kInvisible || rect.w <= 0 || rect.h <= 0) return;
+  if (color.a < kInvisible || rect.w <= 0 || rect.h <= 0 || !Visible(rect)) return;
   const SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
   radius = std::min({radius, rect.w / 2, rect.h / 2});
   if (radius < 0.75f) {

@@ -164,6 +164,12 @@ TEST_F(RenderTest, ScrollListClipsItsRowsAndScaledObjectsShrink) {
   image.SetPicture(m_pictures, kWhiteRect);
   image.SetColor(Color::Rgba8(200, 0, 0));
 
+  // A list collapsed to no height shows nothing of its content (SDL itself would take an empty clip
+  // rectangle for none).
+  SceneObject& collapsed = PlaceAt(Root(), "Collapsed", 100, 300, 880, 0);
+  collapsed.AddComponent<ScrollRect>();
+  ColorRect(collapsed, "Hidden", 0, -200, 880, 200, Color::Rgba8(200, 0, 0), m_pictures);
+
   SceneObject& scaled = ColorRect(Root(), "Scaled", 340, 1300, 400, 400, Color::Rgba8(0, 0, 200), m_pictures);
   scaled.Rect().pivot = {0.5f, 0.5f};
   scaled.Rect().anchoredPosition = {540, 1500};
@@ -175,6 +181,10 @@ TEST_F(RenderTest, ScrollListClipsItsRowsAndScaledObjectsShrink) {
   const Vec2 below = PixelOf({540, 700});  // under the viewport, where the block would reach unclipped
   EXPECT_TRUE(Near(shot.At(static_cast<int>(inside.x), static_cast<int>(inside.y)), Color::Rgba8(200, 0, 0)));
   EXPECT_TRUE(Near(shot.At(static_cast<int>(below.x), static_cast<int>(below.y)), SceneRenderer::kCanvasColor));
+
+  const Vec2 underCollapsed = PixelOf({540, 200});
+  EXPECT_TRUE(Near(shot.At(static_cast<int>(underCollapsed.x), static_cast<int>(underCollapsed.y)),
+                   SceneRenderer::kCanvasColor));
 
   const Vec2 scaledInside = PixelOf({540 + 90, 1500});
   const Vec2 scaledOutside = PixelOf({540 + 150, 1500});  // within the unscaled size, outside the scaled one
