@@ -102,7 +102,9 @@ bool SdlFrontEnd::RunOnce(WaitForEvents wait) {
       SDL_WaitEventTimeout(nullptr, kMinimizedWaitMs);
     } else if (!animating && !m_needsDraw && m_drawnOnce) {
       SDL_WaitEventTimeout(nullptr, HasPendingWork() ? kBusyWaitMs : kIdleWaitMs);
-    } else if (m_frameRateCap > 0) {
+    }
+    // Also after a wait: a stream of mouse motion must not run the loop faster than the cap.
+    if (m_frameRateCap > 0) {
       const auto next = m_lastFrameStart + std::chrono::duration_cast<Steady::duration>(
                                                std::chrono::duration<double>(1.0 / m_frameRateCap));
       if (Steady::now() < next) std::this_thread::sleep_until(next);
