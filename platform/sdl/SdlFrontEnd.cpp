@@ -114,8 +114,13 @@ bool SdlFrontEnd::RunOnce(WaitForEvents wait) {
   m_lastFrameStart = start;
   ++m_stats.iterations;
 
-  // The tick first, so time spent waiting is accounted for before input starts new animations.
-  m_runtime->Frame();
+  // The tick first, so time spent waiting is accounted for before input starts new animations. The
+  // first pass ticks no time: whatever the app did before the loop started (building its scene,
+  // reading its save) does not eat into the animations it started meanwhile.
+  const double now = m_runtime->GetClock().Now();
+  m_runtime->Tick(m_ticked ? now - m_lastTickTime : 0);
+  m_lastTickTime = now;
+  m_ticked = true;
   SDL_Event event;
   while (!m_quit && SDL_PollEvent(&event)) HandleEvent(event);
   if (m_quit) return false;

@@ -124,6 +124,8 @@ private:
   bool m_needsDraw = true;
   bool m_drawnOnce = false;
   uint64_t m_lastSignature = 0;
+  bool m_ticked = false;
+  double m_lastTickTime = 0;
   std::chrono::steady_clock::time_point m_lastFrameStart;
   FrameStats m_stats;
 };

@@ -240,6 +240,17 @@ TEST_F(RenderTest, FocusedInputShowsItsCaretAndTypedText) {
   EXPECT_GT(darkPixels(), caretOnly + 100);
 }
 
+TEST_F(RenderTest, TimeBeforeTheFirstFrameDoesNotAdvanceAnimations) {
+  SceneObject& square = ColorRect(Root(), "Square", 340, 760, 400, 400, Color::Black(), m_pictures);
+  auto& group = square.AddComponent<CanvasGroup>();
+  GetRuntime().GetTweens().Fade(Handle<CanvasGroup>(&group), 0, 1.0, Easing::Linear);
+  m_clock->Advance(5);  // a slow start-up before the loop runs
+  FrontEnd().RunOnce(WaitForEvents::Never);
+  EXPECT_FLOAT_EQ(group.Alpha(), 1);
+  Frame(0.25);
+  EXPECT_NEAR(group.Alpha(), 0.75, 1e-4);
+}
+
 TEST_F(RenderTest, AnUnchangedSceneIsNotDrawnAgain) {
   SceneObject& label = PlaceAt(Root(), "Label", 40, 1600, 1000, 200);
   auto& text = label.AddComponent<TextLabel>();
