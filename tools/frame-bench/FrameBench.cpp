@@ -1,7 +1,7 @@
 // Runs the widget demo in the real frame loop with the software renderer and reports, for an idle
 // stretch and for repeated dialog entrances, the CPU used and the work time of each drawn frame.
 //
-// Usage: kestrum_frame_bench [--idle-seconds N] [--entrances N] [--screenshot file.png]
+// Usage: kestrum_frame_bench [--idle-seconds N] [--entrances N] [--screenshot file.png] [--accelerated]
 // (SDL_VIDEODRIVER=dummy for no display, or run under Xvfb for a real window.)
 #include <sys/resource.h>
 
@@ -64,19 +64,22 @@ int main(int argc, char** argv) {
   double idleSeconds = 5;
   int entrances = 10;
   std::string screenshot;
+  auto renderer = kestrum::RendererKind::Software;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--idle-seconds") && i + 1 < argc) idleSeconds = std::atof(argv[++i]);
     else if (!std::strcmp(argv[i], "--entrances") && i + 1 < argc) entrances = std::atoi(argv[++i]);
     else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) screenshot = argv[++i];
+    else if (!std::strcmp(argv[i], "--accelerated")) renderer = kestrum::RendererKind::Accelerated;
     else {
-      std::fprintf(stderr, "usage: %s [--idle-seconds N] [--entrances N] [--screenshot file.png]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--idle-seconds N] [--entrances N] [--screenshot file.png] [--accelerated]\n",
+                   argv[0]);
       return 2;
     }
   }
 
   using namespace kestrum;
   SdlFrontEndOptions options;
-  options.renderer = RendererKind::Software;
+  options.renderer = renderer;
   SdlFrontEnd frontEnd(std::move(options));
   SilentSound sound;
   ModalAlertService alerts(frontEnd.GetRuntime());
