@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -23,9 +26,9 @@
 namespace kestrum {
 namespace {
 
-// While timers or per-frame hooks wait, the idle loop still wakes about once a frame to run them.
+// While per-frame hooks run, the idle loop wakes about once a frame for them.
 constexpr int kBusyWaitMs = 16;
-// With nothing scheduled it wakes this often anyway, so work posted by other threads runs soon.
+// With nothing scheduled it still wakes this often; posted work and timers wake it sooner.
 constexpr int kIdleWaitMs = 250;
 constexpr int kMinimizedWaitMs = 100;
 
@@ -70,6 +73,12 @@ SdlFrontEnd::SdlFrontEnd(SdlFrontEndOptions options) : m_frameRateCap(options.fr
   m_sceneRenderer = std::make_unique<SceneRenderer>(m_renderer, *m_fonts, software ? m_window : nullptr);
   UpdateViewport();
   m_lastFrameStart = std::chrono::steady_clock::now();
+  // Work posted from another thread wakes the event wait at once; SDL_PushEvent is thread-safe.
+  m_runtime->GetMainThreadQueue().on_post = [] {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  };
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
@@ -88,9 +97,12 @@ void SdlFrontEnd::Run() {
   }
 }
 
-bool SdlFrontEnd::HasPendingWork() {
+int SdlFrontEnd::IdleWaitMilliseconds() {
   Scheduler& scheduler = m_runtime->GetScheduler();
-  return scheduler.PendingTimerCount() > 0 || scheduler.HookCount() > 0 || !m_runtime->GetMainThreadQueue().Empty();
+  if (scheduler.HookCount() > 0 || !m_runtime->GetMainThreadQueue().Empty()) return kBusyWaitMs;
+  const double untilTimer = scheduler.SecondsUntilNextTimer();
+  if (untilTimer < 0) return kIdleWaitMs;
+  return std::clamp(static_cast<int>(std::ceil(untilTimer * 1000.0)), 1, kIdleWaitMs);
 }
 
 bool SdlFrontEnd::RunOnce(WaitForEvents wait) {
@@ -101,7 +113,7 @@ bool SdlFrontEnd::RunOnce(WaitForEvents wait) {
     if (m_minimized) {
       SDL_WaitEventTimeout(nullptr, kMinimizedWaitMs);
     } else if (!animating && !m_needsDraw && m_drawnOnce) {
-      SDL_WaitEventTimeout(nullptr, HasPendingWork() ? kBusyWaitMs : kIdleWaitMs);
+      SDL_WaitEventTimeout(nullptr, IdleWaitMilliseconds());
     }
     // Also after a wait: a stream of mouse motion must not run the loop faster than the cap.
     if (m_frameRateCap > 0) {

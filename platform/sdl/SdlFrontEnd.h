@@ -103,7 +103,8 @@ private:
   void UpdateViewport();
   Vec2 WindowToCanvas(float x, float y) const;
   void DrawFrame();
-  bool HasPendingWork();
+  // How long the idle loop may sleep: until the next timer, at most a while, a frame while hooks run.
+  int IdleWaitMilliseconds();
 
   std::unique_ptr<SdlFonts> m_fonts;  // before the runtime: its measurer uses the fonts
   std::unique_ptr<Runtime> m_runtime;
