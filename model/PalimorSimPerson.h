@@ -87,10 +87,12 @@ class PalimorSimPerson {
   // Each constructor creates the two empty lists. Kinds pass their own PersonKind.
   explicit PalimorSimPerson(PersonKind kind);
   // initFromSaved: nothing more. Otherwise alive with rolled attributes, and with
-  // initWithNewRandomHero a complete random new hero born in a random birthplace.
+  // initWithNewRandomHero a complete random new hero born in a random birthplace (throws
+  // std::runtime_error when the catalogue has no birth country to offer).
   PalimorSimPerson(PersonKind kind, bool initFromSaved, bool initWithNewRandomHero);
   // The custom hero: born in a new place for city in the country of countryCode, with the caller's
-  // name object as NameAtBirth. Throws when countryCode names no country.
+  // name object as NameAtBirth. Throws std::invalid_argument when countryCode names no country or
+  // there is no name.
   PalimorSimPerson(PersonKind kind, std::shared_ptr<PalimorSimPersonName> name, int gender,
                    const std::string& countryCode, const std::string& city);
   ~PalimorSimPerson() = default;

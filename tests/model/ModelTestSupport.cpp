@@ -2,10 +2,8 @@
 #include "tests/model/ModelTestSupport.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <random>
-#include <sstream>
 
 #include "data/AssetCipher.h"
 
@@ -67,13 +65,8 @@ class PinnedAssets final : public kestrum::ResourceLoader {
   std::map<std::string, std::string> m_pinned;
 };
 
-void ModelTest::PinAsset(const std::string& asset, const std::string& fixtureFile) {
-  const std::string path = std::string(KESTRUM_TEST_SOURCE_DIR) + "/data/fixtures/" + fixtureFile;
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in.good()) << "missing fixture " << path;
-  std::ostringstream text;
-  text << in.rdbuf();
-  assets->Pin(asset, text.str());
+void ModelTest::PinAsset(const std::string& asset, const std::string& plainText) {
+  assets->Pin(asset, plainText);
   PalimorDataHub::UnloadAllSets();
 }
 

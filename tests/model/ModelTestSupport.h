@@ -50,9 +50,9 @@ class ModelTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // From now on the catalogue reads `asset` ("ENC_..." names are enciphered on the way in) from the
-  // pinned catalogue fixture file of tests/data/fixtures instead of the shipped data, and reloads.
-  void PinAsset(const std::string& asset, const std::string& fixtureFile);
+  // From now on the catalogue reads `asset` as this plain text ("ENC_..." names are enciphered on the
+  // way in) instead of the shipped data, and reloads.
+  void PinAsset(const std::string& asset, const std::string& plainText);
 
   std::shared_ptr<PalimorLife> Life() const { return manager._currentLife_; }
 

@@ -55,11 +55,18 @@ TEST_F(PlaceTest, ANewCitySetsUp128CompaniesWithUniqueNamesTwoDoctorsAndTwoSurge
 }
 
 TEST_F(PlaceTest, TheNameDrawGivesUpAfterItsBoundAndLeavesTheRestUnnamed) {
-  // The pinned structures name only four company types, law firms from two fixed names.
-  PinAsset("ENC_company-name-structure", "company-name-structure.csv");
-  PinAsset("ENC_company-name-color", "company-name-color.csv");
-  PinAsset("ENC_company-name-type", "company-name-type.csv");
-  kestrum::PlatformLog::SetQuiet(true);  // one debug line for every company left unnamed
+  // Twenty fixed names for every company type, but only two for law firms, of which a city has six.
+  std::string structures = "CompanyType,Formats,Prefixes,Suffixes,Predefined\n";
+  for (int type = 1; type <= 42; ++type) {
+    const std::string kind = PalimorDataHub::GetStringForCompanyType(type);
+    std::string names;
+    for (int n = 1; n <= (type == COMPANY_TYPE::_LAW_FIRM ? 2 : 20); ++n) {
+      names += (n > 1 ? ", " : "") + kind + " " + std::to_string(n);
+    }
+    structures += kind + ",,,,\"" + names + "\"\n";
+  }
+  PinAsset("ENC_company-name-structure", structures);
+  kestrum::PlatformLog::SetQuiet(true);  // one debug line for each company left unnamed
   const PalimorSimPlace place("Testville", Country("Testland", "tl"));
   kestrum::PlatformLog::SetQuiet(false);
   ASSERT_EQ(place.CompanyArray.size(), 128u);
@@ -67,7 +74,12 @@ TEST_F(PlaceTest, TheNameDrawGivesUpAfterItsBoundAndLeavesTheRestUnnamed) {
   ASSERT_EQ(lawFirms.size(), 6u);
   std::multiset<std::string> names;
   for (const auto& firm : lawFirms) names.insert(firm->CompanyName);
-  EXPECT_EQ(names, (std::multiset<std::string>{"", "", "", "", "Baker & Lane LLP", "Hart Legal"}));
+  EXPECT_EQ(names, (std::multiset<std::string>{"", "", "", "", "Law Firm 1", "Law Firm 2"}));
+  for (const auto& company : place.CompanyArray) {
+    if (company->CompanyType != COMPANY_TYPE::_LAW_FIRM) {
+      EXPECT_FALSE(company->CompanyName.empty());
+    }
+  }
 }
 
 TEST_F(PlaceTest, APlaceMadeByItsMakerPicksACityOfItsCountry) {
