@@ -110,6 +110,38 @@ TEST_F(PersonTest, AGenericPersonMadeForAGeneratorIsAliveWithRolledAttributesAnd
   EXPECT_FALSE(saved.Alive);
 }
 
+TEST_F(PersonTest, AttributeRollsTakeTheirBranchesInOrder) {
+  struct Case {
+    const char* what;
+    std::vector<int> draws;
+    float homo, fertility;
+    std::vector<std::string> asked;
+  };
+  const std::vector<std::string> six(6, "0..101");
+  const auto with = [&six](std::vector<std::string> rest) {
+    std::vector<std::string> all = six;
+    all.insert(all.end(), rest.begin(), rest.end());
+    return all;
+  };
+  const Case cases[] = {
+      {"little same-sex attraction, high fertility", {1, 2, 3, 4, 5, 6, 1, 7, 1, 5, 9}, 7.0f, 95.0f,
+       with({"0..4", "0..10", "0..5", "0..11", "0..101"})},
+      {"any attraction, any fertility", {1, 2, 3, 4, 5, 6, 0, 80, 0, 33, 9}, 80.0f, 33.0f,
+       with({"0..4", "0..101", "0..5", "0..101", "0..101"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedDraws draws(c.draws);
+    hero->SetupAttributes();
+    EXPECT_EQ(hero->Att_happiness, 1.0f);
+    EXPECT_EQ(hero->Att_karma, 6.0f);
+    EXPECT_EQ(hero->Att_homo, c.homo);
+    EXPECT_EQ(hero->Att_fertility, c.fertility);
+    EXPECT_EQ(hero->Att_willpower, 9.0f);
+    EXPECT_EQ(draws.Asked(), c.asked);
+  }
+}
+
 TEST_F(PersonTest, GenderStringNamesATransgenderGenderOnceItDiffersFromBirth) {
   struct Case {
     int atBirth, now;
