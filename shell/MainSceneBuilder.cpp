@@ -161,14 +161,14 @@ void MainSceneBuilder::BuildHeroBar(GameManager& game, SceneObject& canvas) {
   }};
   auto alertIcons = std::make_shared<kestrum::PictureList>("HeroAlertIcons");
   alertIcons->Add(kestrum::Picture::EmojiText("alert", "\xE2\x9D\x97"));
-  constexpr float kBarWidth = 300;
+  constexpr float kBarWidth = 280;
   for (size_t i = 0; i < rows.size(); ++i) {
     // Two columns of two bars.
     const float x = (i % 2) * 510.0f;
     const float y = (i / 2) * 64.0f;
-    SceneObject& caption = TopLeft(attributes, rows[i].caption, {x + 10, y}, {150, 56});
-    Label(caption, 32, FontWeight::Bold, Color::Rgba8(110, 102, 94));
-    SceneObject& track = TopLeft(attributes, "BarTrack", {x + 160, y + 10}, {kBarWidth, 36});
+    SceneObject& caption = TopLeft(attributes, rows[i].caption, {x + 10, y}, {170, 56});
+    Label(caption, 28, FontWeight::Bold, Color::Rgba8(110, 102, 94)).SetText(rows[i].caption);
+    SceneObject& track = TopLeft(attributes, "BarTrack", {x + 180, y + 10}, {kBarWidth, 36});
     track.AddComponent<kestrum::Image>().SetPicture(Shapes(), kTrackShape);
     SceneObject& bar = TopLeft(track, rows[i].bar, {0, 0}, {kBarWidth, 36});
     bar.AddComponent<kestrum::Image>().SetPicture(Shapes(), kBarShape);

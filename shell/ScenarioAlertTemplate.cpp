@@ -108,29 +108,35 @@ std::shared_ptr<kestrum::Template> ScenarioAlertTemplate::Build(
   Label(title, 86, FontWeight::Bold, HorizontalAlign::Center, Color::White(), LabelFit::None)
       .SetVerticalAlign(VerticalAlign::Bottom);
 
-  SceneObject& icon = Node(panel, ScenarioAlert::kIconName, kTop, kTop, {0, -24}, {124, 124});
+  // A badge in the top-left corner, beside the header.
+  SceneObject& icon = Node(panel, ScenarioAlert::kIconName, kTopLeft, kTopLeft, {72, -52}, {110, 110});
   icon.AddComponent<kestrum::Image>().SetRaycastTarget(kestrum::RaycastTarget::No);
 
-  // Anchored at its bottom: the plain-message look lifts it (with the body inside it) to the top.
+  // Anchored at its bottom edge, 363 below the panel's top, where the plain-message look puts it too.
   SceneObject& headerContainer =
-      Node(panel, ScenarioAlert::kHeaderContainerName, kTop, kBottom, {0, -503}, {kContentWidth, 363});
+      Node(panel, ScenarioAlert::kHeaderContainerName, kTop, kBottom, {0, -363}, {kContentWidth, 363});
   SceneObject& header =
       Node(headerContainer, ScenarioAlert::kHeaderName, kTop, kTop, {57, -66}, {kContentWidth - 114, 0});
   Label(header, 64, FontWeight::Bold, HorizontalAlign::Center, ScenarioAlert::m_ColorMaroon, LabelFit::Height);
-  SceneObject& body = Node(headerContainer, ScenarioAlert::kTextName, kTop, kTop, {0, -160}, {kContentWidth, 0});
+  // Far enough below the header that a table moved up into an empty body's place stays clear of it.
+  SceneObject& body = Node(headerContainer, ScenarioAlert::kTextName, kTop, kTop, {0, -200}, {kContentWidth, 0});
   Label(body, 54, FontWeight::Regular, HorizontalAlign::Center, ScenarioAlert::m_ColorMaroon, LabelFit::Height);
   // Hangs below the body: the refresh moves it from here by -20 (under a body) or +50 (no body).
   SceneObject& table = Node(body, ScenarioAlert::kTableName, kBottom, kTop, {0, 0}, {kContentWidth, 0});
   Label(table, 50, FontWeight::Regular, HorizontalAlign::Center, ScenarioAlert::m_ColorMaroon, LabelFit::Height);
 
-  // Bars: labels right-aligned before x = 157 of the area, bars from there; rows centred on the area.
-  SceneObject& bars = Node(panel, ScenarioAlert::kBarGraphsName, kTopLeft, kTopLeft, {0, -380}, {kContentWidth, 200});
-  SceneObject& shadow =
-      Node(bars, ScenarioAlert::kBarShadowName, kLeftMiddle, kLeftMiddle, {157 - 20, -18.5f}, {kBarFullWidth + 40, 60});
+  // Bars: labels right-aligned before x = 157 of the area, bars from there; the rows are centred 100
+  // below the area's top, so a single bar (whose area is raised) sits just below the text and
+  // several bars stay clear of the buttons.
+  SceneObject& bars = Node(panel, ScenarioAlert::kBarGraphsName, kTopLeft, kTopLeft, {0, -380}, {kContentWidth, 300});
+  // The shadow's anchor sits 68.5 above the rows' centre, so its own place (-18.5, also where five
+  // or more bars put it) centres it on the rows.
+  SceneObject& shadow = Node(bars, ScenarioAlert::kBarShadowName, Vec2{0, 0.5f + (50 + 18.5f) / 300}, kLeftMiddle,
+                             {157 - 20, -18.5f}, {kBarFullWidth + 40, 60});
   shadow.AddComponent<kestrum::Image>().SetPicture(shapes, kBarShadow);
   shadow.SetActive(false);
   SceneObject& barContainer =
-      Node(bars, ScenarioAlert::kBarContainerName, kLeftMiddle, kLeftMiddle, {157, -18.5f}, {kBarFullWidth, 0});
+      Node(bars, ScenarioAlert::kBarContainerName, kLeftMiddle, kLeftMiddle, {157, 50}, {kBarFullWidth, 0});
   barContainer.AddComponent<kestrum::VerticalLayoutGroup>();
 
   SceneObject& footer = Node(panel, ScenarioAlert::kFooterName, kBottom, kBottom, {0, 46}, {kContentWidth, 60});
@@ -141,7 +147,7 @@ std::shared_ptr<kestrum::Template> ScenarioAlertTemplate::Build(
   // Stacked from the top and grown upwards from the panel's bottom edge: hiding the last buttons
   // keeps the rest at the bottom.
   SceneObject& buttons =
-      Node(panel, ScenarioAlert::kButtonContainerName, kBottom, kBottom, {0, 60}, {kContentWidth, 0});
+      Node(panel, ScenarioAlert::kButtonContainerName, kBottom, kBottom, {0, 44}, {kContentWidth, 0});
   auto& stack = buttons.AddComponent<kestrum::VerticalLayoutGroup>();
   stack.SetSpacing(190.9f - 160);
   for (const char* name : ScenarioAlert::kButtonNames) {
@@ -159,36 +165,37 @@ std::shared_ptr<kestrum::Template> ScenarioAlertTemplate::Build(
   dismiss.SetActive(false);
 
   // --- templates the dialog copies into its body and bar area (kept inactive) ------------------
-  // The placement point lies above the box; the box starts 70 lower, with its title in between.
-  SceneObject& input = Node(panel, ScenarioAlert::kInputTemplateName, kTop, Vec2{0.5f, 1 + 70.0f / 110}, {0, 0},
-                            {1000, 110});
+  // The placement point lies above the box; the box starts 58 lower, with its title in between.
+  constexpr float kBoxHeight = 92;
+  constexpr Vec2 kBoxPivot{0.5f, 1 + 58.0f / kBoxHeight};
+  SceneObject& input = Node(panel, ScenarioAlert::kInputTemplateName, kTop, kBoxPivot, {0, 0}, {1000, kBoxHeight});
   input.AddComponent<kestrum::Image>().SetPicture(shapes, kFieldBox);
   auto& field = input.AddComponent<kestrum::InputField>();
   field.SetFontSize(50);
   field.SetTextColor(ScenarioAlert::m_ColorMaroon);
-  SceneObject& inputHeader = Node(input, ScenarioAlert::kInputHeaderName, kTop, kBottom, {0, 8}, {1000, 56});
-  Label(inputHeader, 42, FontWeight::Bold, HorizontalAlign::Center, ScenarioAlert::m_ColorMaroon, LabelFit::None);
+  SceneObject& inputHeader = Node(input, ScenarioAlert::kInputHeaderName, kTop, kBottom, {0, 6}, {1000, 48});
+  Label(inputHeader, 40, FontWeight::Bold, HorizontalAlign::Center, ScenarioAlert::m_ColorMaroon, LabelFit::None);
   input.SetActive(false);
 
-  SceneObject& dropdownObject = Node(panel, ScenarioAlert::kDropdownTemplateName, kTop,
-                                     Vec2{0.5f, 1 + 70.0f / 110}, {0, 0}, {1000, 110});
+  SceneObject& dropdownObject =
+      Node(panel, ScenarioAlert::kDropdownTemplateName, kTop, kBoxPivot, {0, 0}, {1000, kBoxHeight});
   dropdownObject.AddComponent<kestrum::Image>().SetPicture(shapes, kFieldBox);
   auto& dropdown = dropdownObject.AddComponent<kestrum::Dropdown>();
   SceneObject& caption = dropdownObject.AddChild(ScenarioAlert::kDropdownCaptionName);
   Stretch(caption);
-  caption.Rect().sizeDelta = {-60, 0};
-  Label(caption, 50, FontWeight::Regular, HorizontalAlign::Center, ScenarioAlert::m_ColorMaroon, LabelFit::None)
+  caption.Rect().sizeDelta = {-48, 0};
+  Label(caption, 50, FontWeight::Regular, HorizontalAlign::Left, ScenarioAlert::m_ColorMaroon, LabelFit::None)
       .SetVerticalAlign(VerticalAlign::Middle);
   dropdown.SetCaptionLabel(caption.GetComponent<TextLabel>());
   SceneObject& dropdownHeader =
-      Node(dropdownObject, ScenarioAlert::kDropdownHeaderName, kTop, kBottom, {0, 8}, {1000, 56});
-  Label(dropdownHeader, 42, FontWeight::Bold, HorizontalAlign::Center, ScenarioAlert::m_ColorMaroon, LabelFit::None);
+      Node(dropdownObject, ScenarioAlert::kDropdownHeaderName, kTop, kBottom, {0, 6}, {1000, 48});
+  Label(dropdownHeader, 40, FontWeight::Bold, HorizontalAlign::Center, ScenarioAlert::m_ColorMaroon, LabelFit::None);
   dropdownObject.SetActive(false);
 
-  SceneObject& barRow = Node(panel, ScenarioAlert::kBarTemplateName, kTopLeft, kTopLeft, {0, 0}, {kBarFullWidth, 60});
+  SceneObject& barRow = Node(panel, ScenarioAlert::kBarTemplateName, kTopLeft, kTopLeft, {0, 0}, {kBarFullWidth, 46});
   SceneObject& barLabel = Node(barRow, ScenarioAlert::kBarLabelName, kLeftMiddle, Vec2{1, 0.5f}, {-24, 0}, {0, 0});
-  Label(barLabel, 44, FontWeight::Bold, HorizontalAlign::Right, ScenarioAlert::m_ColorMaroon, LabelFit::WidthAndHeight);
-  SceneObject& bar = Node(barRow, ScenarioAlert::kBarName, kLeftMiddle, kLeftMiddle, {0, 0}, {kBarFullWidth, 38});
+  Label(barLabel, 40, FontWeight::Bold, HorizontalAlign::Right, ScenarioAlert::m_ColorMaroon, LabelFit::WidthAndHeight);
+  SceneObject& bar = Node(barRow, ScenarioAlert::kBarName, kLeftMiddle, kLeftMiddle, {0, 0}, {kBarFullWidth, 26});
   bar.AddComponent<kestrum::Image>().SetPicture(shapes, kBarFill);
   barRow.SetActive(false);
 
