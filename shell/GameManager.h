@@ -67,6 +67,8 @@ public:
   // --- state ---------------------------------------------------------------------------------
   std::shared_ptr<PalimorMissionVars> _MissionVarsPalimor_;
   std::shared_ptr<PalimorLife> _currentLife_;
+  // The latest hero and past made: whoever makes one (a new life, the save reader) stores it here
+  // right after making it. Never null while a life is stepped.
   std::shared_ptr<PalimorSimHero> _hero_;
   std::shared_ptr<PalimorSimPast> _past_;
   // The scenario whose dialog is open; choices and dismissals go to it.
