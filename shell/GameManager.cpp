@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <climits>
+#include <stdexcept>
 
 #include "engine/PalimorLifeInterface.h"
 #include "platform/scene/SceneObject.h"
@@ -11,10 +12,27 @@
 #include "shell/SoundManager.h"
 
 GameManager::GameManager(kestrum::Runtime& runtime, kestrum::PlatformServices services)
-    : m_runtime(runtime),
+    : m_runtime(&runtime),
       m_services(services),
       m_sounds(std::make_unique<::SoundManager>(services.sound, services.preferences)) {
   MainSceneBuilder::Build(*this);
+}
+
+GameManager::GameManager() = default;
+
+kestrum::Runtime& GameManager::GetRuntime() const {
+  if (!m_runtime) throw std::logic_error("a bare controller has no screen");
+  return *m_runtime;
+}
+
+const kestrum::PlatformServices& GameManager::Services() const {
+  if (!m_services) throw std::logic_error("a bare controller has no services");
+  return *m_services;
+}
+
+::SoundManager& GameManager::Sounds() const {
+  if (!m_sounds) throw std::logic_error("a bare controller has no sound player");
+  return *m_sounds;
 }
 
 GameManager::~GameManager() {
@@ -34,7 +52,7 @@ void GameManager::Start() {
 int GameManager::Semaphore::Misc1() {
   constexpr int kDefaultMinutes = 10;
   GameManager* game = Inst;
-  if (!game || !game->Services().preferences.HasKey("Misc1")) return kDefaultMinutes;
+  if (!game || !game->m_services || !game->Services().preferences.HasKey("Misc1")) return kDefaultMinutes;
   const std::string text = game->Services().preferences.GetString("Misc1");
   // A whole number with an optional sign and surrounding blanks; anything else is the default.
   size_t i = 0;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
   // Builds the main scene into the runtime's scene (MainSceneBuilder). The services must outlive
   // the controller.
   GameManager(kestrum::Runtime& runtime, kestrum::PlatformServices services);
+  // A bare controller: the state fields only, no scene and no services (tests of the catalogue and
+  // the model that need no screen). Screen operations do nothing on it.
+  GameManager();
   ~GameManager();
   GameManager(const GameManager&) = delete;
   GameManager& operator=(const GameManager&) = delete;
@@ -60,9 +64,11 @@ public:
   // Set by Start, before any life exists; null before that. Reach it afresh each time, never store it.
   static inline GameManager* Inst = nullptr;
 
-  kestrum::Runtime& GetRuntime() const { return m_runtime; }
-  const kestrum::PlatformServices& Services() const { return m_services; }
-  ::SoundManager& Sounds() const { return *m_sounds; }
+  bool HasScreen() const { return m_runtime != nullptr; }
+  // These three throw std::logic_error on a bare controller.
+  kestrum::Runtime& GetRuntime() const;
+  const kestrum::PlatformServices& Services() const;
+  ::SoundManager& Sounds() const;
 
   // --- state ---------------------------------------------------------------------------------
   std::shared_ptr<PalimorMissionVars> _MissionVarsPalimor_;
@@ -149,7 +155,7 @@ public:
 private:
   kestrum::SceneObject* AlertIconFor(VisibleHeroAttr attr) const;
 
-  kestrum::Runtime& m_runtime;
-  kestrum::PlatformServices m_services;
+  kestrum::Runtime* m_runtime = nullptr;
+  std::optional<kestrum::PlatformServices> m_services;
   std::unique_ptr<::SoundManager> m_sounds;
 };

@@ -6,8 +6,8 @@
 #include "shell/ScenarioAlert.h"
 
 kestrum::SceneObject* GameManager::InstantiateScenarioObject() {
-  if (!ScenarioAlertTemplate) return nullptr;
-  kestrum::SceneObject& dialog = m_runtime.GetScene().Instantiate(*ScenarioAlertTemplate);
+  if (!ScenarioAlertTemplate || !m_runtime) return nullptr;
+  kestrum::SceneObject& dialog = m_runtime->GetScene().Instantiate(*ScenarioAlertTemplate);
   dialog.Rect().anchoredPosition = {0, -2000};
   if (kestrum::SceneObject* panel = dialog.FindPath(ScenarioAlert::kPanelPath))
     if (auto* alert = panel->GetComponent<ScenarioAlert>()) {

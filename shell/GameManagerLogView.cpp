@@ -28,9 +28,9 @@ std::string AgeLineText(int years) { return "Age: " + std::to_string(years) + (y
 }  // namespace
 
 void GameManager::AppendToLog(HeroLogEventType logType, const std::string& prompt) {
+  // Without a screen (a bare controller) the line is still recorded in the history.
   kestrum::SceneObject* content = LogContent.Get();
-  if (!content) return;
-  const kestrum::Vec2 remembered = content->Rect().anchoredPosition;
+  const kestrum::Vec2 remembered = content ? content->Rect().anchoredPosition : kestrum::Vec2{};
   PalimorLifeLog* log = _currentLife_ ? _currentLife_->LifeLog.get() : nullptr;
   const int heroAge = _currentLife_ && _currentLife_->Hero ? _currentLife_->Hero->Age : 0;
   auto record = [log](std::string entry) {
@@ -48,24 +48,25 @@ void GameManager::AppendToLog(HeroLogEventType logType, const std::string& promp
       break;
     case HeroLogEventType::EventLog: {
       const std::string text = TrimWhiteSpace(prompt);
-      AddLine(m_runtime, *content, EventLogTemplate, text);
+      if (content) AddLine(*m_runtime, *content, EventLogTemplate, text);
       record(text);
       break;
     }
     case HeroLogEventType::BlankLog:
-      AddLine(m_runtime, *content, BlankLogTemplate, "");
+      if (content) AddLine(*m_runtime, *content, BlankLogTemplate, "");
       record("");
       break;
     default:
       return;
   }
+  if (!content) return;
 
-  m_runtime.ForceLayout();
+  m_runtime->ForceLayout();
   // The new line must not move what is on screen; the scroll below brings it into view.
   content->Rect().anchoredPosition = remembered;
   if (kestrum::ScrollRect* scroll = LogScroll.Get()) {
-    m_runtime.GetTweens().StopAll(scroll->Owner());
-    m_runtime.GetTweens().ScrollTo(LogScroll, 0, IsRestoringLog ? 0 : 0.2, kestrum::Easing::Linear);
+    m_runtime->GetTweens().StopAll(scroll->Owner());
+    m_runtime->GetTweens().ScrollTo(LogScroll, 0, IsRestoringLog ? 0 : 0.2, kestrum::Easing::Linear);
   }
 }
 
@@ -75,5 +76,5 @@ void GameManager::AppendAgeLog(int plusYears) {
 }
 
 void GameManager::AppendAgeLogExactYear(int years) {
-  if (kestrum::SceneObject* content = LogContent.Get()) AddLine(m_runtime, *content, AgeLogTemplate, AgeLineText(years));
+  if (kestrum::SceneObject* content = LogContent.Get()) AddLine(*m_runtime, *content, AgeLogTemplate, AgeLineText(years));
 }

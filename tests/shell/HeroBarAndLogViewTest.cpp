@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/PalimorLife.h"
+#include "engine/PalimorLifeLog.h"
 #include "model/PalimorSimHero.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -108,6 +109,26 @@ TEST_F(HeroBarAndLogViewTest, NewLinesGlideIntoViewExceptWhileTheLogIsRestored) 
   gm.IsRestoringLog = true;
   gm.AppendToLog(Kind::EventLog, "restored");
   EXPECT_FLOAT_EQ(gm.LogScroll->NormalizedVerticalPosition(), 0.0f);
+}
+
+}  // namespace
+}  // namespace kestrum::test
+
+namespace kestrum::test {
+namespace {
+
+TEST(BareControllerTest, ItRecordsLogLinesAndRefusesScreenServices) {
+  GameManager bare;
+  GameManager::Inst = &bare;
+  bare._currentLife_ = std::make_shared<PalimorLife>();
+  bare._currentLife_->LifeLog->Log("I was born.");
+  bare.AppendAgeLogExactYear(3);
+  EXPECT_EQ(bare._currentLife_->LifeLog->EntireLogHistory, std::vector<std::string>{"I was born."});
+  EXPECT_FALSE(bare.HasScreen());
+  EXPECT_EQ(bare.InstantiateScenarioObject(), nullptr);
+  EXPECT_EQ(GameManager::Semaphore::Misc1(), 10);
+  EXPECT_THROW(bare.GetRuntime(), std::logic_error);
+  GameManager::Inst = nullptr;
 }
 
 }  // namespace
