@@ -6,6 +6,8 @@
 
 #include "data/PalimorDataCountry.h"
 #include "data/PalimorDataHub.h"
+#include "engine/PalimorLife.h"
+#include "engine/PalimorLifeLog.h"
 #include "model/CurrentLife.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimLoan.h"
@@ -64,6 +66,7 @@ void PalimorSimOccupationStudent::AddAnotherYearOfTuitionToStudentLoan() {
 void PalimorSimOccupationStudent::BeginStudentLoanPayback() {
   if (!StudentLoan) return;
   StudentLoan->Active = true;
-  // FIXME: GameManager::Inst->_currentLife_->LifeLog->Log("I have to start paying back my student loan
-  // for " + Lower(SchoolTypeString()) + ".") once the life log exists.
+  if (const auto life = CurrentLife::Life(); life && life->LifeLog) {
+    life->LifeLog->Log("I have to start paying back my student loan for " + Lower(SchoolTypeString()) + ".");
+  }
 }

@@ -5,6 +5,8 @@
 #include "data/CareerTypes.h"
 #include "data/PalimorDataHub.h"
 #include "data/PalimorDataMilitaryRank.h"
+#include "engine/PalimorLife.h"
+#include "engine/PalimorLifeLog.h"
 #include "model/PalimorSimCompany.h"
 #include "model/PalimorSimJob.h"
 #include "model/PalimorSimLoan.h"
@@ -218,6 +220,7 @@ TEST_F(OccupationsTest, AStudentLoanGrowsByTheTuitionEachYearAndIsActivatedForPa
   school->AddAnotherYearOfTuitionToStudentLoan();  // no loan: nothing happens
   school->BeginStudentLoanPayback();
   EXPECT_FALSE(school->StudentLoan);
+  EXPECT_TRUE(Life()->LifeLog->EntireLogHistory.empty());
 
   school->StudentLoan = std::make_shared<PalimorSimLoan>();
   school->AddAnotherYearOfTuitionToStudentLoan();
@@ -227,6 +230,8 @@ TEST_F(OccupationsTest, AStudentLoanGrowsByTheTuitionEachYearAndIsActivatedForPa
   EXPECT_FALSE(school->StudentLoan->Active);
   school->BeginStudentLoanPayback();
   EXPECT_TRUE(school->StudentLoan->Active);
+  EXPECT_EQ(Life()->LifeLog->EntireLogHistory,
+            std::vector<std::string>{"I have to start paying back my student loan for university."});
 }
 
 TEST_F(OccupationsTest, ANewSentenceCostsNineHundredTo1090DollarsAYearToAppeal) {
