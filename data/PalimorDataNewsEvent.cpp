@@ -104,7 +104,7 @@ std::string PalimorDataNewsEvent::FormatScenarioForCountry(
   TemplateFiller filler(Scenario, kPlaceholders, true);
   const std::string countryName = country ? country->FullName() : "";
   filler.Set("<country>", countryName);
-  filler.Set("<city>", country ? DrawFrom(country->Cities) : "");
+  if (country && filler.Has("<city>")) filler.Set("<city>", DrawFrom(country->Cities));
   filler.Set("<country possessive>", PalimorReference::AddPossessionToNameString(countryName));
   filler.Set("<first name>", country ? country->GetRandomFirstNameForGender(2) : "");
 
@@ -133,7 +133,7 @@ std::string PalimorDataNewsEvent::FormatScenarioForCountry(
       const auto& second =
           others[static_cast<size_t>(PalimorDataHub::GetRandomNumber(0, static_cast<int>(others.size())))];
       filler.Set("<country2>", second->FullName());
-      filler.Set("<city2>", DrawFrom(second->Cities));
+      if (filler.Has("<city2>")) filler.Set("<city2>", DrawFrom(second->Cities));
     }
   }
   if (filler.Has("<body part>")) {
