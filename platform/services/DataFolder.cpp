@@ -90,14 +90,17 @@ void FileDataFolder::WriteFileAtomically(const std::string& name, const std::str
     WriteAll(fd, bytes, temp);
     if (::fsync(fd) != 0) Fail("cannot sync", temp);
     ::fchmod(fd, 0644);
-    if (::close(fd) != 0) {
-      ::unlink(temp.c_str());
-      Fail("cannot close", temp);
-    }
   } catch (...) {
     ::close(fd);
     ::unlink(temp.c_str());
     throw;
+  }
+  // A failed close may have lost written data; the descriptor is gone either way, so never close twice.
+  if (::close(fd) != 0) {
+    const int saved = errno;
+    ::unlink(temp.c_str());
+    errno = saved;
+    Fail("cannot close", temp);
   }
   try {
     if (before_rename) before_rename();

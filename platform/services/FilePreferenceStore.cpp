@@ -1,10 +1,12 @@
 // Preferences as one JSON object in a file; a damaged file is kept aside, never fatal.
 #include "platform/services/FilePreferenceStore.h"
 
+
 #include <limits>
 #include <stdexcept>
 
 #include "platform/services/PlatformLog.h"
+#include "platform/text/Utf8.h"
 
 namespace kestrum {
 namespace {
@@ -13,11 +15,6 @@ using Json = nlohmann::json;
 
 // Copies beyond this many damaged files are not worth keeping; the last one is left in place.
 constexpr int kMaxDamagedCopies = 999;
-
-std::string WithValidUtf8(const std::string& text) {
-  const std::string quoted = Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-  return Json::parse(quoted).get<std::string>();
-}
 
 }  // namespace
 

@@ -1,0 +1,256 @@
+// The table of one saved record type: its keys in file order, each bound to a member, from which
+// the record's map is written and read. One table per record type, one line per key:
+//
+//   const kestrum::RecordTable<PalimorSimHouse>& SaveTable(kestrum::SaveTag<PalimorSimHouse>) {
+//     using T = PalimorSimHouse;
+//     static const kestrum::RecordTable<T> table{
+//         {"Age", &T::Age},
+//         {"YearsOwnedByHero", &T::YearsOwnedByHero},
+//         ...
+//     };
+//     return table;
+//   }
+//
+// A base type's members can be listed once in a table of the base and spliced into each derived
+// table where they stand (`PersonBaseProperties(),` as an item). Reading fills a staging slot per
+// key, then makes the record with its parameterless constructor and sets every member from its
+// slot in table order; a key absent from the file leaves its slot value-initialised (0, false,
+// null, empty), and that value replaces whatever the constructor set.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "save/SaveCodec.h"
+#include "save/SaveFormatError.h"
+
+namespace kestrum {
+
+template <class T>
+class RecordTable {
+  // What a table needs of one member, with the member's type erased.
+  struct FieldOps {
+    virtual ~FieldOps() = default;
+    virtual size_t SlotSize() const = 0;
+    virtual size_t SlotAlign() const = 0;
+    virtual void Construct(void* slot) const = 0;  // value-initialised: 0, false, null
+    virtual void Destroy(void* slot) const = 0;
+    virtual void Write(MessagePackWriter& w, const T& record) const = 0;
+    virtual void Read(MessagePackReader& r, void* slot) const = 0;
+    virtual void Assign(T& record, void* slot) const = 0;
+  };
+
+  template <class M>
+  struct MemberOps final : FieldOps {
+    explicit MemberOps(M T::*m) : member(m) {}
+    size_t SlotSize() const override { return sizeof(M); }
+    size_t SlotAlign() const override { return alignof(M); }
+    void Construct(void* slot) const override { ::new (slot) M(); }
+    void Destroy(void* slot) const override { static_cast<M*>(slot)->~M(); }
+    void Write(MessagePackWriter& w, const T& record) const override {
+      SaveCodec<M>::Write(w, record.*member);
+    }
+    // A key that comes twice is read twice; the second value replaces the first.
+    void Read(MessagePackReader& r, void* slot) const override { *static_cast<M*>(slot) = SaveCodec<M>::Read(r); }
+    void Assign(T& record, void* slot) const override { record.*member = std::move(*static_cast<M*>(slot)); }
+
+    M T::*member;
+  };
+
+  // A member of a base type, through the base's own table entry.
+  template <class B>
+  struct BaseOps final : FieldOps {
+    explicit BaseOps(std::shared_ptr<const typename RecordTable<B>::FieldOps> ops) : base(std::move(ops)) {}
+    size_t SlotSize() const override { return base->SlotSize(); }
+    size_t SlotAlign() const override { return base->SlotAlign(); }
+    void Construct(void* slot) const override { base->Construct(slot); }
+    void Destroy(void* slot) const override { base->Destroy(slot); }
+    void Write(MessagePackWriter& w, const T& record) const override {
+      base->Write(w, static_cast<const B&>(record));
+    }
+    void Read(MessagePackReader& r, void* slot) const override { base->Read(r, slot); }
+    void Assign(T& record, void* slot) const override { base->Assign(static_cast<B&>(record), slot); }
+
+    std::shared_ptr<const typename RecordTable<B>::FieldOps> base;
+  };
+
+  struct Field {
+    std::string key;
+    std::string keyBytes;  // the key as a str value, header included, prepared once
+    std::shared_ptr<const FieldOps> ops;
+    size_t offset = 0;  // of the field's slot in the staging buffer
+  };
+
+  template <class>
+  friend class RecordTable;
+
+public:
+  // One table line: a key and the member it saves (a member of T or of one of its bases), or a
+  // whole table of a base type spliced in at this place.
+  class Item {
+  public:
+    template <class C, class M>
+    Item(std::string_view key, M C::*member) {
+      static_assert(std::is_base_of_v<C, T>, "the member belongs to neither the record nor a base of it");
+      static_assert(!std::is_function_v<M>, "a table line names a data member, not a function");
+      M T::*own = member;
+      m_fields.push_back({std::string(key), MessagePackStringBytes(key),
+                          std::make_shared<const MemberOps<M>>(own), 0});
+    }
+
+    template <class B>
+      requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
+    Item(const RecordTable<B>& baseTable) {
+      for (const auto& field : baseTable.m_fields) {
+        m_fields.push_back({field.key, field.keyBytes, std::make_shared<const BaseOps<B>>(field.ops), 0});
+      }
+    }
+
+  private:
+    friend class RecordTable;
+    std::vector<Field> m_fields;
+  };
+
+  RecordTable(std::initializer_list<Item> items) {
+    for (const Item& item : items) {
+      for (const Field& field : item.m_fields) m_fields.push_back(field);
+    }
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+      Field& field = m_fields[i];
+      if (field.key.empty()) throw std::logic_error("a saved record has an empty key");
+      if (Find(field.key, m_fields.size()) != nullptr) throw std::logic_error("the key " + field.key + " is listed twice");
+      const size_t align = field.ops->SlotAlign();
+      m_slotBytes = (m_slotBytes + align - 1) / align * align;
+      field.offset = m_slotBytes;
+      m_slotBytes += field.ops->SlotSize();
+      if (align > m_slotAlign) m_slotAlign = align;
+      if (m_byLength.size() <= field.key.size()) m_byLength.resize(field.key.size() + 1);
+      m_byLength[field.key.size()].push_back(i);
+    }
+  }
+
+  RecordTable(const RecordTable&) = delete;
+  RecordTable& operator=(const RecordTable&) = delete;
+
+  size_t size() const { return m_fields.size(); }
+  const std::string& KeyAt(size_t index) const { return m_fields.at(index).key; }
+
+  // The record's map: every key every time, in table order.
+  void WriteMap(MessagePackWriter& w, const T& record) const {
+    MessagePackWriter::Level level(w);
+    w.WriteMapHeader(m_fields.size());
+    for (const Field& field : m_fields) {
+      w.WriteRaw(field.keyBytes);
+      field.ops->Write(w, record);
+    }
+  }
+
+  void WriteShared(MessagePackWriter& w, const T* record) const {
+    if (record) WriteMap(w, *record);
+    else w.WriteNil();
+  }
+
+  // Nil is no record. The whole map is read before the record is made, so nested records exist
+  // before their owner and the constructor's side effects happen after the map was read.
+  std::shared_ptr<T> ReadShared(MessagePackReader& r) const {
+    if (r.TryReadNil()) return nullptr;
+    MessagePackReader::Level level(r);
+    Staging staging(*this);
+    ReadEntries(r, staging);
+    auto record = std::make_shared<T>();
+    AssignAll(*record, staging);
+    return record;
+  }
+
+  // A record held by value; it has no "none", so nil fails.
+  T ReadValue(MessagePackReader& r) const {
+    if (r.TryReadNil()) throw SaveFormatError("typecode is null, struct not supported");
+    MessagePackReader::Level level(r);
+    Staging staging(*this);
+    ReadEntries(r, staging);
+    T record{};
+    AssignAll(record, staging);
+    return record;
+  }
+
+private:
+  // One value-initialised slot per field, in one block.
+  class Staging {
+  public:
+    explicit Staging(const RecordTable& table) : m_table(table) {
+      if (table.m_slotBytes == 0) return;
+      m_block = static_cast<std::byte*>(::operator new(table.m_slotBytes, std::align_val_t(table.m_slotAlign)));
+      try {
+        for (; m_constructed < table.m_fields.size(); ++m_constructed) {
+          table.m_fields[m_constructed].ops->Construct(Slot(table.m_fields[m_constructed]));
+        }
+      } catch (...) {
+        Release();
+        throw;
+      }
+    }
+    ~Staging() { Release(); }
+    Staging(const Staging&) = delete;
+    Staging& operator=(const Staging&) = delete;
+
+    void* Slot(const Field& field) { return m_block + field.offset; }
+
+  private:
+    void Release() {
+      while (m_constructed > 0) {
+        --m_constructed;
+        m_table.m_fields[m_constructed].ops->Destroy(Slot(m_table.m_fields[m_constructed]));
+      }
+      if (m_block) ::operator delete(m_block, std::align_val_t(m_table.m_slotAlign));
+      m_block = nullptr;
+    }
+
+    const RecordTable& m_table;
+    std::byte* m_block = nullptr;
+    size_t m_constructed = 0;
+  };
+
+  void ReadEntries(MessagePackReader& r, Staging& staging) const {
+    const uint32_t count = r.ReadMapHeader();
+    size_t next = 0;  // files written by us list the keys in table order: try that one first
+    for (uint32_t i = 0; i < count; ++i) {
+      const std::string_view key = r.ReadKey();
+      const Field* field = Find(key, next);
+      if (field == nullptr) {
+        r.Skip();
+        continue;
+      }
+      field->ops->Read(r, staging.Slot(*field));
+      next = static_cast<size_t>(field - m_fields.data()) + 1;
+    }
+  }
+
+  void AssignAll(T& record, Staging& staging) const {
+    for (const Field& field : m_fields) field.ops->Assign(record, staging.Slot(field));
+  }
+
+  // Byte-for-byte comparison: no case folding, trimming or normalising.
+  const Field* Find(std::string_view key, size_t hint) const {
+    if (hint < m_fields.size() && m_fields[hint].key == key) return &m_fields[hint];
+    if (key.size() >= m_byLength.size()) return nullptr;
+    for (size_t index : m_byLength[key.size()]) {
+      if (std::memcmp(m_fields[index].key.data(), key.data(), key.size()) == 0) return &m_fields[index];
+    }
+    return nullptr;
+  }
+
+  std::vector<Field> m_fields;
+  std::vector<std::vector<size_t>> m_byLength;  // field indexes by key length
+  size_t m_slotBytes = 0;
+  size_t m_slotAlign = alignof(std::max_align_t);
+};
+
+}  // namespace kestrum

@@ -1,0 +1,136 @@
+// How each member type is written and read: one specialisation per value kind of the save file.
+// Records and unions are reached through their tables (see SaveTag.h).
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "save/MessagePackReader.h"
+#include "save/MessagePackWriter.h"
+#include "save/SaveTag.h"
+
+namespace kestrum {
+
+// Write(writer, value) and Read(reader) -> value for a member type. A type without a
+// specialisation cannot be saved.
+template <class M>
+struct SaveCodec;
+
+template <>
+struct SaveCodec<int32_t> {
+  static void Write(MessagePackWriter& w, int32_t v) { w.WriteInt(v); }
+  static int32_t Read(MessagePackReader& r) { return r.ReadInt32(); }
+};
+
+template <>
+struct SaveCodec<int64_t> {
+  static void Write(MessagePackWriter& w, int64_t v) { w.WriteInt(v); }
+  static int64_t Read(MessagePackReader& r) { return r.ReadInt64(); }
+};
+
+template <>
+struct SaveCodec<float> {
+  static void Write(MessagePackWriter& w, float v) { w.WriteFloat(v); }
+  static float Read(MessagePackReader& r) { return r.ReadFloat(); }
+};
+
+template <>
+struct SaveCodec<bool> {
+  static void Write(MessagePackWriter& w, bool v) { w.WriteBool(v); }
+  static bool Read(MessagePackReader& r) { return r.ReadBool(); }
+};
+
+// A text that may be missing: nil for none.
+template <>
+struct SaveCodec<std::optional<std::string>> {
+  static void Write(MessagePackWriter& w, const std::optional<std::string>& v) {
+    if (v) w.WriteString(*v);
+    else w.WriteNil();
+  }
+  static std::optional<std::string> Read(MessagePackReader& r) { return r.ReadString(); }
+};
+
+// A text that is never missing in the model; nil in a file reads as the empty text.
+template <>
+struct SaveCodec<std::string> {
+  static void Write(MessagePackWriter& w, const std::string& v) { w.WriteString(v); }
+  static std::string Read(MessagePackReader& r) { return r.ReadString().value_or(std::string()); }
+};
+
+// An enumeration is its integer in the int forms; a value outside its enumerators is kept as it
+// is, so declare such enumerations with a fixed underlying type (enum X : int).
+template <class E>
+  requires std::is_enum_v<E>
+struct SaveCodec<E> {
+  static_assert(sizeof(E) <= sizeof(int32_t), "saved enumerations are 32-bit integers");
+  static void Write(MessagePackWriter& w, E v) { w.WriteInt(static_cast<int64_t>(v)); }
+  static E Read(MessagePackReader& r) { return static_cast<E>(r.ReadInt32()); }
+};
+
+// A list the model always holds: written as an array; nil in a file reads as the empty list.
+template <class E>
+struct SaveCodec<std::vector<E>> {
+  // An empty list counts no level of nesting, here and when read, so that nil read as the empty
+  // list can always be written again.
+  static void Write(MessagePackWriter& w, const std::vector<E>& list) {
+    w.WriteArrayHeader(list.size());
+    if (list.empty()) return;
+    MessagePackWriter::Level level(w);
+    for (const E& element : list) SaveCodec<E>::Write(w, element);
+  }
+  static std::vector<E> Read(MessagePackReader& r) {
+    if (r.TryReadNil()) return {};
+    return ReadArray(r);
+  }
+  // The array itself, once the caller has ruled out nil.
+  static std::vector<E> ReadArray(MessagePackReader& r) {
+    const uint32_t count = r.ReadArrayHeader();
+    std::vector<E> list;
+    if (count == 0) return list;
+    MessagePackReader::Level level(r);
+    // The count is only bounded by the file's size; growing as elements arrive keeps memory in
+    // step with what was actually read.
+    list.reserve(std::min<uint32_t>(count, 256));
+    for (uint32_t i = 0; i < count; ++i) list.push_back(SaveCodec<E>::Read(r));
+    return list;
+  }
+};
+
+// A list that may be missing: nil for none, distinct from the empty list.
+template <class E>
+struct SaveCodec<std::optional<std::vector<E>>> {
+  static void Write(MessagePackWriter& w, const std::optional<std::vector<E>>& list) {
+    if (list) SaveCodec<std::vector<E>>::Write(w, *list);
+    else w.WriteNil();
+  }
+  static std::optional<std::vector<E>> Read(MessagePackReader& r) {
+    if (r.TryReadNil()) return std::nullopt;
+    return SaveCodec<std::vector<E>>::ReadArray(r);
+  }
+};
+
+// A reference to a record or to a union of records: nil for none, else the record's map or the
+// union's [key, map].
+template <class T>
+  requires HasSaveTable<T>
+struct SaveCodec<std::shared_ptr<T>> {
+  static void Write(MessagePackWriter& w, const std::shared_ptr<T>& v) {
+    SaveTable(SaveTag<T>{}).WriteShared(w, v.get());
+  }
+  static std::shared_ptr<T> Read(MessagePackReader& r) { return SaveTable(SaveTag<T>{}).ReadShared(r); }
+};
+
+// A record held by value (the loan terms): always its map; nil fails.
+template <class T>
+  requires(std::is_class_v<T> && HasSaveTable<T>)
+struct SaveCodec<T> {
+  static void Write(MessagePackWriter& w, const T& v) { SaveTable(SaveTag<T>{}).WriteMap(w, v); }
+  static T Read(MessagePackReader& r) { return SaveTable(SaveTag<T>{}).ReadValue(r); }
+};
+
+}  // namespace kestrum

@@ -1,0 +1,59 @@
+// Replays the save reader's fuzz corpus through the fuzz check, each file also cut short at every
+// length and with single bits flipped: every bit of the first bytes, where the outer headers are,
+// and one bit of every byte after them (a different one from byte to byte).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "tests/fuzz/SaveReaderFuzz.h"
+
+namespace kestrum {
+namespace {
+
+std::vector<std::filesystem::path> CorpusFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TEST(SaveCorpusReplay, EveryFileTruncationAndBitFlipPassesTheFuzzCheck) {
+  const auto files = CorpusFiles(KESTRUM_TEST_SOURCE_DIR "/fuzz/corpus/save");
+  ASSERT_FALSE(files.empty());
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.filename().string());
+    const std::string bytes = Contents(file);
+    EXPECT_EQ(CheckSaveReaderOn(bytes), "");
+    for (size_t length = 0; length < bytes.size(); ++length) {
+      const std::string problem = CheckSaveReaderOn(std::string_view(bytes).substr(0, length));
+      ASSERT_EQ(problem, "") << "cut to " << length << " bytes";
+    }
+    constexpr size_t kEveryBitUpTo = 64;
+    std::string flipped = bytes;
+    for (size_t at = 0; at < bytes.size(); ++at) {
+      for (int bit = 0; bit < 8; ++bit) {
+        if (at >= kEveryBitUpTo && bit != static_cast<int>(at % 8)) continue;
+        flipped[at] = static_cast<char>(bytes[at] ^ (1 << bit));
+        const std::string problem = CheckSaveReaderOn(flipped);
+        flipped[at] = bytes[at];
+        ASSERT_EQ(problem, "") << "bit " << bit << " of byte " << at << " flipped";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrum

@@ -1,0 +1,14 @@
+// The save reader's fuzz check, shared by the libFuzzer target and the corpus replay test.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestrum {
+
+// Decodes bytes as a save file of the test records. Damage may make the decode fail; what must
+// hold is that it never crashes or hangs, and that a life it does decode encodes to bytes that
+// decode and encode again to the same bytes. Returns what went wrong, or nothing.
+std::string CheckSaveReaderOn(std::string_view bytes);
+
+}  // namespace kestrum
