@@ -62,9 +62,9 @@ class PalimorDataHub {
   // [SECTION] assets and reading
   // ---------------------------------------------------------------------------------------------
 
-  // One entry of the asset table: asset name -> list -> record. A set whose loader is not built
-  // yet has no functions; adding a set is its record, its list with its loader and lazy accessor,
-  // and these three functions here.
+  // One entry of the asset table: asset name -> list -> record. Only the names asset, read into the
+  // countries, has no functions; adding a set is its record, its list with its loader and lazy
+  // accessor, and these three functions here.
   struct AssetEntry {
     std::string_view AssetName;
     std::string_view ListName;    // empty for the names asset, which is read into the countries
