@@ -10,7 +10,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "data/PalimorDataHub.h"
 #include "kestrum/BuildConfig.h"
+#include "model/PalimorSimCrime.h"
 
 namespace {
 
@@ -600,4 +602,20 @@ std::string PalimorReference::ForceNameRulesInString(const std::string& text) {
     if (IsNameSeparator(chars[i - 1])) chars[i] = ToUpper(chars[i]);
   }
   return Encode(chars);
+}
+
+std::string PalimorReference::GetAggregatedStringForCrimeArrayUseCommas(
+    const std::vector<std::shared_ptr<PalimorSimCrime>>& crimes, bool useCommas) {
+  std::vector<std::string> taken;
+  std::string text;
+  for (const auto& crime : crimes) {
+    if (!crime) continue;
+    const std::string name = PalimorDataHub::GetStringForCrime(crime->CrimeType);
+    // A crime without a name (no crime type) would leave a dangling separator.
+    if (name.empty() || std::find(taken.begin(), taken.end(), name) != taken.end()) continue;
+    taken.push_back(name);
+    if (!text.empty()) text += useCommas ? ", " : " and ";
+    text += name;
+  }
+  return text;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "data/PalimorDataBodyPart.h"
 #include "data/PalimorDataDrug.h"
 #include "data/PalimorDataHub.h"
 #include "platform/random/RandomGenerator.h"
@@ -68,9 +69,9 @@ std::shared_ptr<PalimorDataDiseaseType> PalimorSimAddiction::GetAResultingDiseas
 }
 
 std::shared_ptr<PalimorDataBodyPart> PalimorSimAddiction::GetImpactingBodyPart() const {
-  // FIXME: PalimorDataHub::GetBodyPartForString("lung") for "cigarettes" and "marijuana", and for
-  // "alcohol" "liver" on GetRandomNumber(0, 2) == 1 else "pancreas", once the body parts are in the
-  // catalogue; null for any other drug.
+  const std::string drug = AddictionString();
+  if (drug == "cigarettes" || drug == "marijuana") return PalimorDataHub::GetBodyPartForString("lung");
+  if (drug == "alcohol") return PalimorDataHub::GetBodyPartForString(GetRandomNumber(0, 2) == 1 ? "liver" : "pancreas");
   return nullptr;
 }
 

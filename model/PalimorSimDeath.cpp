@@ -1,7 +1,11 @@
 // The death record: the cause of a death and the sentence that tells it.
 #include "model/PalimorSimDeath.h"
 
+#include "data/PalimorDataAnimal.h"
 #include "data/PalimorDataDrug.h"
+#include "data/PalimorDataHub.h"
+#include "data/PalimorDataPlasticSurgery.h"
+#include "data/PalimorDataWitchRemedy.h"
 #include "engine/PalimorReference.h"
 #include "model/PalimorSimDisease.h"
 
@@ -36,10 +40,8 @@ PalimorSimDeath::PalimorSimDeath() = default;
 
 PalimorSimDeath::PalimorSimDeath(bool /*initFromSaved*/) {}
 
-PalimorSimDeath::PalimorSimDeath(int theDeathType) : DeathType(theDeathType) {
-  // FIXME: DescriptiveSentence = PalimorDataHub::GetDescriptiveDeathForDeathType(theDeathType) once
-  // the death sentences are in the catalogue.
-}
+PalimorSimDeath::PalimorSimDeath(int theDeathType)
+    : DeathType(theDeathType), DescriptiveSentence(PalimorDataHub::GetDescriptiveDeathForDeathType(theDeathType)) {}
 
 void PalimorSimDeath::UpdateDeathType(int theDeathType) {
   DeathType = theDeathType;
@@ -49,8 +51,7 @@ void PalimorSimDeath::UpdateDeathType(int theDeathType) {
   } else if (IsFailedRescue(theDeathType)) {
     DescriptiveSentence = kFailedRescueSentences[theDeathType - DEATH_TYPE::_FAILED_RESCUE_DROWNING];
   } else {
-    // FIXME: DescriptiveSentence = PalimorDataHub::GetDescriptiveDeathForDeathType(theDeathType) once
-    // the death sentences are in the catalogue.
+    DescriptiveSentence = PalimorDataHub::GetDescriptiveDeathForDeathType(theDeathType);
   }
 }
 
@@ -64,22 +65,23 @@ void PalimorSimDeath::UpdateWithFatalDisease(std::shared_ptr<PalimorSimDisease> 
 void PalimorSimDeath::UpdateWithKillerAnimal(std::shared_ptr<PalimorDataAnimal> theAnimal) {
   KillerAnimal = std::move(theAnimal);
   DeathType = DEATH_TYPE::_ANIMAL;
-  // FIXME: DescriptiveSentence = "<pronoun> died after being " + AttackString + " by " + the Animal
-  // name with its indefinite article + "." once the animals are in the catalogue.
+  const std::string attack = KillerAnimal ? KillerAnimal->AttackString : std::string();
+  const std::string animal = KillerAnimal ? KillerAnimal->Animal : std::string();
+  DescriptiveSentence =
+      "<pronoun> died after being " + attack + " by " + PalimorReference::AddIndefiniteArticleToString(animal) + ".";
 }
 
 void PalimorSimDeath::UpdateWithFatalWitchRemedy(std::shared_ptr<PalimorDataWitchRemedy> theWitchRemedy) {
   FatalWitchRemedy = std::move(theWitchRemedy);
   DeathType = DEATH_TYPE::_POISON;
-  // FIXME: DescriptiveSentence = "<pronoun> died after taking " + the remedy's Name + "." once the
-  // witch remedies are in the catalogue.
+  DescriptiveSentence = "<pronoun> died after taking " + (FatalWitchRemedy ? FatalWitchRemedy->Name : std::string()) + ".";
 }
 
 void PalimorSimDeath::UpdateWithFatalPlasticSurgery(std::shared_ptr<PalimorDataPlasticSurgery> thePlasticSurgery) {
   FatalPlasticSurgery = std::move(thePlasticSurgery);
   DeathType = DEATH_TYPE::_PLASTIC_SURGERY;
-  // FIXME: DescriptiveSentence = "<pronoun> died after a botched " + the surgery's Name() + "." once
-  // the plastic surgeries are in the catalogue.
+  DescriptiveSentence =
+      "<pronoun> died after a botched " + (FatalPlasticSurgery ? FatalPlasticSurgery->Name() : std::string()) + ".";
 }
 
 void PalimorSimDeath::UpdateWithSuicide() { DeathType = DEATH_TYPE::_SUICIDE; }

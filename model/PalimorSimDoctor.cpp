@@ -6,6 +6,7 @@
 
 #include "data/PalimorDataCountry.h"
 #include "data/PalimorDataDiseaseType.h"
+#include "data/PalimorDataPlasticSurgery.h"
 #include "model/CurrentLife.h"
 #include "model/PalimorSimDisease.h"
 #include "model/PalimorSimHero.h"
@@ -53,17 +54,25 @@ bool PalimorSimDoctor::CuresDisease(std::shared_ptr<PalimorSimDisease> disease) 
   return Att_competence > static_cast<float>(GetRandomNumber(0, bound));
 }
 
-float PalimorSimDoctor::CostForPerformingPlasticSurgery(
-    std::shared_ptr<PalimorDataPlasticSurgery> /*plasticSurgery*/) const {
-  // FIXME: with c = the surgery's Cost, (0.5 c + (1.5 c - 0.5 c) x Att_cost / 100) x
-  // CurrentLife::CostAdjustment(), once the plastic surgeries are in the catalogue.
-  return 0.0f;
+float PalimorSimDoctor::CostForPerformingPlasticSurgery(std::shared_ptr<PalimorDataPlasticSurgery> plasticSurgery) const {
+  if (!plasticSurgery) return 0.0f;
+  // From half the list cost for the cheapest surgeon to one and a half times it for the dearest.
+  const float cost = plasticSurgery->Cost;
+  return (0.5f * cost + (1.5f * cost - 0.5f * cost) * Att_cost / 100.0f) * CurrentLife::CostAdjustment();
 }
 
-bool PalimorSimDoctor::SucceedsAtPlasticSurgery(std::shared_ptr<PalimorDataPlasticSurgery> /*plasticSurgery*/) const {
-  // FIXME: SuccessScore 1..5 give the bounds 200, 150, 100, 75, 50 and the answer Att_competence >
-  // GetRandomNumber(0, bound), any other score true, once the plastic surgeries are in the catalogue.
-  return true;
+bool PalimorSimDoctor::SucceedsAtPlasticSurgery(std::shared_ptr<PalimorDataPlasticSurgery> plasticSurgery) const {
+  if (!plasticSurgery) return true;
+  int bound = 0;
+  switch (plasticSurgery->SuccessScore) {
+    case 1: bound = 200; break;
+    case 2: bound = 150; break;
+    case 3: bound = 100; break;
+    case 4: bound = 75; break;
+    case 5: bound = 50; break;
+    default: return true;
+  }
+  return Att_competence > static_cast<float>(GetRandomNumber(0, bound));
 }
 
 kestrum::RandomGenerator& PalimorSimDoctor::Rng() {

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/PalimorDataBodyPart.h"
 #include "data/PalimorDataDiseaseType.h"
+#include "data/PalimorDataHub.h"
 #include "data/PalimorDataDrug.h"
 #include "engine/PalimorLife.h"
 #include "model/CurrentLife.h"
@@ -139,9 +141,16 @@ std::shared_ptr<PalimorSimDisease> PalimorSimHero::ContractDiseaseType(
   disease->DiseaseType = diseaseType;
   disease->YearsSuffered = 0;
   if (diseaseType->ImpactsBodyPart) {
-    // FIXME: BodyPart = the Name of the part an addiction harms (each addiction in order is taken two
-    // times in three, and GetImpactingBodyPart() is asked again when taken), else
-    // PalimorDataHub::GetRandomDiseasedBodyPartForGender(Gender), once the body parts are in the catalogue.
+    // An addiction that harms a body part takes it two times in three, in the order acquired; the part
+    // is asked for again when taken, so alcohol draws the liver or the pancreas anew.
+    for (const auto& addiction : AddictionArray) {
+      if (!addiction || !addiction->GetImpactingBodyPart()) continue;
+      if (GetRandomNumber(0, 3) <= 1) {
+        if (const auto part = addiction->GetImpactingBodyPart()) disease->BodyPart = part->Name;
+        break;
+      }
+    }
+    if (!disease->BodyPart) disease->BodyPart = PalimorDataHub::GetRandomDiseasedBodyPartForGender(Gender);
   }
   DiseaseArray.push_back(disease);
   return disease;
