@@ -16,11 +16,16 @@ namespace {
 // the careers asset does.
 float SuccessAttribute(const PalimorSimHero& hero, int attribute) {
   switch (attribute) {
-    case SUCCESS_DEFINING_ATTRIBUTE::_INTELLIGENCE: return hero.Att_intelligence;
-    case SUCCESS_DEFINING_ATTRIBUTE::_APPEARANCE: return hero.Att_appearance;
-    case SUCCESS_DEFINING_ATTRIBUTE::_KARMA: return hero.Att_karma;
-    case SUCCESS_DEFINING_ATTRIBUTE::_HEALTH: return hero.Att_health;
-    default: return hero.Att_discipline;
+    case SUCCESS_DEFINING_ATTRIBUTE::_INTELLIGENCE:
+      return hero.Att_intelligence;
+    case SUCCESS_DEFINING_ATTRIBUTE::_APPEARANCE:
+      return hero.Att_appearance;
+    case SUCCESS_DEFINING_ATTRIBUTE::_KARMA:
+      return hero.Att_karma;
+    case SUCCESS_DEFINING_ATTRIBUTE::_HEALTH:
+      return hero.Att_health;
+    default:
+      return hero.Att_discipline;
   }
 }
 
@@ -32,7 +37,8 @@ std::shared_ptr<PalimorDataCareer> PalimorDataHub::GetRandomCareerForEducation(
   return GetRandomCareerForSchoolTypeAndMajor(student->SchoolType, student->SchoolMajor);
 }
 
-std::string PalimorDataHub::GetRandomCompanyNameForCompanyTypeInPlace(int type, const PalimorSimPlace& place) {
+std::string PalimorDataHub::GetRandomCompanyNameForCompanyTypeInPlace(int type,
+                                                                      const PalimorSimPlace& place) {
   return GetRandomCompanyNameForCompanyTypeInCity(type, place.City, place.Country);
 }
 

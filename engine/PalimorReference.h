@@ -64,8 +64,8 @@ class PalimorReference {
   static std::string GroupedStringForStringArray(const std::vector<std::string>& items);
   // The crimes' names in list order, each name once, joined by ", " or by " and ": two assaults and
   // a drug possession read "assault, drug possession" or "assault and drug possession".
-  static std::string GetAggregatedStringForCrimeArrayUseCommas(const std::vector<std::shared_ptr<PalimorSimCrime>>& crimes,
-                                                               bool useCommas);
+  static std::string GetAggregatedStringForCrimeArrayUseCommas(
+      const std::vector<std::shared_ptr<PalimorSimCrime>>& crimes, bool useCommas);
 
   // --- lists ----------------------------------------------------------------------------------
   // The same items in random order in a new list; `list` ends empty. Draws from the shared

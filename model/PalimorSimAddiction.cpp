@@ -22,13 +22,21 @@ PalimorSimAddiction::PalimorSimAddiction() = default;
 
 PalimorSimAddiction::PalimorSimAddiction(bool /*initFromSaved*/) {}
 
-std::string PalimorSimAddiction::AddictionString() const { return Drug ? Drug->Name : std::string(); }
+std::string PalimorSimAddiction::AddictionString() const {
+  return Drug ? Drug->Name : std::string();
+}
 
-bool PalimorSimAddiction::IsSubstance() const { return Drug != nullptr; }
+bool PalimorSimAddiction::IsSubstance() const {
+  return Drug != nullptr;
+}
 
-bool PalimorSimAddiction::IsAlcohol() const { return Drug && AddictionString() == "alcohol"; }
+bool PalimorSimAddiction::IsAlcohol() const {
+  return Drug && AddictionString() == "alcohol";
+}
 
-int PalimorSimAddiction::AddictivenessScore() const { return Drug ? Drug->AddictivenessScore : 1; }
+int PalimorSimAddiction::AddictivenessScore() const {
+  return Drug ? Drug->AddictivenessScore : 1;
+}
 
 int PalimorSimAddiction::AnnualHealthImpact() const {
   if (!Drug) return 0;
@@ -71,7 +79,8 @@ std::shared_ptr<PalimorDataDiseaseType> PalimorSimAddiction::GetAResultingDiseas
 std::shared_ptr<PalimorDataBodyPart> PalimorSimAddiction::GetImpactingBodyPart() const {
   const std::string drug = AddictionString();
   if (drug == "cigarettes" || drug == "marijuana") return PalimorDataHub::GetBodyPartForString("lung");
-  if (drug == "alcohol") return PalimorDataHub::GetBodyPartForString(GetRandomNumber(0, 2) == 1 ? "liver" : "pancreas");
+  if (drug == "alcohol")
+    return PalimorDataHub::GetBodyPartForString(GetRandomNumber(0, 2) == 1 ? "liver" : "pancreas");
   return nullptr;
 }
 
@@ -80,4 +89,6 @@ kestrum::RandomGenerator& PalimorSimAddiction::Rng() {
   return generator;
 }
 
-int PalimorSimAddiction::GetRandomNumber(int min, int max) { return Rng().GetRandomNumber(min, max); }
+int PalimorSimAddiction::GetRandomNumber(int min, int max) {
+  return Rng().GetRandomNumber(min, max);
+}

@@ -20,4 +20,6 @@ kestrum::RandomGenerator& PalimorSimCompany::Rng() {
   return generator;
 }
 
-int PalimorSimCompany::GetRandomNumber(int min, int max) { return Rng().GetRandomNumber(min, max); }
+int PalimorSimCompany::GetRandomNumber(int min, int max) {
+  return Rng().GetRandomNumber(min, max);
+}

@@ -24,7 +24,8 @@ constexpr const char* kFailedRescueSentences[] = {
     "<pronoun> contracted AIDS and died after performing CPR on an unconscious person with AIDS.",
     "<pronoun> died after being shot while trying to stop a bank robbery.",
     "<pronoun> died after being beaten to death by a man who was overdosing on opiates.",
-    "<pronoun> died after being crushed to death when an extemely large person collapsed during a heart attack.",
+    "<pronoun> died after being crushed to death when an extemely large person collapsed during a heart "
+    "attack.",
     "<pronoun> died after sucking the venom out of a stranger's snake bite wound.",
     "<pronoun> died after being mauled by a dog while trying to rescue another person.",
     "<pronoun> died after being decapitated from a gorilla punch while trying to save a stranger's life.",
@@ -41,13 +42,15 @@ PalimorSimDeath::PalimorSimDeath() = default;
 PalimorSimDeath::PalimorSimDeath(bool /*initFromSaved*/) {}
 
 PalimorSimDeath::PalimorSimDeath(int theDeathType)
-    : DeathType(theDeathType), DescriptiveSentence(PalimorDataHub::GetDescriptiveDeathForDeathType(theDeathType)) {}
+    : DeathType(theDeathType),
+      DescriptiveSentence(PalimorDataHub::GetDescriptiveDeathForDeathType(theDeathType)) {}
 
 void PalimorSimDeath::UpdateDeathType(int theDeathType) {
   DeathType = theDeathType;
   if (theDeathType == DEATH_TYPE::_OVERDOSE) {
     const std::string drug = OverdoseDrug ? OverdoseDrug->Name : std::string();
-    DescriptiveSentence = "<pronoun> died from " + PalimorReference::AddIndefiniteArticleToString(drug) + " overdose.";
+    DescriptiveSentence =
+        "<pronoun> died from " + PalimorReference::AddIndefiniteArticleToString(drug) + " overdose.";
   } else if (IsFailedRescue(theDeathType)) {
     DescriptiveSentence = kFailedRescueSentences[theDeathType - DEATH_TYPE::_FAILED_RESCUE_DROWNING];
   } else {
@@ -67,23 +70,29 @@ void PalimorSimDeath::UpdateWithKillerAnimal(std::shared_ptr<PalimorDataAnimal> 
   DeathType = DEATH_TYPE::_ANIMAL;
   const std::string attack = KillerAnimal ? KillerAnimal->AttackString : std::string();
   const std::string animal = KillerAnimal ? KillerAnimal->Animal : std::string();
-  DescriptiveSentence =
-      "<pronoun> died after being " + attack + " by " + PalimorReference::AddIndefiniteArticleToString(animal) + ".";
+  DescriptiveSentence = "<pronoun> died after being " + attack + " by " +
+                        PalimorReference::AddIndefiniteArticleToString(animal) + ".";
 }
 
 void PalimorSimDeath::UpdateWithFatalWitchRemedy(std::shared_ptr<PalimorDataWitchRemedy> theWitchRemedy) {
   FatalWitchRemedy = std::move(theWitchRemedy);
   DeathType = DEATH_TYPE::_POISON;
-  DescriptiveSentence = "<pronoun> died after taking " + (FatalWitchRemedy ? FatalWitchRemedy->Name : std::string()) + ".";
+  DescriptiveSentence =
+      "<pronoun> died after taking " + (FatalWitchRemedy ? FatalWitchRemedy->Name : std::string()) + ".";
 }
 
-void PalimorSimDeath::UpdateWithFatalPlasticSurgery(std::shared_ptr<PalimorDataPlasticSurgery> thePlasticSurgery) {
+void PalimorSimDeath::UpdateWithFatalPlasticSurgery(
+    std::shared_ptr<PalimorDataPlasticSurgery> thePlasticSurgery) {
   FatalPlasticSurgery = std::move(thePlasticSurgery);
   DeathType = DEATH_TYPE::_PLASTIC_SURGERY;
-  DescriptiveSentence =
-      "<pronoun> died after a botched " + (FatalPlasticSurgery ? FatalPlasticSurgery->Name() : std::string()) + ".";
+  DescriptiveSentence = "<pronoun> died after a botched " +
+                        (FatalPlasticSurgery ? FatalPlasticSurgery->Name() : std::string()) + ".";
 }
 
-void PalimorSimDeath::UpdateWithSuicide() { DeathType = DEATH_TYPE::_SUICIDE; }
+void PalimorSimDeath::UpdateWithSuicide() {
+  DeathType = DEATH_TYPE::_SUICIDE;
+}
 
-bool PalimorSimDeath::IsDeathTypeFailedRescue() const { return IsFailedRescue(DeathType); }
+bool PalimorSimDeath::IsDeathTypeFailedRescue() const {
+  return IsFailedRescue(DeathType);
+}

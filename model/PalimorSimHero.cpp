@@ -55,13 +55,21 @@ PalimorSimHero::PalimorSimHero(std::shared_ptr<PalimorSimPersonName> name, int g
                                const std::string& countryCode, const std::string& city)
     : PalimorSimPerson(PersonKind::Hero, std::move(name), gender, countryCode, city) {}
 
-void PalimorSimHero::ImpactHappiness(int impactScore) { Impact(Att_happiness, impactScore); }
+void PalimorSimHero::ImpactHappiness(int impactScore) {
+  Impact(Att_happiness, impactScore);
+}
 
-void PalimorSimHero::ImpactHealth(int impactScore) { Impact(Att_health, impactScore); }
+void PalimorSimHero::ImpactHealth(int impactScore) {
+  Impact(Att_health, impactScore);
+}
 
-void PalimorSimHero::ImpactIntelligence(int impactScore) { Impact(Att_intelligence, impactScore); }
+void PalimorSimHero::ImpactIntelligence(int impactScore) {
+  Impact(Att_intelligence, impactScore);
+}
 
-void PalimorSimHero::ImpactAppearance(int impactScore) { Impact(Att_appearance, impactScore); }
+void PalimorSimHero::ImpactAppearance(int impactScore) {
+  Impact(Att_appearance, impactScore);
+}
 
 void PalimorSimHero::ImpactDiscipline(int impactScore) {
   const int points = Impact(Att_discipline, impactScore);
@@ -83,15 +91,21 @@ void PalimorSimHero::ImpactKarma(int impactScore) {
   }
 }
 
-bool PalimorSimHero::CurrentlyInSchool() const { return OccupationIs(Occupation, OCCUPATION_TYPE::_STUDENT); }
+bool PalimorSimHero::CurrentlyInSchool() const {
+  return OccupationIs(Occupation, OCCUPATION_TYPE::_STUDENT);
+}
 
-bool PalimorSimHero::CurrentlyHasAJob() const { return OccupationIs(Occupation, OCCUPATION_TYPE::_EMPLOYEE); }
+bool PalimorSimHero::CurrentlyHasAJob() const {
+  return OccupationIs(Occupation, OCCUPATION_TYPE::_EMPLOYEE);
+}
 
 bool PalimorSimHero::CurrentlyInTheMilitary() const {
   return OccupationIs(Occupation, OCCUPATION_TYPE::_MILITARY);
 }
 
-bool PalimorSimHero::CurrentlyInPrison() const { return OccupationIs(Occupation, OCCUPATION_TYPE::_PRISONER); }
+bool PalimorSimHero::CurrentlyInPrison() const {
+  return OccupationIs(Occupation, OCCUPATION_TYPE::_PRISONER);
+}
 
 void PalimorSimHero::ReevaluateAgeOfDeath() {
   if (!Death) return;
@@ -133,8 +147,14 @@ void PalimorSimHero::ReevaluateAgeOfDeath() {
   }
 }
 
-int PalimorSimHero::AttributeImpactSkewPositive() const { return GetRandomNumber(0, 5) == 0 ? 1 : 0; }
+int PalimorSimHero::AttributeImpactSkewPositive() const {
+  return GetRandomNumber(0, 5) == 0 ? 1 : 0;
+}
 
-int PalimorSimHero::AttributeImpactSkewNeutral() const { return 0; }
+int PalimorSimHero::AttributeImpactSkewNeutral() const {
+  return 0;
+}
 
-int PalimorSimHero::AttributeImpactSkewNegative() const { return GetRandomNumber(0, 5) == 0 ? -1 : 0; }
+int PalimorSimHero::AttributeImpactSkewNegative() const {
+  return GetRandomNumber(0, 5) == 0 ? -1 : 0;
+}

@@ -27,8 +27,9 @@ class PalimorSimHero : public PalimorSimPerson {
   static std::shared_ptr<PalimorSimHero> MakeRandomHero();
   // A custom new life; throws std::invalid_argument when countryCode names no country (nothing is
   // registered then).
-  static std::shared_ptr<PalimorSimHero> MakeCustomHero(std::shared_ptr<PalimorSimPersonName> name, int gender,
-                                                        const std::string& countryCode, const std::string& city);
+  static std::shared_ptr<PalimorSimHero> MakeCustomHero(std::shared_ptr<PalimorSimPersonName> name,
+                                                        int gender, const std::string& countryCode,
+                                                        const std::string& city);
 
   PalimorSimHero();
   // Called with (false, true) for a random new life.

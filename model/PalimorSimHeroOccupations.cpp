@@ -6,8 +6,8 @@
 
 #include "data/PalimorDataBodyPart.h"
 #include "data/PalimorDataDiseaseType.h"
-#include "data/PalimorDataHub.h"
 #include "data/PalimorDataDrug.h"
+#include "data/PalimorDataHub.h"
 #include "engine/PalimorLife.h"
 #include "model/CurrentLife.h"
 #include "model/PalimorSimAddiction.h"
@@ -24,7 +24,8 @@
 namespace {
 
 std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
@@ -74,7 +75,8 @@ void PalimorSimHero::LeaveMilitaryWithDischargeType(int dischargeType) {
   if (past) {
     past->MilitaryHistoryArray.push_back(military);
     if (dischargeType == MILITARY_DISCHARGE_TYPE::_DESERTED) {
-      past->OpenCrimeArray.push_back(std::make_shared<PalimorSimCrime>(CRIME_TYPE::_DESERTION, Age, PlaceOfResidence));
+      past->OpenCrimeArray.push_back(
+          std::make_shared<PalimorSimCrime>(CRIME_TYPE::_DESERTION, Age, PlaceOfResidence));
     }
   }
   Occupation = nullptr;
@@ -98,9 +100,12 @@ bool PalimorSimHero::ShouldPassADrugTest() const {
   return true;
 }
 
-float PalimorSimHero::EducationalAbilityScore() const { return (4.0f * Att_intelligence + Att_discipline) / 5.0f; }
+float PalimorSimHero::EducationalAbilityScore() const {
+  return (4.0f * Att_intelligence + Att_discipline) / 5.0f;
+}
 
-bool PalimorSimHero::CurrentlySufferingFromDiseaseType(std::shared_ptr<PalimorDataDiseaseType> diseaseType) const {
+bool PalimorSimHero::CurrentlySufferingFromDiseaseType(
+    std::shared_ptr<PalimorDataDiseaseType> diseaseType) const {
   if (!diseaseType) return false;
   const std::string wanted = Lower(diseaseType->Name);
   return std::any_of(DiseaseArray.begin(), DiseaseArray.end(), [&](const auto& disease) {
@@ -122,12 +127,23 @@ bool PalimorSimHero::ShouldBecomeAddictedToDrug(std::shared_ptr<PalimorDataDrug>
   }
   float chance = 1.0f;
   switch (drug->AddictivenessScore) {
-    case 1: chance = 5.0f; break;
-    case 2: chance = 10.0f; break;
-    case 3: chance = 15.0f; break;
-    case 4: chance = 25.0f; break;
-    case 5: chance = 40.0f; break;
-    default: break;
+    case 1:
+      chance = 5.0f;
+      break;
+    case 2:
+      chance = 10.0f;
+      break;
+    case 3:
+      chance = 15.0f;
+      break;
+    case 4:
+      chance = 25.0f;
+      break;
+    case 5:
+      chance = 40.0f;
+      break;
+    default:
+      break;
   }
   if (past && past->HasSufferedFromAddiction()) chance *= 1.5f;
   chance *= Att_willpower / 100.0f + 0.5f;
@@ -170,7 +186,8 @@ void PalimorSimHero::RestoreAttributesAfterCureFromDisease(std::shared_ptr<Palim
   if (type.AppearanceImpactScore > 0) ImpactAppearance(type.AppearanceImpactScore);
 }
 
-std::shared_ptr<PalimorSimAddiction> PalimorSimHero::BecomeAddictedToDrug(std::shared_ptr<PalimorDataDrug> drug) {
+std::shared_ptr<PalimorSimAddiction> PalimorSimHero::BecomeAddictedToDrug(
+    std::shared_ptr<PalimorDataDrug> drug) {
   auto addiction = std::make_shared<PalimorSimAddiction>(false);
   addiction->Drug = std::move(drug);
   addiction->YearsSuffered = 0;

@@ -19,7 +19,8 @@
 namespace {
 
 std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
 
@@ -83,8 +84,8 @@ int PalimorSimJob::Salary() const {
   if (experience < 20 && 5.0f * start < cap) cap = 5.0f * start;
   const float positions = static_cast<float>(Career->SeniorityTrackArray.size());
   const float step = (cap - start) / ((positions - 1.0f) * 8.0f + 30.0f);
-  const float salary =
-      (step * (years + 8.0f * static_cast<float>(SeniorityTrackPositionZI)) + start) * Company->CompensationCoef;
+  const float salary = (step * (years + 8.0f * static_cast<float>(SeniorityTrackPositionZI)) + start) *
+                       Company->CompensationCoef;
   return static_cast<int>(salary);
 }
 
@@ -96,7 +97,8 @@ int PalimorSimJob::HeroQualification() const {
   const auto life = CurrentLife::Life();
   const PalimorDataCareer& career = *Career;
 
-  if (career.Gender != GENDER::_BOTH && career.Gender != hero->Gender) return JOB_QUALIFICATION::_DISQUALIFIED_GENDER;
+  if (career.Gender != GENDER::_BOTH && career.Gender != hero->Gender)
+    return JOB_QUALIFICATION::_DISQUALIFIED_GENDER;
   if (career.MaxAge >= 1 && SeniorityTrackPositionZI <= career.SeniorityTrackCanSkipPositions &&
       hero->Age > career.MaxAge) {
     return JOB_QUALIFICATION::_DISQUALIFIED_AGE;
@@ -106,7 +108,8 @@ int PalimorSimJob::HeroQualification() const {
       (career.MinHealth >= 1 && hero->Att_health < static_cast<float>(career.MinHealth))) {
     return JOB_QUALIFICATION::_DISQUALIFIED_ATTRIBUTES;
   }
-  if (career.RequiredWorkingYears >= 1 && (past ? past->WorkingExperienceYears() : 0) < career.RequiredWorkingYears) {
+  if (career.RequiredWorkingYears >= 1 &&
+      (past ? past->WorkingExperienceYears() : 0) < career.RequiredWorkingYears) {
     return JOB_QUALIFICATION::_DISQUALIFIED_EXPERIENCE;
   }
   if (SeniorityTrackPositionZI > career.SeniorityTrackCanSkipPositions &&

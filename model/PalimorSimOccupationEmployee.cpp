@@ -16,9 +16,12 @@ PalimorSimOccupationEmployee::PalimorSimOccupationEmployee() : PalimorSimOccupat
   OccupationType = OCCUPATION_TYPE::_EMPLOYEE;
 }
 
-PalimorSimOccupationEmployee::PalimorSimOccupationEmployee(bool /*initFromSaved*/) : PalimorSimOccupationEmployee() {}
+PalimorSimOccupationEmployee::PalimorSimOccupationEmployee(bool /*initFromSaved*/)
+    : PalimorSimOccupationEmployee() {}
 
-std::string PalimorSimOccupationEmployee::JobTitle() const { return Job ? Job->JobTitle() : std::string(); }
+std::string PalimorSimOccupationEmployee::JobTitle() const {
+  return Job ? Job->JobTitle() : std::string();
+}
 
 int PalimorSimOccupationEmployee::CheckForPromotionOrRaise() {
   int outcome = JOB_PROMOTION_OUTCOME::_NONE;
@@ -31,7 +34,8 @@ int PalimorSimOccupationEmployee::CheckForPromotionOrRaise() {
   };
 
   // From the top of a corporate track into corporate management, at the same company.
-  if (Job->Career->SeniorityTrackType == SENIORITY_TRACK::_CORPORATE && Job->SeniorityTrackPositionZI == lastPosition(*Job)) {
+  if (Job->Career->SeniorityTrackType == SENIORITY_TRACK::_CORPORATE &&
+      Job->SeniorityTrackPositionZI == lastPosition(*Job)) {
     auto executive = std::make_shared<PalimorSimJob>(false);
     executive->Career = PalimorDataHub::GetCorporateManagementCareer();
     executive->SeniorityTrackPositionZI = 0;
@@ -50,7 +54,8 @@ int PalimorSimOccupationEmployee::CheckForPromotionOrRaise() {
   }
 
   const int position = Job->SeniorityTrackPositionZI;
-  if (age >= AgeAtLastPromotion + Job->Career->YearsPerSeniorityTrackPosition() && position < lastPosition(*Job) &&
+  if (age >= AgeAtLastPromotion + Job->Career->YearsPerSeniorityTrackPosition() &&
+      position < lastPosition(*Job) &&
       Job->Career->HeroIsEligibleForPromotionToSeniorityTrackPosition(position + 1)) {
     AgeAtLastPromotion = age;
     AgeAtLastRaise = age;
@@ -64,7 +69,8 @@ int PalimorSimOccupationEmployee::CheckForPromotionOrRaise() {
   if (age - AgeAtLastRaise >= 2) {
     const float newSalary = static_cast<float>(Job->Salary());
     // More than three percent behind what the job pays now; any pay is ahead of none.
-    const bool behind = Salary > 0.0f ? static_cast<double>(newSalary / Salary - 1.0f) > 0.03 : newSalary > Salary;
+    const bool behind =
+        Salary > 0.0f ? static_cast<double>(newSalary / Salary - 1.0f) > 0.03 : newSalary > Salary;
     if (behind && Job->Career->HeroIsEligibleForRaise()) {
       LastRaisePercentage = RaisePercentage::For(Salary, newSalary);
       Salary = newSalary;

@@ -11,7 +11,8 @@ PalimorSimOccupationMilitary::PalimorSimOccupationMilitary() : PalimorSimOccupat
   OccupationType = OCCUPATION_TYPE::_MILITARY;
 }
 
-PalimorSimOccupationMilitary::PalimorSimOccupationMilitary(bool /*initFromSaved*/) : PalimorSimOccupationMilitary() {}
+PalimorSimOccupationMilitary::PalimorSimOccupationMilitary(bool /*initFromSaved*/)
+    : PalimorSimOccupationMilitary() {}
 
 bool PalimorSimOccupationMilitary::CheckForPromotion() {
   const auto hero = CurrentLife::Hero();
@@ -20,7 +21,8 @@ bool PalimorSimOccupationMilitary::CheckForPromotion() {
   if (!next || YearsCompleted < next->MinMilitaryYears) return false;
   if (hero->Att_intelligence < static_cast<float>(next->MinIntelligence) ||
       hero->Att_discipline < static_cast<float>(next->MinDiscipline) ||
-      hero->Att_karma < static_cast<float>(next->MinKarma) || hero->Att_health < static_cast<float>(next->MinHealth)) {
+      hero->Att_karma < static_cast<float>(next->MinKarma) ||
+      hero->Att_health < static_cast<float>(next->MinHealth)) {
     return false;
   }
   Promotions += 1;
@@ -28,6 +30,7 @@ bool PalimorSimOccupationMilitary::CheckForPromotion() {
   const float newSalary = static_cast<float>(next->Salary);
   LastRaisePercentage = RaisePercentage::For(Salary, newSalary);
   Salary = newSalary;
-  RankString = PalimorDataHub::GetMilitaryRankStringForRankAndStatusAndBranch(Rank, MilitaryStatus, MilitaryBranch);
+  RankString =
+      PalimorDataHub::GetMilitaryRankStringForRankAndStatusAndBranch(Rank, MilitaryStatus, MilitaryBranch);
   return true;
 }

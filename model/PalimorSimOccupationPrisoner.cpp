@@ -7,10 +7,11 @@ PalimorSimOccupationPrisoner::PalimorSimOccupationPrisoner() : PalimorSimOccupat
   OccupationType = OCCUPATION_TYPE::_PRISONER;
 }
 
-PalimorSimOccupationPrisoner::PalimorSimOccupationPrisoner(bool /*initFromSaved*/) : PalimorSimOccupationPrisoner() {}
+PalimorSimOccupationPrisoner::PalimorSimOccupationPrisoner(bool /*initFromSaved*/)
+    : PalimorSimOccupationPrisoner() {}
 
-PalimorSimOccupationPrisoner::PalimorSimOccupationPrisoner(std::vector<std::shared_ptr<PalimorSimCrime>> theCrimes,
-                                                           int years)
+PalimorSimOccupationPrisoner::PalimorSimOccupationPrisoner(
+    std::vector<std::shared_ptr<PalimorSimCrime>> theCrimes, int years)
     : PalimorSimOccupationPrisoner() {
   CrimeArray = std::move(theCrimes);
   YearsCompleted = 0;
@@ -24,4 +25,6 @@ kestrum::RandomGenerator& PalimorSimOccupationPrisoner::Rng() {
   return generator;
 }
 
-int PalimorSimOccupationPrisoner::GetRandomNumber(int min, int max) { return Rng().GetRandomNumber(min, max); }
+int PalimorSimOccupationPrisoner::GetRandomNumber(int min, int max) {
+  return Rng().GetRandomNumber(min, max);
+}

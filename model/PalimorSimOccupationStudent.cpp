@@ -16,7 +16,8 @@
 namespace {
 
 std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
@@ -32,12 +33,14 @@ PalimorSimOccupationStudent::PalimorSimOccupationStudent() : PalimorSimOccupatio
   OccupationType = OCCUPATION_TYPE::_STUDENT;
 }
 
-PalimorSimOccupationStudent::PalimorSimOccupationStudent(bool /*initFromSaved*/) : PalimorSimOccupationStudent() {}
+PalimorSimOccupationStudent::PalimorSimOccupationStudent(bool /*initFromSaved*/)
+    : PalimorSimOccupationStudent() {}
 
 std::string PalimorSimOccupationStudent::SchoolTypeString() const {
   if (SchoolType == SCHOOL_TYPE::_ELEMENTARY || SchoolType == SCHOOL_TYPE::_HIGH) {
     if (const auto country = ResidenceCountry()) {
-      return SchoolType == SCHOOL_TYPE::_ELEMENTARY ? country->ElementarySchoolString() : country->HighSchoolString();
+      return SchoolType == SCHOOL_TYPE::_ELEMENTARY ? country->ElementarySchoolString()
+                                                    : country->HighSchoolString();
     }
   }
   return PalimorDataHub::GetStringForSchoolType(SchoolType);

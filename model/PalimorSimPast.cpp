@@ -11,8 +11,6 @@
 #include "engine/PalimorLife.h"
 #include "model/CurrentLife.h"
 #include "model/OccupationTypes.h"
-#include "model/PersonTypes.h"
-#include "model/TravelTypes.h"
 #include "model/PalimorSimCrime.h"
 #include "model/PalimorSimDisease.h"
 #include "model/PalimorSimEmigration.h"
@@ -24,6 +22,8 @@
 #include "model/PalimorSimOccupationPrisoner.h"
 #include "model/PalimorSimOccupationStudent.h"
 #include "model/PalimorSimPlace.h"
+#include "model/PersonTypes.h"
+#include "model/TravelTypes.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -58,7 +58,8 @@ bool CrimeIsInCountry(const std::shared_ptr<PalimorSimCrime>& crime, const std::
 }
 
 int YearsInCareer(const std::shared_ptr<PalimorSimOccupationEmployee>& employee, const std::string& career) {
-  if (!employee || !employee->Job || !employee->Job->Career || employee->Job->Career->Career != career) return 0;
+  if (!employee || !employee->Job || !employee->Job->Career || employee->Job->Career->Career != career)
+    return 0;
   return employee->YearsCompleted;
 }
 
@@ -69,7 +70,9 @@ bool IsCorporateManagement(const std::shared_ptr<PalimorSimOccupationEmployee>& 
 
 }  // namespace
 
-std::shared_ptr<PalimorSimPast> PalimorSimPast::Make() { return Register(std::make_shared<PalimorSimPast>()); }
+std::shared_ptr<PalimorSimPast> PalimorSimPast::Make() {
+  return Register(std::make_shared<PalimorSimPast>());
+}
 
 std::shared_ptr<PalimorSimPast> PalimorSimPast::Make(bool initFromSaved) {
   return Register(std::make_shared<PalimorSimPast>(initFromSaved));
@@ -96,7 +99,8 @@ int PalimorSimPast::WorkingExperienceYears() const {
 
 int PalimorSimPast::WorkingExperienceYearsInCareer(const PalimorDataCareer& career) const {
   int years = 0;
-  for (const auto& employee : EmployeeHistoryArray) years += YearsInCareer(employee, career.Career);
+  for (const auto& employee : EmployeeHistoryArray)
+    years += YearsInCareer(employee, career.Career);
   years += YearsInCareer(CurrentOccupation<PalimorSimOccupationEmployee>(), career.Career);
   return years;
 }
@@ -135,7 +139,8 @@ std::shared_ptr<PalimorSimOccupationStudent> PalimorSimPast::HighestSchoolComple
 int PalimorSimPast::HighestMilitaryEnlistedRankAchieved() const {
   int highest = 0;
   for (const auto& service : MilitaryHistoryArray) {
-    if (service && service->MilitaryStatus == MILITARY_STATUS::_ENLISTED) highest = std::max(highest, service->Rank);
+    if (service && service->MilitaryStatus == MILITARY_STATUS::_ENLISTED)
+      highest = std::max(highest, service->Rank);
   }
   return highest;
 }
@@ -143,7 +148,8 @@ int PalimorSimPast::HighestMilitaryEnlistedRankAchieved() const {
 int PalimorSimPast::HighestMilitaryOfficerRankAchieved() const {
   int highest = 0;
   for (const auto& service : MilitaryHistoryArray) {
-    if (service && service->MilitaryStatus == MILITARY_STATUS::_OFFICER) highest = std::max(highest, service->Rank);
+    if (service && service->MilitaryStatus == MILITARY_STATUS::_OFFICER)
+      highest = std::max(highest, service->Rank);
   }
   return highest;
 }
@@ -159,7 +165,8 @@ int PalimorSimPast::MilitaryYearsServed() const {
   for (const auto& service : MilitaryHistoryArray) {
     if (service) years += service->YearsCompleted;
   }
-  if (const auto service = CurrentOccupation<PalimorSimOccupationMilitary>()) years += service->YearsCompleted;
+  if (const auto service = CurrentOccupation<PalimorSimOccupationMilitary>())
+    years += service->YearsCompleted;
   return years;
 }
 
@@ -178,7 +185,9 @@ bool PalimorSimPast::HasCriminalRecordInPlace(std::shared_ptr<PalimorSimPlace> p
   return false;
 }
 
-bool PalimorSimPast::HasCriminalRecordInPlaceOfResidence() const { return HasCriminalRecordInPlace(HeroResidence()); }
+bool PalimorSimPast::HasCriminalRecordInPlaceOfResidence() const {
+  return HasCriminalRecordInPlace(HeroResidence());
+}
 
 bool PalimorSimPast::HasCriminalRecordInAnyCountry() const {
   if (CurrentOccupation<PalimorSimOccupationPrisoner>()) return true;
@@ -224,7 +233,8 @@ bool PalimorSimPast::HasAchievedCorporateManagement() const {
   return std::any_of(EmployeeHistoryArray.begin(), EmployeeHistoryArray.end(), IsCorporateManagement);
 }
 
-bool PalimorSimPast::HasPreviouslySufferedFromDiseaseType(std::shared_ptr<PalimorDataDiseaseType> diseaseType) const {
+bool PalimorSimPast::HasPreviouslySufferedFromDiseaseType(
+    std::shared_ptr<PalimorDataDiseaseType> diseaseType) const {
   if (!diseaseType) return false;
   // By name, so a loaded life (which holds its own copies of the types) still remembers.
   return std::any_of(DiseaseHistoryArray.begin(), DiseaseHistoryArray.end(), [&](const auto& disease) {

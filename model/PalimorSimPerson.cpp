@@ -67,9 +67,9 @@ void PalimorSimPerson::SetupAttributes() {
 void PalimorSimPerson::SetupEverythingElseForNewHero() {
   const bool reverses = PlaceOfBirth && PlaceOfBirth->Country && PlaceOfBirth->Country->ReversesNames;
   // A separate object: the hero's own name is never marked custom, even when the birth name was.
-  Name = NameAtBirth ? std::make_shared<PalimorSimPersonName>(NameAtBirth->FirstName, NameAtBirth->LastName,
-                                                              reverses)
-                     : std::make_shared<PalimorSimPersonName>();
+  Name = NameAtBirth
+             ? std::make_shared<PalimorSimPersonName>(NameAtBirth->FirstName, NameAtBirth->LastName, reverses)
+             : std::make_shared<PalimorSimPersonName>();
   Age = 0;
   Alive = true;
   PlaceOfResidence = PlaceOfBirth;
@@ -81,14 +81,19 @@ void PalimorSimPerson::SetupEverythingElseForNewHero() {
   Att_happiness = static_cast<float>(50 + GetRandomNumber(0, 50));
   Att_health = static_cast<float>(80 + GetRandomNumber(0, 20));
   Death = std::make_shared<PalimorSimDeath>(0);
-  const int lifeExpectancy =
-      PlaceOfResidence && PlaceOfResidence->Country ? PlaceOfResidence->Country->GetLifeExpectancyForGender(Gender) : 0;
+  const int lifeExpectancy = PlaceOfResidence && PlaceOfResidence->Country
+                                 ? PlaceOfResidence->Country->GetLifeExpectancyForGender(Gender)
+                                 : 0;
   Death->AgeAtDeath = lifeExpectancy + GetRandomNumber(0, 16) - 8;
 }
 
-void PalimorSimPerson::IncrementAge() { Age += 1; }
+void PalimorSimPerson::IncrementAge() {
+  Age += 1;
+}
 
-void PalimorSimPerson::Die() { Alive = false; }
+void PalimorSimPerson::Die() {
+  Alive = false;
+}
 
 std::string PalimorSimPerson::GenderString() const {
   if (Gender == GenderAtBirth) return Gender == GENDER::_MALE ? "male" : "female";
@@ -113,7 +118,9 @@ std::string PalimorSimPerson::SexualityString() const {
   }
 }
 
-int PalimorSimPerson::Emoji() const { return PalimorEmojiHub::EmojiForPerson(*this); }
+int PalimorSimPerson::Emoji() const {
+  return PalimorEmojiHub::EmojiForPerson(*this);
+}
 
 bool PalimorSimPerson::ImpregnateAttemptWithType(int pregnantType) {
   if (Pregnant != PREGNANT::_NO) return false;
@@ -138,11 +145,17 @@ bool PalimorSimPerson::ImpregnateAttemptWithType(int pregnantType) {
   return false;
 }
 
-float PalimorSimPerson::AnnualCostOfLiving() const { return 0.0f; }
+float PalimorSimPerson::AnnualCostOfLiving() const {
+  return 0.0f;
+}
 
 std::string PalimorSimPerson::Description() const {
-  auto name = [](const std::shared_ptr<PalimorSimPersonName>& n) { return n ? n->FullName() : std::string("null"); };
-  auto place = [](const std::shared_ptr<PalimorSimPlace>& p) { return p ? p->Description() : std::string("null"); };
+  auto name = [](const std::shared_ptr<PalimorSimPersonName>& n) {
+    return n ? n->FullName() : std::string("null");
+  };
+  auto place = [](const std::shared_ptr<PalimorSimPlace>& p) {
+    return p ? p->Description() : std::string("null");
+  };
   std::ostringstream text;
   text << "AddictionArray = " << AddictionArray.size() << " addiction(s)\n"
        << "DiseaseArray = " << DiseaseArray.size() << " disease(s)\n"
@@ -152,7 +165,8 @@ std::string PalimorSimPerson::Description() const {
        << "Alive = " << (Alive ? "true" : "false") << "\n"
        << "Age = " << Age << "\n"
        << "Sexuality = " << Sexuality << "\n"
-       << "Occupation = " << (Occupation ? std::to_string(Occupation->OccupationType) : std::string("null")) << "\n"
+       << "Occupation = " << (Occupation ? std::to_string(Occupation->OccupationType) : std::string("null"))
+       << "\n"
        << "Pregnant = " << Pregnant << "\n"
        << "Att_happiness = " << Att_happiness << "\n"
        << "Att_health = " << Att_health << "\n"
@@ -175,4 +189,6 @@ kestrum::RandomGenerator& PalimorSimPerson::Rng() {
   return generator;
 }
 
-int PalimorSimPerson::GetRandomNumber(int min, int max) { return Rng().GetRandomNumber(min, max); }
+int PalimorSimPerson::GetRandomNumber(int min, int max) {
+  return Rng().GetRandomNumber(min, max);
+}

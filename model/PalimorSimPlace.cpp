@@ -25,9 +25,10 @@ bool NameIsFree(const std::vector<std::shared_ptr<PalimorSimCompany>>& companies
 }
 
 // A high-quality and an ordinary doctor of the country, in random order.
-std::vector<std::shared_ptr<PalimorSimDoctor>> TwoDoctors(const std::shared_ptr<PalimorDataCountry>& country) {
-  std::vector<std::shared_ptr<PalimorSimDoctor>> doctors = {std::make_shared<PalimorSimDoctor>(country, true),
-                                                            std::make_shared<PalimorSimDoctor>(country, false)};
+std::vector<std::shared_ptr<PalimorSimDoctor>> TwoDoctors(
+    const std::shared_ptr<PalimorDataCountry>& country) {
+  std::vector<std::shared_ptr<PalimorSimDoctor>> doctors = {
+      std::make_shared<PalimorSimDoctor>(country, true), std::make_shared<PalimorSimDoctor>(country, false)};
   return PalimorReference::RandomizeOrderOfMutableArray(doctors);
 }
 
@@ -42,7 +43,9 @@ PalimorSimPlace::PalimorSimPlace(const std::string& city, std::shared_ptr<Palimo
   SetupCompanies();
 }
 
-std::string PalimorSimPlace::Description() const { return City + ", " + (Country ? Country->Name : std::string()); }
+std::string PalimorSimPlace::Description() const {
+  return City + ", " + (Country ? Country->Name : std::string());
+}
 
 bool PalimorSimPlace::IsTheSamePlaceAs(const std::shared_ptr<PalimorSimPlace>& other) const {
   if (!other) return false;
@@ -85,7 +88,8 @@ void PalimorSimPlace::SetupCompanies() {
   PlasticSurgeonArray = TwoDoctors(Country);
 }
 
-std::vector<std::shared_ptr<PalimorSimCompany>> PalimorSimPlace::GetCompanyArrayForCompanyType(int companyType) const {
+std::vector<std::shared_ptr<PalimorSimCompany>> PalimorSimPlace::GetCompanyArrayForCompanyType(
+    int companyType) const {
   std::vector<std::shared_ptr<PalimorSimCompany>> companies;
   for (const auto& company : CompanyArray) {
     if (company && company->CompanyType == companyType) companies.push_back(company);
@@ -110,4 +114,6 @@ kestrum::RandomGenerator& PalimorSimPlace::Rng() {
   return generator;
 }
 
-int PalimorSimPlace::GetRandomNumber(int min, int max) { return Rng().GetRandomNumber(min, max); }
+int PalimorSimPlace::GetRandomNumber(int min, int max) {
+  return Rng().GetRandomNumber(min, max);
+}

@@ -42,11 +42,16 @@ TEST_F(CrimeAndPastTest, SentenceYearsByCrimeAndStrictness) {
   struct Case {
     int crime, strictness, years;
   };
-  const Case cases[] = {{CRIME_TYPE::_ASSAULT, 5, 4},        {CRIME_TYPE::_ASSAULT, 3, 2},
-                        {CRIME_TYPE::_MANSLAUGHTER, 2, 7},   {CRIME_TYPE::_MANSLAUGHTER, 4, 21},
-                        {CRIME_TYPE::_DRUG_TRAFFICKING, 1, 5}, {CRIME_TYPE::_DESERTION, 6, 5},
-                        {CRIME_TYPE::_ESCAPE, 3, 4},         {CRIME_TYPE::_DATING_A_MINOR, 5, 4},
-                        {CRIME_TYPE::_NONE, 5, 0},           {13, 5, 0}};
+  const Case cases[] = {{CRIME_TYPE::_ASSAULT, 5, 4},
+                        {CRIME_TYPE::_ASSAULT, 3, 2},
+                        {CRIME_TYPE::_MANSLAUGHTER, 2, 7},
+                        {CRIME_TYPE::_MANSLAUGHTER, 4, 21},
+                        {CRIME_TYPE::_DRUG_TRAFFICKING, 1, 5},
+                        {CRIME_TYPE::_DESERTION, 6, 5},
+                        {CRIME_TYPE::_ESCAPE, 3, 4},
+                        {CRIME_TYPE::_DATING_A_MINOR, 5, 4},
+                        {CRIME_TYPE::_NONE, 5, 0},
+                        {13, 5, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.crime) + " at strictness " + std::to_string(c.strictness));
     const auto crime = Crime(c.crime, Place(Country("Strictland", "sl", c.strictness), "Jailtown"));
@@ -61,8 +66,9 @@ TEST_F(CrimeAndPastTest, EarlierTermsAtTheSamePlaceMultiplyTheSentenceAlsoAfterA
   past->PrisonerHistoryArray.push_back(Term({Place(Country("Strictland", "sl", 5), "Jailtown")}, 1));
   past->PrisonerHistoryArray.push_back(Term({place}, PRISONER_DISCHARGE_TYPE::_ESCAPED));
   past->PrisonerHistoryArray.push_back(Term({place}, PRISONER_DISCHARGE_TYPE::_SENTENCE_OVERTURNED));
-  past->PrisonerHistoryArray.push_back(Term({Place(country, "Othertown")}, 1));    // another city
-  past->PrisonerHistoryArray.push_back(Term({Place(Country("Other", "ot"), "Far"), place}, 1));  // second crime only
+  past->PrisonerHistoryArray.push_back(Term({Place(country, "Othertown")}, 1));  // another city
+  past->PrisonerHistoryArray.push_back(
+      Term({Place(Country("Other", "ot"), "Far"), place}, 1));  // second crime only
   past->PrisonerHistoryArray.push_back(std::make_shared<PalimorSimOccupationPrisoner>());  // no crimes
   EXPECT_EQ(Crime(CRIME_TYPE::_ASSAULT, place)->SentenceYears(), 12);
 }
@@ -102,7 +108,8 @@ TEST_F(CrimeAndPastTest, ANewLifesPastKeepsTheHerosSmartsAndLooksAtBirth) {
 
 TEST_F(CrimeAndPastTest, ExperienceAddsPastEmploymentsAndTheCurrentJob) {
   const auto career = Career("Nurse", 2);
-  for (const int years : {2, 3, 4}) past->EmployeeHistoryArray.push_back(Employment(Job(career, 0), years));
+  for (const int years : {2, 3, 4})
+    past->EmployeeHistoryArray.push_back(Employment(Job(career, 0), years));
   past->EmployeeHistoryArray.push_back(Employment(Job(Career("Cook", 1), 0), 5));
   hero->Occupation = Employment(Job(career, 1), 1);
   EXPECT_EQ(past->WorkingExperienceYearsInCareer(*career), 10);
@@ -121,7 +128,10 @@ TEST_F(CrimeAndPastTest, SchoolingByNewestCompletedRecord) {
   const auto high = School(SCHOOL_TYPE::_HIGH, SCHOOL_STATUS::_COMPLETED);
   const Case cases[] = {
       {"high school, then a university dropped out",
-       {high, School(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_STATUS::_DROPPED_OUT, 4)}, 0, 0, false},
+       {high, School(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_STATUS::_DROPPED_OUT, 4)},
+       0,
+       0,
+       false},
       {"two universities", {School(12, 2, 4), School(12, 2, 6)}, 1, 6, false},
       {"a university, then an equivalency", {School(12, 2, 4), School(SCHOOL_TYPE::_GED, 2)}, 1, 4, false},
       {"medical school", {School(12, 2, 11), School(SCHOOL_TYPE::_MEDICAL, 2)}, 1, 11, true},
@@ -150,7 +160,8 @@ TEST_F(CrimeAndPastTest, MilitaryHistory) {
   EXPECT_EQ(past->HighestMilitaryOfficerRankAchieved(), 3);  // the current service does not count
   EXPECT_EQ(past->MilitaryYearsServed(), 8);                 // but its years do
   EXPECT_FALSE(past->HasEverBeenDishonorablyDischarged());
-  past->MilitaryHistoryArray.push_back(Service(MILITARY_STATUS::_ENLISTED, 1, MILITARY_DISCHARGE_TYPE::_DISHONORABLE));
+  past->MilitaryHistoryArray.push_back(
+      Service(MILITARY_STATUS::_ENLISTED, 1, MILITARY_DISCHARGE_TYPE::_DISHONORABLE));
   EXPECT_TRUE(past->HasEverBeenDishonorablyDischarged());
 }
 
@@ -197,7 +208,8 @@ TEST_F(CrimeAndPastTest, CorporateManagementIsAnyManagementCareerNowOrBefore) {
   EXPECT_FALSE(past->HasAchievedCorporateManagement());
   hero->Occupation = Employment(Job(management, 0), 0);
   EXPECT_TRUE(past->HasAchievedCorporateManagement());
-  past->EmployeeHistoryArray.push_back(PalimorSimOccupation::As<PalimorSimOccupationEmployee>(hero->Occupation));
+  past->EmployeeHistoryArray.push_back(
+      PalimorSimOccupation::As<PalimorSimOccupationEmployee>(hero->Occupation));
   hero->Occupation = nullptr;
   EXPECT_TRUE(past->HasAchievedCorporateManagement());
 }
@@ -243,8 +255,9 @@ TEST_F(CrimeAndPastTest, MarriagesCountTheMarriedPartnerAndTheDivorcedFormerPart
     return person;
   };
   Life()->Lover = lover(LOVER_RELATIONSHIP_STATUS::_MARRIED);
-  past->ExLoverArray = {lover(LOVER_RELATIONSHIP_STATUS::_DIVORCED), lover(LOVER_RELATIONSHIP_STATUS::_DATING),
-                        lover(LOVER_RELATIONSHIP_STATUS::_DIVORCED), lover(LOVER_RELATIONSHIP_STATUS::_MARRIED)};
+  past->ExLoverArray = {
+      lover(LOVER_RELATIONSHIP_STATUS::_DIVORCED), lover(LOVER_RELATIONSHIP_STATUS::_DATING),
+      lover(LOVER_RELATIONSHIP_STATUS::_DIVORCED), lover(LOVER_RELATIONSHIP_STATUS::_MARRIED)};
   EXPECT_EQ(past->NumMarriages(), 3);
   Life()->Lover = lover(LOVER_RELATIONSHIP_STATUS::_ENGAGED);
   EXPECT_EQ(past->NumMarriages(), 2);

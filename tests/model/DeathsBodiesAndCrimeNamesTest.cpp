@@ -58,8 +58,11 @@ TEST_F(DeathsBodiesAndCrimeNamesTest, SmokingHarmsTheLungAndDrinkingTheLiverOrTh
     int draw;
     const char* part;  // nullptr: none
   };
-  const Case cases[] = {{"cigarettes", 0, "lung"}, {"marijuana", 1, "lung"}, {"alcohol", 1, "liver"},
-                        {"alcohol", 0, "pancreas"}, {"heroin", 0, nullptr}};
+  const Case cases[] = {{"cigarettes", 0, "lung"},
+                        {"marijuana", 1, "lung"},
+                        {"alcohol", 1, "liver"},
+                        {"alcohol", 0, "pancreas"},
+                        {"heroin", 0, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.drug) + " " + std::to_string(c.draw));
     PalimorSimAddiction addiction;
@@ -123,8 +126,9 @@ TEST_F(DeathsBodiesAndCrimeNamesTest, ASurgerySucceedsBySkillAgainstItsSuccessSc
     bool succeeds;
     bool draws;
   };
-  const Case cases[] = {{5, 50.0f, 49, true, true},   {5, 49.0f, 49, false, true}, {1, 100.0f, 100, false, true},
-                        {1, 100.0f, 99, true, true},  {3, 0.0f, 0, false, true},   {0, 0.0f, 0, true, false},
+  const Case cases[] = {{5, 50.0f, 49, true, true},    {5, 49.0f, 49, false, true},
+                        {1, 100.0f, 100, false, true}, {1, 100.0f, 99, true, true},
+                        {3, 0.0f, 0, false, true},     {0, 0.0f, 0, true, false},
                         {6, 0.0f, 0, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.score) + " draw " + std::to_string(c.draw));
@@ -142,7 +146,8 @@ TEST_F(DeathsBodiesAndCrimeNamesTest, ACrimeListNamesEachCrimeOnce) {
   const auto place = hero->PlaceOfResidence;
   const auto crimes = [&](std::vector<int> types) {
     std::vector<std::shared_ptr<PalimorSimCrime>> list;
-    for (const int type : types) list.push_back(Crime(type, place));
+    for (const int type : types)
+      list.push_back(Crime(type, place));
     return list;
   };
   struct Case {
@@ -153,11 +158,15 @@ TEST_F(DeathsBodiesAndCrimeNamesTest, ACrimeListNamesEachCrimeOnce) {
   const Case cases[] = {
       {{}, "", ""},
       {{CRIME_TYPE::_ASSAULT, CRIME_TYPE::_ASSAULT}, "assault", "assault"},
-      {{CRIME_TYPE::_ASSAULT, CRIME_TYPE::_ASSAULT, CRIME_TYPE::_DRUG_POSSESSION}, "assault, drug possession",
+      {{CRIME_TYPE::_ASSAULT, CRIME_TYPE::_ASSAULT, CRIME_TYPE::_DRUG_POSSESSION},
+       "assault, drug possession",
        "assault and drug possession"},
       {{CRIME_TYPE::_DUI, CRIME_TYPE::_ESCAPE, CRIME_TYPE::_DUI, CRIME_TYPE::_DATING_A_MINOR},
-       "DUI, felony escape, dating a minor", "DUI and felony escape and dating a minor"},
-      {{CRIME_TYPE::_NONE, CRIME_TYPE::_RIOT_INCITEMENT, CRIME_TYPE::_NONE}, "inciting a riot", "inciting a riot"},
+       "DUI, felony escape, dating a minor",
+       "DUI and felony escape and dating a minor"},
+      {{CRIME_TYPE::_NONE, CRIME_TYPE::_RIOT_INCITEMENT, CRIME_TYPE::_NONE},
+       "inciting a riot",
+       "inciting a riot"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commas);

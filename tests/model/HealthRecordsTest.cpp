@@ -29,13 +29,15 @@ TEST_F(HealthRecordsTest, FailedRescuesAreTheTypes101To115WithTheirOwnSentences)
   EXPECT_TRUE(death.IsDeathTypeFailedRescue());
   EXPECT_EQ(death.DescriptiveSentence, "<pronoun> drowned while trying to save a stranger's life.");
   death.UpdateDeathType(112);
-  EXPECT_EQ(death.DescriptiveSentence,
-            "<pronoun> died after being crushed to death when an extemely large person collapsed during a heart "
-            "attack.");
+  EXPECT_EQ(
+      death.DescriptiveSentence,
+      "<pronoun> died after being crushed to death when an extemely large person collapsed during a heart "
+      "attack.");
   death.UpdateDeathType(115);
   EXPECT_TRUE(death.IsDeathTypeFailedRescue());
-  EXPECT_EQ(death.DescriptiveSentence,
-            "<pronoun> died after being decapitated from a gorilla punch while trying to save a stranger's life.");
+  EXPECT_EQ(
+      death.DescriptiveSentence,
+      "<pronoun> died after being decapitated from a gorilla punch while trying to save a stranger's life.");
 }
 
 TEST_F(HealthRecordsTest, AnOverdoseNamesTheDrugWithItsArticle) {
@@ -88,7 +90,8 @@ TEST_F(HealthRecordsTest, AFatalDiseaseSentenceUsesItsDescription) {
   death.UpdateWithFatalDisease(disease);
   EXPECT_EQ(death.DeathType, DEATH_TYPE::_DISEASE);
   EXPECT_EQ(death.FatalDisease, disease);
-  EXPECT_EQ(death.DescriptiveSentence, "<pronoun> died from complications associated with cancer of the liver.");
+  EXPECT_EQ(death.DescriptiveSentence,
+            "<pronoun> died from complications associated with cancer of the liver.");
 }
 
 TEST_F(HealthRecordsTest, AnAddictionWithoutADrugIsHarmless) {
@@ -109,8 +112,11 @@ TEST_F(HealthRecordsTest, AnAddictionsScoresComeFromItsDrugWithTheHealthLossHeld
     int impact;
     bool alcohol;
   };
-  const Case cases[] = {{"alcohol", 1, -1, true}, {"Alcohol", 0, 0, false}, {"heroin", 5, -2, false},
-                        {"cocaine", 2, -2, false}, {"pills", 3, -2, false}};
+  const Case cases[] = {{"alcohol", 1, -1, true},
+                        {"Alcohol", 0, 0, false},
+                        {"heroin", 5, -2, false},
+                        {"cocaine", 2, -2, false},
+                        {"pills", 3, -2, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PalimorSimAddiction addiction;
@@ -132,15 +138,15 @@ TEST_F(HealthRecordsTest, AnAddictionLeadsToDiseasesByDrugAndYears) {
     const char* disease;  // nullptr: none
   };
   const Case cases[] = {
-      {"marijuana", 1, 0, 2, "bronchitis"},  {"cigarettes", 2, 1, 0, nullptr},
-      {"cigarettes", 2, 2, 0, "asthma"},     {"cigarettes", 2, 19, 1, "laryngitis"},
-      {"cigarettes", 2, 20, 0, "cancer"},    {"cigarettes", 2, 20, 1, "heart disease"},
-      {"alcohol", 1, 1, 0, nullptr},         {"alcohol", 1, 2, 0, "ulcers"},
-      {"alcohol", 1, 14, 1, "gout"},         {"alcohol", 1, 14, 4, "alcohol poisoning"},
-      {"alcohol", 1, 15, 1, "cirrhosis"},    {"alcohol", 1, 15, 2, "diabetes"},
-      {"sleeping pills", 1, 1, 0, nullptr},  {"sleeping pills", 1, 2, 0, "insomnia"},
-      {"heroin", 5, 1, 0, nullptr},          {"heroin", 5, 2, 2, "schizophrenia"},
-      {"ecstasy", 2, 9, 0, nullptr},         {"ecstasy", 3, 9, 0, "malnutrition"},
+      {"marijuana", 1, 0, 2, "bronchitis"},   {"cigarettes", 2, 1, 0, nullptr},
+      {"cigarettes", 2, 2, 0, "asthma"},      {"cigarettes", 2, 19, 1, "laryngitis"},
+      {"cigarettes", 2, 20, 0, "cancer"},     {"cigarettes", 2, 20, 1, "heart disease"},
+      {"alcohol", 1, 1, 0, nullptr},          {"alcohol", 1, 2, 0, "ulcers"},
+      {"alcohol", 1, 14, 1, "gout"},          {"alcohol", 1, 14, 4, "alcohol poisoning"},
+      {"alcohol", 1, 15, 1, "cirrhosis"},     {"alcohol", 1, 15, 2, "diabetes"},
+      {"sleeping pills", 1, 1, 0, nullptr},   {"sleeping pills", 1, 2, 0, "insomnia"},
+      {"heroin", 5, 1, 0, nullptr},           {"heroin", 5, 2, 2, "schizophrenia"},
+      {"ecstasy", 2, 9, 0, nullptr},          {"ecstasy", 3, 9, 0, "malnutrition"},
       {"ecstasy", 1, 10, 0, "heart disease"}, {"ecstasy", 1, 10, 2, "cancer"},
   };
   for (const Case& c : cases) {
@@ -202,9 +208,10 @@ TEST_F(HealthRecordsTest, DoctorsCureSingleYearDiseasesAlwaysAndOthersByTreatmen
     bool draws;
   };
   const Case cases[] = {
-      {true, 0, 0.0f, 0, true, false},     {false, 0, 100.0f, 0, false, false}, {false, 6, 100.0f, 0, false, false},
-      {false, 1, 100.0f, 99, true, true},  {false, 1, 100.0f, 100, false, true}, {false, 5, 50.0f, 49, true, true},
-      {false, 5, 49.0f, 49, false, true},  {false, 3, 80.0f, 79, true, true},
+      {true, 0, 0.0f, 0, true, false},      {false, 0, 100.0f, 0, false, false},
+      {false, 6, 100.0f, 0, false, false},  {false, 1, 100.0f, 99, true, true},
+      {false, 1, 100.0f, 100, false, true}, {false, 5, 50.0f, 49, true, true},
+      {false, 5, 49.0f, 49, false, true},   {false, 3, 80.0f, 79, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.effectiveness) + " draw " + std::to_string(c.draw));

@@ -40,10 +40,10 @@ TEST_F(HeroImpactsTest, ImpactAddsTheScorePointsToTheWholeNumberAndClampsToTheBo
     float after;
   };
   const Case cases[] = {
-      {57.9f, 1, 0, 61.0f},   // 57 + 4, the fraction dropped
-      {50.0f, 6, 0, 100.0f},  {50.0f, -6, 0, 0.0f},   {50.0f, 3, 0, 66.0f}, {50.0f, -5, 0, 0.0f},
-      {50.0f, 0, 0, 51.0f},   {50.0f, 0, 1, 49.0f},   {100.0f, 0, 0, 100.0f}, {0.0f, 0, 1, 0.0f},
-      {99.5f, 1, 0, 100.0f},  {57.9f, 7, 0, 57.0f},   // a score outside -6..6 moves nothing but the fraction
+      {57.9f, 1, 0, 61.0f},  // 57 + 4, the fraction dropped
+      {50.0f, 6, 0, 100.0f}, {50.0f, -6, 0, 0.0f}, {50.0f, 3, 0, 66.0f},   {50.0f, -5, 0, 0.0f},
+      {50.0f, 0, 0, 51.0f},  {50.0f, 0, 1, 49.0f}, {100.0f, 0, 0, 100.0f}, {0.0f, 0, 1, 0.0f},
+      {99.5f, 1, 0, 100.0f}, {57.9f, 7, 0, 57.0f},  // a score outside -6..6 moves nothing but the fraction
   };
   for (const ImpactOp& op : kImpacts) {
     for (const Case& c : cases) {
@@ -63,9 +63,9 @@ TEST_F(HeroImpactsTest, KarmaImpactsCountTheirPointsAndTheGoodAndBadDeeds) {
     int points, good, bad;
   };
   const Case cases[] = {
-      {50.0f, 3, 16, 0, 0},    {50.0f, 4, 30, 1, 0},    {50.0f, -4, -30, 0, 1}, {50.0f, -3, -16, 0, 0},
-      {100.0f, 6, 100, 1, 0},  // counted in full at the bound
-      {50.0f, 9, 0, 1, 0},     // no points, but a score of 4 or more
+      {50.0f, 3, 16, 0, 0},   {50.0f, 4, 30, 1, 0},   {50.0f, -4, -30, 0, 1},
+      {50.0f, -3, -16, 0, 0}, {100.0f, 6, 100, 1, 0},  // counted in full at the bound
+      {50.0f, 9, 0, 1, 0},                             // no points, but a score of 4 or more
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.score);

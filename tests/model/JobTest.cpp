@@ -47,7 +47,8 @@ TEST_F(JobTest, SalaryGrowsWithExperienceAndPositionTowardTheCap) {
 TEST_F(JobTest, SalaryCountsTheHerosYearsInTheSameCareerOnlyIncludingTheCurrentJob) {
   const auto welder = Career("Welder", 1, 30000, 60000);
   past->EmployeeHistoryArray.push_back(Employment(Job(welder, 0), 2));
-  past->EmployeeHistoryArray.push_back(Employment(Job(Career("Welder", 1), 0), 3));  // another record, same name
+  past->EmployeeHistoryArray.push_back(
+      Employment(Job(Career("Welder", 1), 0), 3));  // another record, same name
   past->EmployeeHistoryArray.push_back(Employment(Job(Career("Baker", 1), 0), 20));
   hero->Occupation = Employment(Job(welder, 0), 1);
   EXPECT_EQ(past->WorkingExperienceYearsInCareer(*welder), 6);
@@ -101,12 +102,27 @@ TEST_F(JobTest, TheJobTestRefusesForTheFirstRuleThatFails) {
          Life()->AgeAtLastDrugOfferAccept = hero->Age;
        },
        10},
-      {"either gender", [&](PalimorDataCareer& c) { hero->Gender = 0; c.Gender = 2; }, 0},
+      {"either gender",
+       [&](PalimorDataCareer& c) {
+         hero->Gender = 0;
+         c.Gender = 2;
+       },
+       0},
       {"too old for an entry position", [&](PalimorDataCareer&) { hero->Age = 41; }, 4},
-      {"no age limit of 0", [&](PalimorDataCareer& c) { hero->Age = 41; c.MaxAge = 0; }, 0},
+      {"no age limit of 0",
+       [&](PalimorDataCareer& c) {
+         hero->Age = 41;
+         c.MaxAge = 0;
+       },
+       0},
       {"smarts below the minimum", [&](PalimorDataCareer&) { hero->Att_intelligence = 59.9f; }, 1},
       {"health below the minimum", [&](PalimorDataCareer&) { hero->Att_health = 69.0f; }, 1},
-      {"a minimum of 0 asks nothing", [&](PalimorDataCareer& c) { c.MinHealth = 0; hero->Att_health = 0.0f; }, 0},
+      {"a minimum of 0 asks nothing",
+       [&](PalimorDataCareer& c) {
+         c.MinHealth = 0;
+         hero->Att_health = 0.0f;
+       },
+       0},
       {"too few working years", [&](PalimorDataCareer& c) { c.RequiredWorkingYears = 3; }, 5},
       {"no high school", [&](PalimorDataCareer&) { past->StudentHistoryArray.clear(); }, 7},
       {"a dropped-out high school",
@@ -116,7 +132,8 @@ TEST_F(JobTest, TheJobTestRefusesForTheFirstRuleThatFails) {
        7},
       {"a record in the country of residence",
        [&](PalimorDataCareer&) {
-         past->PrisonerHistoryArray.push_back(Term({hero->PlaceOfResidence}, PRISONER_DISCHARGE_TYPE::_COMPLETED));
+         past->PrisonerHistoryArray.push_back(
+             Term({hero->PlaceOfResidence}, PRISONER_DISCHARGE_TYPE::_COMPLETED));
        },
        3},
       {"a record abroad",
@@ -127,7 +144,10 @@ TEST_F(JobTest, TheJobTestRefusesForTheFirstRuleThatFails) {
        0},
       {"no licence", [&](PalimorDataCareer&) { Life()->DrivingLicense = false; }, 9},
       {"the only car in repair",
-       [&](PalimorDataCareer&) { Life()->CarArray[0]->ActiveRepair = std::make_shared<PalimorSimCarRepair>(); }, 8},
+       [&](PalimorDataCareer&) {
+         Life()->CarArray[0]->ActiveRepair = std::make_shared<PalimorSimCarRepair>();
+       },
+       8},
       {"no car", [&](PalimorDataCareer&) { Life()->CarArray.clear(); }, 8},
       {"a second, working car",
        [&](PalimorDataCareer&) {
@@ -135,7 +155,8 @@ TEST_F(JobTest, TheJobTestRefusesForTheFirstRuleThatFails) {
          Life()->CarArray.push_back(std::make_shared<PalimorSimCar>());
        },
        0},
-      {"drugs accepted this year", [&](PalimorDataCareer&) { Life()->AgeAtLastDrugOfferAccept = hero->Age; }, 2},
+      {"drugs accepted this year", [&](PalimorDataCareer&) { Life()->AgeAtLastDrugOfferAccept = hero->Age; },
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -174,23 +195,54 @@ TEST_F(JobTest, EducationRulesByRequiredSchool) {
   const Case cases[] = {
       {"nothing required", SCHOOL_TYPE::_NONE, {}, {}, 0},
       {"an unknown requirement", 99, {}, {}, 0},
-      {"community college by a university", SCHOOL_TYPE::_COMMUNITY_COLLEGE, {done(SCHOOL_TYPE::_UNDERGRADUATE)}, {}, 0},
-      {"community college by a high school", SCHOOL_TYPE::_COMMUNITY_COLLEGE, {done(SCHOOL_TYPE::_HIGH)}, {}, 7},
+      {"community college by a university",
+       SCHOOL_TYPE::_COMMUNITY_COLLEGE,
+       {done(SCHOOL_TYPE::_UNDERGRADUATE)},
+       {},
+       0},
+      {"community college by a high school",
+       SCHOOL_TYPE::_COMMUNITY_COLLEGE,
+       {done(SCHOOL_TYPE::_HIGH)},
+       {},
+       7},
       {"law school exactly", SCHOOL_TYPE::_LAW, {done(SCHOOL_TYPE::_MEDICAL)}, {}, 7},
       {"law school", SCHOOL_TYPE::_LAW, {done(SCHOOL_TYPE::_LAW)}, {}, 0},
-      {"university with the major", SCHOOL_TYPE::_UNDERGRADUATE,
-       {done(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_FINANCE)}, {"FINANCE", "MATH"}, 0},
-      {"university with another major", SCHOOL_TYPE::_UNDERGRADUATE,
-       {done(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_DANCE)}, {"FINANCE"}, 7},
-      {"the newest degree's major counts", SCHOOL_TYPE::_UNDERGRADUATE,
-       {done(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_FINANCE), done(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_DANCE)},
-       {"FINANCE"}, 7},
-      {"any school after university passes", SCHOOL_TYPE::_UNDERGRADUATE, {done(SCHOOL_TYPE::_NURSING)}, {"FINANCE"}, 0},
-      {"no degree never matches an empty major entry", SCHOOL_TYPE::_UNDERGRADUATE, {done(SCHOOL_TYPE::_HIGH)}, {""}, 7},
-      {"a degree does not match an empty major entry", SCHOOL_TYPE::_UNDERGRADUATE,
-       {done(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_MATH)}, {""}, 7},
-      {"an empty major list admits only schools after university", SCHOOL_TYPE::_UNDERGRADUATE,
-       {done(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_MATH)}, {}, 7},
+      {"university with the major",
+       SCHOOL_TYPE::_UNDERGRADUATE,
+       {done(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_FINANCE)},
+       {"FINANCE", "MATH"},
+       0},
+      {"university with another major",
+       SCHOOL_TYPE::_UNDERGRADUATE,
+       {done(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_DANCE)},
+       {"FINANCE"},
+       7},
+      {"the newest degree's major counts",
+       SCHOOL_TYPE::_UNDERGRADUATE,
+       {done(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_FINANCE),
+        done(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_DANCE)},
+       {"FINANCE"},
+       7},
+      {"any school after university passes",
+       SCHOOL_TYPE::_UNDERGRADUATE,
+       {done(SCHOOL_TYPE::_NURSING)},
+       {"FINANCE"},
+       0},
+      {"no degree never matches an empty major entry",
+       SCHOOL_TYPE::_UNDERGRADUATE,
+       {done(SCHOOL_TYPE::_HIGH)},
+       {""},
+       7},
+      {"a degree does not match an empty major entry",
+       SCHOOL_TYPE::_UNDERGRADUATE,
+       {done(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_MATH)},
+       {""},
+       7},
+      {"an empty major list admits only schools after university",
+       SCHOOL_TYPE::_UNDERGRADUATE,
+       {done(SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_MAJOR::_MATH)},
+       {},
+       7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -215,7 +267,7 @@ TEST_F(JobTest, TitleDescriptionAndOrderByPay) {
   const auto job = Job(Career("Chef", 3), 1, Company("Bistro"));
   EXPECT_EQ(job->JobTitle(), "Chef 2");
   EXPECT_EQ(job->Description(), "Chef 2 at Bistro (5)");  // a position the hero never reached
-  EXPECT_EQ(Job(Career("Chef", 3), 3)->JobTitle(), "");  // past the end of the track
+  EXPECT_EQ(Job(Career("Chef", 3), 3)->JobTitle(), "");   // past the end of the track
   const auto better = Job(Career("Chef", 3, 90000), 0);
   EXPECT_LT(better->CompareTo(*job), 0);
   EXPECT_GT(job->CompareTo(*better), 0);

@@ -43,8 +43,8 @@ TEST_F(ModelLookupsTest, PromotionAndRaiseTestsReadTheSuccessDefiningAttribute) 
     career->RequiredWorkingYears = 4;
     const int promotionNeeds = career->RequiredAttributeForPromotionToSeniorityTrackPosition(0);
     // Every other attribute at 100, so only the right one can refuse.
-    for (float* other : {&hero->Att_discipline, &hero->Att_intelligence, &hero->Att_appearance, &hero->Att_karma,
-                         &hero->Att_health}) {
+    for (float* other : {&hero->Att_discipline, &hero->Att_intelligence, &hero->Att_appearance,
+                         &hero->Att_karma, &hero->Att_health}) {
       *other = 100.0f;
     }
     (*hero).*c.heroAttribute = static_cast<float>(promotionNeeds) - 0.5f;

@@ -38,7 +38,9 @@ ScriptedDraws::ScriptedDraws(std::vector<int> answers)
   });
 }
 
-ScriptedDraws::~ScriptedDraws() { kestrum::RandomGenerator::SetScript(nullptr); }
+ScriptedDraws::~ScriptedDraws() {
+  kestrum::RandomGenerator::SetScript(nullptr);
+}
 
 // The shipped assets, with some replaced by pinned fixtures.
 class PinnedAssets final : public kestrum::ResourceLoader {
@@ -83,8 +85,9 @@ void ModelTest::SetUp() {
   hero = PalimorSimHero::MakeSavedHero();
   hero->Alive = true;
   hero->Age = 30;
-  for (float* attribute : {&hero->Att_happiness, &hero->Att_health, &hero->Att_intelligence, &hero->Att_appearance,
-                           &hero->Att_discipline, &hero->Att_karma, &hero->Att_willpower}) {
+  for (float* attribute :
+       {&hero->Att_happiness, &hero->Att_health, &hero->Att_intelligence, &hero->Att_appearance,
+        &hero->Att_discipline, &hero->Att_karma, &hero->Att_willpower}) {
     *attribute = 50.0f;
   }
   hero->PlaceOfResidence = Place(Country("Testland", "tl"), "Testville");
@@ -101,19 +104,21 @@ void ModelTest::TearDown() {
   kestrum::RandomGenerator::ResetTestHook();
 }
 
-std::shared_ptr<PalimorDataCareer> ModelTest::Career(const std::string& name, int positions, int startingSalary,
-                                                     int salaryCap) {
+std::shared_ptr<PalimorDataCareer> ModelTest::Career(const std::string& name, int positions,
+                                                     int startingSalary, int salaryCap) {
   auto career = std::make_shared<PalimorDataCareer>();
   career->Career = name;
   career->CompanyType = 1;
   career->Gender = 2;
   career->StartingSalary = startingSalary;
   career->SalaryCap = salaryCap;
-  for (int i = 0; i < positions; ++i) career->SeniorityTrackArray.push_back(name + " " + std::to_string(i + 1));
+  for (int i = 0; i < positions; ++i)
+    career->SeniorityTrackArray.push_back(name + " " + std::to_string(i + 1));
   return career;
 }
 
-std::shared_ptr<PalimorSimCompany> ModelTest::Company(const std::string& name, float compensationCoef, int type) {
+std::shared_ptr<PalimorSimCompany> ModelTest::Company(const std::string& name, float compensationCoef,
+                                                      int type) {
   auto company = std::make_shared<PalimorSimCompany>();
   company->CompanyName = name;
   company->CompensationCoef = compensationCoef;
@@ -130,7 +135,8 @@ std::shared_ptr<PalimorSimJob> ModelTest::Job(std::shared_ptr<PalimorDataCareer>
   return job;
 }
 
-std::shared_ptr<PalimorSimOccupationEmployee> ModelTest::Employment(std::shared_ptr<PalimorSimJob> job, int years) {
+std::shared_ptr<PalimorSimOccupationEmployee> ModelTest::Employment(std::shared_ptr<PalimorSimJob> job,
+                                                                    int years) {
   auto employee = std::make_shared<PalimorSimOccupationEmployee>();
   employee->Job = std::move(job);
   employee->YearsCompleted = years;
@@ -149,7 +155,8 @@ std::shared_ptr<PalimorDataCountry> ModelTest::Country(const std::string& name, 
   return country;
 }
 
-std::shared_ptr<PalimorSimPlace> ModelTest::Place(std::shared_ptr<PalimorDataCountry> country, const std::string& city) {
+std::shared_ptr<PalimorSimPlace> ModelTest::Place(std::shared_ptr<PalimorDataCountry> country,
+                                                  const std::string& city) {
   auto place = std::make_shared<PalimorSimPlace>();
   place->Country = std::move(country);
   place->City = city;
@@ -160,10 +167,11 @@ std::shared_ptr<PalimorSimCrime> ModelTest::Crime(int type, std::shared_ptr<Pali
   return std::make_shared<PalimorSimCrime>(type, 20, std::move(place));
 }
 
-std::shared_ptr<PalimorSimOccupationPrisoner> ModelTest::Term(const std::vector<std::shared_ptr<PalimorSimPlace>>& places,
-                                                              int dischargeType) {
+std::shared_ptr<PalimorSimOccupationPrisoner> ModelTest::Term(
+    const std::vector<std::shared_ptr<PalimorSimPlace>>& places, int dischargeType) {
   auto term = std::make_shared<PalimorSimOccupationPrisoner>();
-  for (const auto& place : places) term->CrimeArray.push_back(Crime(1, place));
+  for (const auto& place : places)
+    term->CrimeArray.push_back(Crime(1, place));
   term->YearsCompleted = 1;
   term->PrisonerDischargeType = dischargeType;
   return term;
@@ -183,7 +191,8 @@ std::shared_ptr<PalimorDataDiseaseType> ModelTest::DiseaseType(const std::string
   return type;
 }
 
-std::shared_ptr<PalimorDataDrug> ModelTest::Drug(const std::string& name, int addictiveness, bool foundByTests) {
+std::shared_ptr<PalimorDataDrug> ModelTest::Drug(const std::string& name, int addictiveness,
+                                                 bool foundByTests) {
   auto drug = std::make_shared<PalimorDataDrug>();
   drug->Name = name;
   drug->AddictivenessScore = addictiveness;

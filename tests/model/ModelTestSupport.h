@@ -57,22 +57,24 @@ class ModelTest : public testing::Test {
   std::shared_ptr<PalimorLife> Life() const { return manager._currentLife_; }
 
   // A career with the values the salary, title and job-test rules read; everything else empty.
-  static std::shared_ptr<PalimorDataCareer> Career(const std::string& name, int positions, int startingSalary = 30000,
-                                                  int salaryCap = 200000);
+  static std::shared_ptr<PalimorDataCareer> Career(const std::string& name, int positions,
+                                                   int startingSalary = 30000, int salaryCap = 200000);
   static std::shared_ptr<PalimorSimCompany> Company(const std::string& name, float compensationCoef = 1.0f,
                                                     int type = 1);
   static std::shared_ptr<PalimorSimJob> Job(std::shared_ptr<PalimorDataCareer> career, int position = 0,
                                             std::shared_ptr<PalimorSimCompany> company = nullptr);
   // An employment that lasted `years` (for the past's history or the hero's current job).
-  static std::shared_ptr<PalimorSimOccupationEmployee> Employment(std::shared_ptr<PalimorSimJob> job, int years);
+  static std::shared_ptr<PalimorSimOccupationEmployee> Employment(std::shared_ptr<PalimorSimJob> job,
+                                                                  int years);
   static std::shared_ptr<PalimorDataCountry> Country(const std::string& name, const std::string& code,
                                                      int strictness = 0);
   // A place without companies: only its country and city.
-  static std::shared_ptr<PalimorSimPlace> Place(std::shared_ptr<PalimorDataCountry> country, const std::string& city);
+  static std::shared_ptr<PalimorSimPlace> Place(std::shared_ptr<PalimorDataCountry> country,
+                                                const std::string& city);
   static std::shared_ptr<PalimorSimCrime> Crime(int type, std::shared_ptr<PalimorSimPlace> place);
   // A finished prison term for crimes at these places, in order.
-  static std::shared_ptr<PalimorSimOccupationPrisoner> Term(const std::vector<std::shared_ptr<PalimorSimPlace>>& places,
-                                                            int dischargeType);
+  static std::shared_ptr<PalimorSimOccupationPrisoner> Term(
+      const std::vector<std::shared_ptr<PalimorSimPlace>>& places, int dischargeType);
   static std::shared_ptr<PalimorSimOccupationStudent> School(int type, int status, int major = 0);
   static std::shared_ptr<PalimorDataDiseaseType> DiseaseType(const std::string& name);
   static std::shared_ptr<PalimorDataDrug> Drug(const std::string& name, int addictiveness = 1,

@@ -161,7 +161,8 @@ TEST_F(OccupationsTest, MilitaryPromotionToTheNextRankOfTheSameStatus) {
   };
   const Case refusals[] = {
       {"at the retirement age", [&](PalimorSimOccupationMilitary&) { hero->Age = 62; }},
-      {"too few years", [&](PalimorSimOccupationMilitary& m) { m.YearsCompleted = next->MinMilitaryYears - 1; }},
+      {"too few years",
+       [&](PalimorSimOccupationMilitary& m) { m.YearsCompleted = next->MinMilitaryYears - 1; }},
       {"discipline short", [&](PalimorSimOccupationMilitary&) { hero->Att_discipline -= 1.0f; }},
       {"health short", [&](PalimorSimOccupationMilitary&) { hero->Att_health -= 1.0f; }},
       {"no rank above", [&](PalimorSimOccupationMilitary& m) { m.Rank = 99; }},
@@ -183,7 +184,8 @@ TEST_F(OccupationsTest, MilitaryPromotionToTheNextRankOfTheSameStatus) {
   EXPECT_EQ(military->Rank, 2);
   EXPECT_EQ(military->Promotions, 1);
   EXPECT_EQ(military->Salary, static_cast<float>(next->Salary));
-  EXPECT_NEAR(military->LastRaisePercentage, (static_cast<float>(next->Salary) / 20000.0f - 1.0f) * 100.0f, 1e-3);
+  EXPECT_NEAR(military->LastRaisePercentage, (static_cast<float>(next->Salary) / 20000.0f - 1.0f) * 100.0f,
+              1e-3);
   EXPECT_EQ(military->RankString, next->ArmyRankString);
 }
 

@@ -124,9 +124,15 @@ TEST_F(PersonTest, AttributeRollsTakeTheirBranchesInOrder) {
     return all;
   };
   const Case cases[] = {
-      {"little same-sex attraction, high fertility", {1, 2, 3, 4, 5, 6, 1, 7, 1, 5, 9}, 7.0f, 95.0f,
+      {"little same-sex attraction, high fertility",
+       {1, 2, 3, 4, 5, 6, 1, 7, 1, 5, 9},
+       7.0f,
+       95.0f,
        with({"0..4", "0..10", "0..5", "0..11", "0..101"})},
-      {"any attraction, any fertility", {1, 2, 3, 4, 5, 6, 0, 80, 0, 33, 9}, 80.0f, 33.0f,
+      {"any attraction, any fertility",
+       {1, 2, 3, 4, 5, 6, 0, 80, 0, 33, 9},
+       80.0f,
+       33.0f,
        with({"0..4", "0..101", "0..5", "0..101", "0..101"})},
   };
   for (const Case& c : cases) {
@@ -167,8 +173,10 @@ TEST_F(PersonTest, SexualityStringShowsTheClosetAboveFifteenWhileNotDeclaredOthe
     float homo;
     const char* text;
   };
-  const Case cases[] = {{0, 15.0f, "Straight"}, {0, 16.0f, "In the Closet"}, {1, 0.0f, "Straight"},
-                        {1, 90.0f, "In the Closet"}, {2, 0.0f, "Gay"}, {3, 90.0f, "Bi"}, {4, 0.0f, ""}, {-1, 0.0f, ""}};
+  const Case cases[] = {{0, 15.0f, "Straight"}, {0, 16.0f, "In the Closet"},
+                        {1, 0.0f, "Straight"},  {1, 90.0f, "In the Closet"},
+                        {2, 0.0f, "Gay"},       {3, 90.0f, "Bi"},
+                        {4, 0.0f, ""},          {-1, 0.0f, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.sexuality) + " " + std::to_string(c.homo));
     hero->Sexuality = c.sexuality;
@@ -194,11 +202,11 @@ TEST_F(PersonTest, ConceptionNeedsTheAgeRollAndThenTheFertilityRoll) {
     size_t drawsMade;
   };
   const Case cases[] = {
-      {12, 100.0f, {0}, false, 1},    // chance 0 never beats a draw
-      {13, 100.0f, {39, 99}, true, 2},  {13, 100.0f, {40}, false, 1},  // the fertility roll only after a pass
-      {25, 100.0f, {69, 99}, true, 2},  {25, 50.0f, {0, 50}, false, 2}, {25, 50.0f, {0, 49}, true, 2},
-      {37, 100.0f, {39, 0}, true, 2},   {42, 100.0f, {25}, false, 1},   {47, 100.0f, {9, 0}, true, 2},
-      {52, 100.0f, {2, 0}, true, 2},    {52, 100.0f, {3}, false, 1},    {55, 100.0f, {0}, false, 1},
+      {12, 100.0f, {0}, false, 1},                                    // chance 0 never beats a draw
+      {13, 100.0f, {39, 99}, true, 2}, {13, 100.0f, {40}, false, 1},  // the fertility roll only after a pass
+      {25, 100.0f, {69, 99}, true, 2}, {25, 50.0f, {0, 50}, false, 2}, {25, 50.0f, {0, 49}, true, 2},
+      {37, 100.0f, {39, 0}, true, 2},  {42, 100.0f, {25}, false, 1},   {47, 100.0f, {9, 0}, true, 2},
+      {52, 100.0f, {2, 0}, true, 2},   {52, 100.0f, {3}, false, 1},    {55, 100.0f, {0}, false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.age);

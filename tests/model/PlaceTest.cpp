@@ -73,7 +73,8 @@ TEST_F(PlaceTest, TheNameDrawGivesUpAfterItsBoundAndLeavesTheRestUnnamed) {
   const auto lawFirms = place.GetCompanyArrayForCompanyType(COMPANY_TYPE::_LAW_FIRM);
   ASSERT_EQ(lawFirms.size(), 6u);
   std::multiset<std::string> names;
-  for (const auto& firm : lawFirms) names.insert(firm->CompanyName);
+  for (const auto& firm : lawFirms)
+    names.insert(firm->CompanyName);
   EXPECT_EQ(names, (std::multiset<std::string>{"", "", "", "", "Law Firm 1", "Law Firm 2"}));
   for (const auto& company : place.CompanyArray) {
     if (company->CompanyType != COMPANY_TYPE::_LAW_FIRM) {
@@ -101,7 +102,8 @@ TEST_F(PlaceTest, APlaceMadeByItsMakerPicksACityOfItsCountry) {
 
 TEST_F(PlaceTest, CompanyLookupsByType) {
   PalimorSimPlace place;
-  for (const int type : {11, 7, 11, 11, 11}) place.CompanyArray.push_back(Company("C" + std::to_string(place.CompanyArray.size()), 1.0f, type));
+  for (const int type : {11, 7, 11, 11, 11})
+    place.CompanyArray.push_back(Company("C" + std::to_string(place.CompanyArray.size()), 1.0f, type));
   const auto dealers = place.GetCarDealerArray();
   ASSERT_EQ(dealers.size(), 4u);
   EXPECT_EQ(dealers[0], place.CompanyArray[0]);
