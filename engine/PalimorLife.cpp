@@ -2,10 +2,13 @@
 // presentation log and the obituary live in files of their own beside this one.
 #include "engine/PalimorLife.h"
 
+#include "engine/PalimorLifeInterface.h"
+#include "engine/PalimorLifeLog.h"
 #include "platform/random/RandomGenerator.h"
 
 PalimorLife::PalimorLife() {
-  // The log, the screen-refresh object and their records are created here once their types are built.
+  LifeLog = std::make_shared<PalimorLifeLog>();
+  LifeInterface = std::make_shared<PalimorLifeInterface>();
   DeterministicCostAdjustmentPercent = static_cast<float>(GetRandomNumber(0, 21) + 90) / 100.0f;
 }
 

@@ -114,6 +114,16 @@ public:
   int NumDisciplineImpacts = 0;
   int TotalDisciplineImpactPoints = 0;
 
+  // --- the presentation log (PalimorLifePresentationLog.cpp) -----------------------------------
+  // Appends the class name with the hero's present age.
+  void LogScenarioPresentation(const std::string& scenarioName);
+  // Entries of that class name, letter case ignored.
+  int PresentedCountForScenario(const std::string& scenarioName) const;
+  // The hero's present age minus the age of the latest entry of the scenario's class (letter case
+  // ignored); 2147483647 for a class never shown.
+  int YearsSinceScenario(const PalimorScenario& scenario) const;
+  int YearsSinceScenario(const std::string& scenarioName) const;
+
   // The life's own generator, shared by every life of the run and never saved.
   static kestrum::RandomGenerator& Rng();
   // A whole number n with min <= n < max; min when max <= min.

@@ -6,8 +6,11 @@
 namespace kestrum {
 
 void MainThreadQueue::Post(std::function<void()> work) {
-  std::lock_guard guard(m_lock);
-  m_pending.push_back(std::move(work));
+  {
+    std::lock_guard guard(m_lock);
+    m_pending.push_back(std::move(work));
+  }
+  if (on_post) on_post();
 }
 
 size_t MainThreadQueue::Drain() {

@@ -17,6 +17,9 @@ public:
   // Returns the number of items run.
   size_t Drain();
   bool Empty() const;
+  // Called, on the posting thread, after each Post: a back end that sleeps between frames sets it to
+  // wake its loop. Set it before any other thread posts; it must be thread-safe.
+  std::function<void()> on_post;
 
 private:
   mutable std::mutex m_lock;

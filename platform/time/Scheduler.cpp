@@ -31,6 +31,13 @@ size_t Scheduler::PendingTimerCount() const {
       std::count_if(m_timers.begin(), m_timers.end(), [](const auto& entry) { return entry.second.owner.Alive(); }));
 }
 
+double Scheduler::SecondsUntilNextTimer() const {
+  for (const auto& [key, timer] : m_timers) {
+    if (timer.owner.Alive()) return std::max(0.0, key.first - m_now);
+  }
+  return -1.0;
+}
+
 HookId Scheduler::EveryFrame(std::function<void(double)> hook, AnyHandle owner) {
   const HookId id = m_nextId++;
   m_hooks.push_back(Hook{id, std::move(hook), std::move(owner)});

@@ -22,6 +22,9 @@ public:
   TimerId After(double seconds, std::function<void()> work, AnyHandle owner = {});
   void Cancel(TimerId id);
   size_t PendingTimerCount() const;
+  // Seconds of tick time until the earliest live timer is due (0 when one is due now), or a negative
+  // number when no timer waits. Lets a back end sleep until then instead of polling.
+  double SecondsUntilNextTimer() const;
 
   // Runs `hook` once per tick with the frame's seconds, until removed or the owner is gone.
   HookId EveryFrame(std::function<void(double)> hook, AnyHandle owner = {});

@@ -54,7 +54,15 @@ void Dropdown::RefreshCaption() {
 
 ScreenRect Dropdown::OptionRect(int index) const {
   const ScreenRect own = CanvasRect(Owner());
-  return {own.x, own.y - own.height * static_cast<float>(index + 1), own.width, own.height};
+  const float listHeight = own.height * static_cast<float>(m_options.size());
+  const float canvasTop = kReferenceCanvasSize.y;
+  // Below the drop-down when the list fits there, else above it, else from the top of the canvas.
+  float listTop = own.y;
+  if (own.y - listHeight < 0) {
+    const float aboveTop = own.y + own.height + listHeight;
+    listTop = aboveTop <= canvasTop ? aboveTop : canvasTop;
+  }
+  return {own.x, listTop - own.height * static_cast<float>(index + 1), own.width, own.height};
 }
 
 int Dropdown::OptionAt(Vec2 point) const {

@@ -48,7 +48,8 @@ public:
   // The open entry list, as the event dispatcher and the back end see it.
   bool IsExpanded() const { return m_expanded; }
   void SetExpanded(bool expanded) { m_expanded = expanded; }
-  // Rows of the open list: directly below the drop-down, each as tall and wide as it is.
+  // Rows of the open list, each as tall and wide as the drop-down: directly below it when the list
+  // fits on the canvas there, else directly above it, else hanging from the top of the canvas.
   ScreenRect OptionRect(int index) const;
   // The row under `point`, or -1.
   int OptionAt(Vec2 point) const;

@@ -304,5 +304,30 @@ TEST_F(EventDispatchTest, ADropDownReportsEachChangeOnce) {
   EXPECT_EQ(dropdown.SelectedText(), "Male");
 }
 
+TEST_F(EventDispatchTest, ADropDownListStaysOnTheCanvas) {
+  struct Case {
+    const char* what;
+    float centreY;
+    int entries;
+    float firstRowTop;
+  };
+  // The drop-down is 100 tall; its own top edge is centreY + 50, its bottom centreY - 50.
+  const Case cases[] = {
+      {"room below: opens downward", 1200, 3, 1150},
+      {"near the bottom: opens upward", 250, 6, 300 + 600},
+      {"no room either way: hangs from the canvas top", 960, 30, 1920},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneObject& object = Place(harness.Root().AddChild(c.what), {540, c.centreY}, {400, 100});
+    auto& dropdown = object.AddComponent<Dropdown>();
+    dropdown.SetOptions(std::vector<std::string>(static_cast<size_t>(c.entries), "entry"));
+    const ScreenRect first = dropdown.OptionRect(0);
+    EXPECT_FLOAT_EQ(first.y + first.height, c.firstRowTop);
+    const ScreenRect second = dropdown.OptionRect(1);
+    EXPECT_FLOAT_EQ(second.y + second.height, first.y) << "entries run downward in order";
+  }
+}
+
 }  // namespace
 }  // namespace kestrum

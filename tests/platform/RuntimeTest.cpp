@@ -124,5 +124,27 @@ TEST_F(RuntimeTest, FrameTakesItsLengthFromTheClock) {
   EXPECT_DOUBLE_EQ(runtime.GetScheduler().Now(), 0.25);
 }
 
+TEST_F(RuntimeTest, SchedulerTellsHowLongUntilTheNextLiveTimer) {
+  Scheduler& scheduler = harness.GetScheduler();
+  EXPECT_LT(scheduler.SecondsUntilNextTimer(), 0) << "nothing waits";
+  SceneObject& owner = harness.Root().AddChild("Owner");
+  scheduler.After(0.2, [] {}, owner.GetHandle());
+  scheduler.After(0.5, [] {});
+  EXPECT_NEAR(scheduler.SecondsUntilNextTimer(), 0.2, 1e-9);
+  owner.Destroy();  // its timer no longer counts
+  EXPECT_NEAR(scheduler.SecondsUntilNextTimer(), 0.5, 1e-9);
+  harness.AdvanceSeconds(0.6);
+  EXPECT_LT(scheduler.SecondsUntilNextTimer(), 0);
+}
+
+TEST_F(RuntimeTest, PostingWakesTheBackEndAfterTheWorkIsQueued) {
+  MainThreadQueue& queue = harness.GetRuntime().GetMainThreadQueue();
+  bool queuedWhenWoken = false;
+  queue.on_post = [&] { queuedWhenWoken = !queue.Empty(); };
+  queue.Post([] {});
+  EXPECT_TRUE(queuedWhenWoken);
+  queue.on_post = nullptr;
+}
+
 }  // namespace
 }  // namespace kestrum

@@ -1,0 +1,57 @@
+// The registry and the game's registration lists.
+#include "engine/ScenarioRegistry.h"
+
+#include "engine/PalimorScenario.h"
+
+namespace {
+
+// The engine's own classes that can be made from their name alone. (The cannot-afford message needs
+// its arguments, so it is not here.)
+const ScenarioRegistry::Entry kEngineScenarios[] = {
+    ScenarioRegistry::Register<PalimorScenario>(),
+};
+
+}  // namespace
+
+void ScenarioRegistry::Add(std::span<const Entry> entries) {
+  for (const Entry& entry : entries) {
+    if (!entry.className || !entry.make) {
+      m_problems.push_back("a registration without a name or a factory");
+      continue;
+    }
+    if (Find(entry.className)) {
+      m_problems.push_back(std::string("scenario class registered twice: ") + entry.className);
+      continue;
+    }
+    m_entries.push_back(entry);
+  }
+}
+
+const ScenarioRegistry::Entry* ScenarioRegistry::Find(const std::string& className) const {
+  for (const Entry& entry : m_entries)
+    if (className == entry.className) return &entry;
+  return nullptr;
+}
+
+std::shared_ptr<PalimorScenario> ScenarioRegistry::Create(const std::string& className) const {
+  const Entry* entry = Find(className);
+  return entry ? entry->make() : nullptr;
+}
+
+bool ScenarioRegistry::Contains(const std::string& className) const { return Find(className) != nullptr; }
+
+std::vector<std::string> ScenarioRegistry::ClassNames() const {
+  std::vector<std::string> names;
+  for (const Entry& entry : m_entries) names.emplace_back(entry.className);
+  return names;
+}
+
+const ScenarioRegistry& ScenarioRegistry::Game() {
+  static const ScenarioRegistry registry = [] {
+    ScenarioRegistry r;
+    r.Add(kEngineScenarios);
+    // Each scenario folder adds its list here.
+    return r;
+  }();
+  return registry;
+}

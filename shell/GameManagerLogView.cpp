@@ -1,0 +1,80 @@
+// The life-log view: one scene object per displayed line under "LogContent", each line recorded in
+// the current life's history, and the scroll to the newest line.
+#include <string>
+
+#include "engine/PalimorLifeLog.h"
+#include "engine/TextTrim.h"
+#include "model/PalimorSimHero.h"
+#include "platform/anim/TweenService.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Runtime.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/TextLabel.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+kestrum::SceneObject* AddLine(kestrum::Runtime& runtime, kestrum::SceneObject& content,
+                              const std::shared_ptr<kestrum::Template>& lineTemplate, const std::string& text) {
+  if (!lineTemplate) return nullptr;
+  kestrum::SceneObject& line = runtime.GetScene().Instantiate(*lineTemplate, &content);
+  if (auto* label = line.GetComponent<kestrum::TextLabel>()) label->SetText(text);
+  return &line;
+}
+
+std::string AgeLineText(int years) { return "Age: " + std::to_string(years) + (years == 1 ? " year" : " years"); }
+
+}  // namespace
+
+void GameManager::AppendToLog(HeroLogEventType logType, const std::string& prompt) {
+  // Without a screen (a bare controller) the line is still recorded in the history.
+  kestrum::SceneObject* content = LogContent.Get();
+  const kestrum::Vec2 remembered = content ? content->Rect().anchoredPosition : kestrum::Vec2{};
+  PalimorLifeLog* log = _currentLife_ ? _currentLife_->LifeLog.get() : nullptr;
+  const int heroAge = _currentLife_ && _currentLife_->Hero ? _currentLife_->Hero->Age : 0;
+  auto record = [log](std::string entry) {
+    if (log) log->EntireLogHistory.push_back(std::move(entry));
+  };
+
+  switch (logType) {
+    case HeroLogEventType::AgeLog:
+      AppendAgeLog(0);
+      record(std::to_string(heroAge));
+      break;
+    case HeroLogEventType::AgeLogWithOne:
+      AppendAgeLog(1);
+      record(std::to_string(heroAge));
+      break;
+    case HeroLogEventType::EventLog: {
+      const std::string text = TrimWhiteSpace(prompt);
+      if (content) AddLine(*m_runtime, *content, EventLogTemplate, text);
+      record(text);
+      break;
+    }
+    case HeroLogEventType::BlankLog:
+      if (content) AddLine(*m_runtime, *content, BlankLogTemplate, "");
+      record("");
+      break;
+    default:
+      return;
+  }
+  if (!content) return;
+
+  m_runtime->ForceLayout();
+  // The new line must not move what is on screen; the scroll below brings it into view.
+  content->Rect().anchoredPosition = remembered;
+  if (kestrum::ScrollRect* scroll = LogScroll.Get()) {
+    m_runtime->GetTweens().StopAll(scroll->Owner());
+    m_runtime->GetTweens().ScrollTo(LogScroll, 0, IsRestoringLog ? 0 : 0.2, kestrum::Easing::Linear);
+  }
+}
+
+void GameManager::AppendAgeLog(int plusYears) {
+  const int heroAge = _currentLife_ && _currentLife_->Hero ? _currentLife_->Hero->Age : 0;
+  AppendAgeLogExactYear(heroAge + plusYears);
+}
+
+void GameManager::AppendAgeLogExactYear(int years) {
+  if (kestrum::SceneObject* content = LogContent.Get()) AddLine(*m_runtime, *content, AgeLogTemplate, AgeLineText(years));
+}

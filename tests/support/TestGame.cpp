@@ -1,0 +1,255 @@
+// The headless test game.
+#include "tests/support/TestGame.h"
+
+#include <cstdlib>
+
+#include "engine/PalimorLife.h"
+#include "engine/PalimorLifeLog.h"
+#include "engine/PalimorScenario.h"
+#include "model/PalimorSimFinances.h"
+#include "model/PalimorSimHero.h"
+#include "platform/random/RandomGenerator.h"
+#include "platform/scene/SceneGeometry.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/TextLabel.h"
+#include "shell/ScenarioAlert.h"
+
+namespace kestrum::test {
+namespace {
+
+std::filesystem::path MakeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "kestrum-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
+  return pattern;
+}
+
+std::string LabelOf(const SceneObject* object) {
+  const auto* label = object ? object->GetComponent<TextLabel>() : nullptr;
+  return label ? label->DisplayedText() : "";
+}
+
+bool ShownInHierarchy(const SceneObject* object) { return object && object->ActiveInHierarchy(); }
+
+}  // namespace
+
+TestGame::TestGame()
+    : m_folderPath(MakeTempFolder()), m_folder(std::make_unique<FileDataFolder>(m_folderPath.string())) {
+  RandomGenerator::SeedAll(20240301);
+  PlatformServices services{m_fakes.preferences, *m_folder,     m_fakes.sound, m_fakes.alerts,   m_fakes.urls,
+                            m_fakes.http,        m_fakes.ads,   m_fakes.system, m_fakes.resources};
+  m_previousController = GameManager::Inst;
+  m_game = std::make_unique<GameManager>(m_harness.GetRuntime(), services);
+  m_game->Start();
+  m_harness.AdvanceFrames(1);
+}
+
+TestGame::~TestGame() {
+  m_game.reset();
+  // A test may hold two games; the one made first is the controller again.
+  if (!GameManager::Inst) GameManager::Inst = m_previousController;
+  RandomGenerator::ResetTestHook();
+  std::error_code ignored;
+  std::filesystem::remove_all(m_folderPath, ignored);
+}
+
+PalimorLife& TestGame::NewLife(int heroAge, int gender, float bankBalance) {
+  auto life = std::make_shared<PalimorLife>();
+  auto hero = std::make_shared<PalimorSimHero>();
+  hero->Age = heroAge;
+  hero->Gender = gender;
+  hero->GenderAtBirth = gender;
+  hero->Alive = true;
+  life->Hero = hero;
+  life->Finances = std::make_shared<PalimorSimFinances>();
+  life->Finances->BankBalance = bankBalance;
+  life->LifeLog->LifeLogCategory = PalimorLifeLog::Push;
+  life->LifeLog->PreviousLifeLogCategory = PalimorLifeLog::Push;
+  m_game->_currentLife_ = life;
+  m_game->_hero_ = hero;
+  return *life;
+}
+
+PalimorLife& TestGame::Life() {
+  if (!m_game->_currentLife_) throw HarnessError("no current life");
+  return *m_game->_currentLife_;
+}
+
+PalimorSimHero& TestGame::Hero() {
+  if (!Life().Hero) throw HarnessError("the life has no hero");
+  return *Life().Hero;
+}
+
+void TestGame::Open(const std::shared_ptr<PalimorScenario>& scenario) {
+  PalimorScenario::ShowScenarioOfAnyClass(scenario);
+  Settle();
+}
+
+ScenarioAlert* TestGame::OpenDialog() {
+  SceneObject* canvas = m_harness.GetScene().FindByTag("Canvas");
+  if (!canvas) return nullptr;
+  const auto& children = canvas->Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    SceneObject& child = **it;
+    if (child.IsQueuedForDestroy()) continue;
+    SceneObject* panel = child.FindPath(ScenarioAlert::kPanelPath);
+    auto* alert = panel ? panel->GetComponent<ScenarioAlert>() : nullptr;
+    if (alert && ShownInHierarchy(panel) && !alert->IsClosing()) return alert;
+  }
+  return nullptr;
+}
+
+SceneObject& TestGame::OpenDialogPart(const char* name) {
+  ScenarioAlert* alert = OpenDialog();
+  if (!alert) throw HarnessError("no dialog is open");
+  SceneObject* part = alert->Part(name);
+  if (!part) throw HarnessError(std::string("the dialog has no part ") + name);
+  return *part;
+}
+
+DialogView TestGame::ReadDialog() {
+  ScenarioAlert* alert = OpenDialog();
+  if (!alert) throw HarnessError("no dialog is open");
+  m_harness.GetRuntime().ForceLayout();
+  DialogView view;
+  view.messageStyle = alert->FeedbackStyleScenario();
+  const SceneObject* caption = alert->Part(ScenarioAlert::kTitleName);
+  if (ShownInHierarchy(caption)) view.caption = LabelOf(caption);
+  const SceneObject* icon = alert->Part(ScenarioAlert::kIconName);
+  view.iconShown = ShownInHierarchy(icon);
+  if (const auto* image = icon ? icon->GetComponent<Image>() : nullptr) view.iconIndex = image->PictureIndex();
+  view.header = LabelOf(alert->Part(ScenarioAlert::kHeaderName));
+  view.body = LabelOf(alert->Part(ScenarioAlert::kTextName));
+  if (const SceneObject* table = alert->Part(ScenarioAlert::kTableName)) {
+    if (const auto* label = table->GetComponent<TextLabel>()) {
+      view.tableMarkup = label->Text();
+      // Each shown line is "label: value" with the label in bold.
+      for (const TextLine& line : label->Lines()) {
+        std::string bold;
+        std::string rest;
+        for (const TextRun& run : line.runs) (run.weight == FontWeight::Bold ? bold : rest) += run.text;
+        if (bold.empty() && rest.empty()) continue;
+        if (!bold.empty() && bold.back() == ':') bold.pop_back();
+        if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+        view.table.emplace_back(bold, rest);
+      }
+    }
+  }
+  if (const SceneObject* container = alert->Part(ScenarioAlert::kBarContainerName)) {
+    for (const auto& row : container->Children()) {
+      if (row->IsQueuedForDestroy() || !row->ActiveSelf()) continue;
+      DialogBar bar;
+      bar.label = LabelOf(row->FindChild(ScenarioAlert::kBarLabelName));
+      if (const SceneObject* colorBar = row->FindChild(ScenarioAlert::kBarName)) {
+        bar.width = colorBar->Rect().sizeDelta.x;
+        if (const auto* image = colorBar->GetComponent<Image>()) bar.color = image->GetColor();
+      }
+      if (const SceneObject* source = alert->Part(ScenarioAlert::kBarTemplateName))
+        if (const SceneObject* full = source->FindChild(ScenarioAlert::kBarName)) bar.fullWidth = full->Rect().sizeDelta.x;
+      view.bars.push_back(bar);
+    }
+  }
+  for (const char* name : ScenarioAlert::kButtonNames) {
+    const SceneObject* button = alert->Part(name);
+    if (ShownInHierarchy(button)) view.buttons.push_back(LabelOf(button->FindChild(ScenarioAlert::kButtonTextName)));
+  }
+  view.dismissButtonShown = ShownInHierarchy(alert->Part(ScenarioAlert::kDismissButtonName));
+  view.footerShown = ShownInHierarchy(alert->Part(ScenarioAlert::kFooterName));
+  for (const auto& handle : alert->InstantiatedInputs) {
+    const SceneObject* input = handle.Get();
+    if (!input) continue;
+    DialogInput entry;
+    entry.title = LabelOf(input->FindChild(ScenarioAlert::kInputHeaderName));
+    if (const auto* field = input->GetComponent<InputField>()) entry.text = field->Text();
+    view.inputs.push_back(entry);
+  }
+  for (const auto& handle : alert->InstantiatedDropdowns) {
+    const SceneObject* object = handle.Get();
+    if (!object) continue;
+    DialogDropdown entry;
+    entry.title = LabelOf(object->FindChild(ScenarioAlert::kDropdownHeaderName));
+    entry.selected = LabelOf(object->FindChild(ScenarioAlert::kDropdownCaptionName));
+    if (const auto* dropdown = object->GetComponent<Dropdown>()) entry.entries = dropdown->Options();
+    view.dropdowns.push_back(entry);
+  }
+  view.panelHeight = alert->Owner().Rect().sizeDelta.y;
+  return view;
+}
+
+void TestGame::Choose(int button) {
+  if (button < 1 || button > 4) throw HarnessError("choice buttons are numbered 1 to 4");
+  m_harness.Click(OpenDialogPart(ScenarioAlert::kButtonNames[button - 1]));
+}
+
+void TestGame::Choose(const std::string& buttonText) {
+  const std::vector<std::string> buttons = ReadDialog().buttons;
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i] == buttonText) return Choose(static_cast<int>(i) + 1);
+  throw HarnessError("no choice button \"" + buttonText + "\"");
+}
+
+void TestGame::ChooseAndSettle(int button) {
+  Choose(button);
+  Settle();
+}
+
+void TestGame::ConfirmYes() {
+  m_fakes.alerts.AnswerPositive();
+  m_harness.AdvanceFrames(1);
+}
+
+void TestGame::ConfirmCancel() {
+  m_fakes.alerts.AnswerNegative();
+  m_harness.AdvanceFrames(1);
+}
+
+void TestGame::PressDismissButton() { m_harness.Click(OpenDialogPart(ScenarioAlert::kDismissButtonName)); }
+
+void TestGame::TapBeside() {
+  ScenarioAlert* alert = OpenDialog();
+  if (!alert) throw HarnessError("no dialog is open");
+  // Left of the panel, at the height of its centre: only the backdrop is there.
+  const ScreenRect panel = CanvasRect(alert->Owner());
+  m_harness.ClickAt({panel.Left() / 2, panel.Center().y});
+}
+
+void TestGame::TypeIntoInput(int index, const std::string& text) {
+  ScenarioAlert* alert = OpenDialog();
+  if (!alert || index < 0 || static_cast<size_t>(index) >= alert->InstantiatedInputs.size())
+    throw HarnessError("no such input");
+  SceneObject* input = alert->InstantiatedInputs[static_cast<size_t>(index)].Get();
+  if (!input) throw HarnessError("the input is gone");
+  // Typing goes to the end of what the input holds, as a click leaves the caret there.
+  m_harness.Click(*input);
+  m_harness.GetRuntime().GetEvents().TextInput(text);
+}
+
+void TestGame::PickDropdownEntry(int index, int entry) {
+  ScenarioAlert* alert = OpenDialog();
+  if (!alert || index < 0 || static_cast<size_t>(index) >= alert->InstantiatedDropdowns.size())
+    throw HarnessError("no such drop-down");
+  SceneObject* object = alert->InstantiatedDropdowns[static_cast<size_t>(index)].Get();
+  if (!object) throw HarnessError("the drop-down is gone");
+  m_harness.Click(*object);
+  auto* dropdown = object->GetComponent<Dropdown>();
+  if (!dropdown) throw HarnessError("not a drop-down");
+  m_harness.ClickAt(dropdown->OptionRect(entry).Center());
+}
+
+void TestGame::AdvanceWallClockMinutes(int minutes) { m_fakes.system.Advance(std::chrono::minutes(minutes)); }
+
+const std::vector<std::string>& TestGame::LogHistory() { return Life().LifeLog->EntireLogHistory; }
+
+std::vector<std::string> TestGame::DisplayedLogLines() {
+  std::vector<std::string> lines;
+  SceneObject* content = m_game->LogContent.Get();
+  if (!content) return lines;
+  for (const auto& line : content->Children())
+    if (!line->IsQueuedForDestroy()) lines.push_back(LabelOf(line.get()));
+  return lines;
+}
+
+}  // namespace kestrum::test
