@@ -9,6 +9,7 @@
 #include "data/PalimorDataCountry.h"
 #include "data/PalimorDataMovie.h"
 #include "engine/PalimorLife.h"
+#include "engine/PalimorLifeLog.h"
 #include "engine/PalimorScenarioTimestamp.h"
 #include "model/PalimorSimCarRepair.h"
 #include "model/PalimorSimChild.h"
@@ -226,6 +227,18 @@ TEST(LifeRecordBytes, PopulationPastTheIntRangeKeepsItsValue) {
       std::string::npos);
 }
 
+TEST(LifeRecordBytes, LogCategoryIsAnyInteger) {
+  auto log = std::make_shared<PalimorLifeLog>();
+  log->LifeLogCategory = static_cast<PalimorLifeLog::LogCategory>(7);
+  log->EntireLogHistory = {"0", "", "I was born."};
+  const std::string bytes = kestrum::EncodeSave(log);
+  EXPECT_NE(bytes.find(Str("LifeLogCategory") + Hex("07")), std::string::npos);
+  const auto back = kestrum::DecodeSave<PalimorLifeLog>(bytes);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(static_cast<int>(back->LifeLogCategory), 7);
+  EXPECT_EQ(back->EntireLogHistory, log->EntireLogHistory);
+}
+
 // An occupation value from the union's key and a body.
 std::string Union(const std::string& header, const std::string& key, const std::string& body) {
   return Hex(header) + Hex(key) + body;
@@ -270,7 +283,8 @@ TEST(LifeRecordBytes, OccupationUnionReadsByItsKey) {
 }
 
 TEST(LifeRecordBytes, LoanTermsAreNeverNil) {
-  kestrum::MessagePackReader onlyYears(Hex("81") + Str("Years") + Hex("05"));
+  const std::string onlyYearsBytes = Hex("81") + Str("Years") + Hex("05");
+  kestrum::MessagePackReader onlyYears(onlyYearsBytes);
   const loanTerms terms = kestrum::SaveCodec<loanTerms>::Read(onlyYears);
   EXPECT_EQ(terms.Years, 5);
   EXPECT_EQ(terms.InterestRate, 0.0f);
