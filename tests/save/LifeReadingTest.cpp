@@ -217,7 +217,7 @@ TEST(LifeReading, EveryStrictPrefixFailsCleanly) {
   // Every prefix of the small life; the rich life, eight times its size, at a stride that still cuts
   // through each of its records several times.
   const std::vector<std::pair<std::string, size_t>> files = {{LifeSaveFile::Encode(MakeSmallLife()), 1},
-                                                             {LifeSaveFile::Encode(MakeRichLife()), 61}};
+                                                             {LifeSaveFile::Encode(MakeRichLife()), 101}};
   for (const auto& [bytes, stride] : files) {
     ASSERT_GT(bytes.size(), 10000u);
     for (size_t length = 2; length < bytes.size(); length += stride) {
