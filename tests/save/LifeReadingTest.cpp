@@ -76,10 +76,13 @@ std::string WithEmptyListNil(std::string bytes, const std::string& key) {
 }
 
 TEST(LifeReading, RichLifeWritesBackTheSameBytes) {
-  const std::string bytes = LifeSaveFile::Encode(MakeRichLife());
+  const auto saved = MakeRichLife();
+  const std::string bytes = LifeSaveFile::Encode(saved);
   const auto life = LifeSaveFile::Decode(bytes);
   ASSERT_NE(life, nullptr);
   EXPECT_EQ(LifeSaveFile::Encode(life), bytes);
+  // The remedy keeps the price factor it was offered with.
+  EXPECT_EQ(life->CurrentWitchRemedy->Cost(), saved->CurrentWitchRemedy->Cost());
   // Bytes after the life are never looked at.
   const auto withTail = LifeSaveFile::Decode(bytes + Hex("C1 FF 00"));
   ASSERT_NE(withTail, nullptr);

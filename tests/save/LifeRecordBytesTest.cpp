@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/PalimorDataCareer.h"
 #include "data/PalimorDataCountry.h"
+#include "data/PalimorDataDrug.h"
+#include "data/PalimorDataHub.h"
 #include "data/PalimorDataMovie.h"
 #include "engine/PalimorLife.h"
 #include "engine/PalimorLifeLog.h"
@@ -237,6 +240,30 @@ TEST(LifeRecordBytes, LogCategoryIsAnyInteger) {
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(static_cast<int>(back->LifeLogCategory), 7);
   EXPECT_EQ(back->EntireLogHistory, log->EntireLogHistory);
+}
+
+TEST(LifeRecordBytes, CatalogueRecordsMadeInCodeKeepTheirEmptyMembers) {
+  // Alcohol has no nickname list at all, and only its addictiveness and damage scores.
+  const std::string alcohol = kestrum::EncodeSave(PalimorDataHub::GetAlcoholDrug());
+  EXPECT_EQ(alcohol.substr(0, 1), Hex("89"));
+  EXPECT_NE(alcohol.find(Str("NicknameArray") + Hex("C0") + Str("AddictivenessScore") + Hex("02")),
+            std::string::npos);
+  EXPECT_NE(alcohol.find(Str("HealthDamageScore") + Hex("02")), std::string::npos);
+  const auto drug = kestrum::DecodeSave<PalimorDataDrug>(alcohol);
+  ASSERT_NE(drug, nullptr);
+  EXPECT_FALSE(drug->NicknameArray.has_value());
+  EXPECT_EQ(kestrum::EncodeSave(drug), alcohol);
+
+  // The executive career: a supervisor, seven titles, no holiday date at all.
+  const std::string executive = kestrum::EncodeSave(PalimorDataHub::GetCorporateManagementCareer());
+  EXPECT_EQ(executive.substr(0, 4), Hex("DE 00 1E A6"));
+  EXPECT_NE(executive.find(Str("HasSupervisor") + Hex("C3")), std::string::npos);
+  EXPECT_NE(executive.find(Str("HolidayDateString") + Hex("C0")), std::string::npos);
+  EXPECT_NE(executive.find(Str("SeniorityTrackArray") + Hex("97")), std::string::npos);
+  const auto career = kestrum::DecodeSave<PalimorDataCareer>(executive);
+  ASSERT_NE(career, nullptr);
+  EXPECT_FALSE(career->HolidayDateString.has_value());
+  EXPECT_EQ(kestrum::EncodeSave(career), executive);
 }
 
 // An occupation value from the union's key and a body.
