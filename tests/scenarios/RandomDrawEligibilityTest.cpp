@@ -26,7 +26,9 @@ struct EligibilityCase {
   bool eligible;
 };
 
-std::string Full(const char* shortName) { return std::string("PalimorScenario") + shortName; }
+std::string Full(const char* shortName) {
+  return std::string("PalimorScenario") + shortName;
+}
 
 // Sets the age and, for `presented` above 0, logs that many showings of the class.
 LifeSetup At(int age, const LifeSetup& more = nullptr) {
@@ -63,7 +65,8 @@ std::vector<EligibilityCase> Cases() {
     return LifeSetup([=](PalimorLife& life, PalimorSimHero&) { AddChild(life, age, strength); });
   };
   const auto offered = [](std::vector<std::string> PalimorLife::*list, int count) {
-    return LifeSetup([=](PalimorLife& life, PalimorSimHero&) { (life.*list).assign(static_cast<size_t>(count), "x"); });
+    return LifeSetup(
+        [=](PalimorLife& life, PalimorSimHero&) { (life.*list).assign(static_cast<size_t>(count), "x"); });
   };
   const LifeSetup car = [](PalimorLife& life, PalimorSimHero&) { AddCar(life); };
   const LifeSetup alcoholic = [](PalimorLife& life, PalimorSimHero& hero) {
@@ -98,7 +101,10 @@ std::vector<EligibilityCase> Cases() {
       {"LoverCheats", "no partner", At(30), false},
       {"LoverDemandsStuff", "spouse, no car yet", At(30, lover(1, married, 50, 0)), true},
       {"LoverDemandsStuff", "spouse, car demanded, no house",
-       At(30, [](PalimorLife& life, PalimorSimHero&) { AddLover(life, 1, LOVER_RELATIONSHIP_STATUS::_MARRIED)->DemandedCar = true; }),
+       At(30,
+          [](PalimorLife& life, PalimorSimHero&) {
+            AddLover(life, 1, LOVER_RELATIONSHIP_STATUS::_MARRIED)->DemandedCar = true;
+          }),
        true},
       {"LoverDemandsStuff", "spouse, both demanded",
        At(30,
@@ -131,22 +137,31 @@ std::vector<EligibilityCase> Cases() {
             AddChild(life, 19)->MotherNameString = partner->Name->FullName();
           }),
        false},
-      {"LoverDemandsStuff", "spouse, hero in prison", At(30, [&](PalimorLife& life, PalimorSimHero& hero) {
-         AddLover(life, 1, LOVER_RELATIONSHIP_STATUS::_MARRIED);
-         PutInPrison(hero);
-       }), false},
+      {"LoverDemandsStuff", "spouse, hero in prison",
+       At(30,
+          [&](PalimorLife& life, PalimorSimHero& hero) {
+            AddLover(life, 1, LOVER_RELATIONSHIP_STATUS::_MARRIED);
+            PutInPrison(hero);
+          }),
+       false},
       {"LoveFirstKiss", "10 in elementary school", At(10, inSchool(SCHOOL_TYPE::_ELEMENTARY)), true},
       {"LoveFirstKiss", "9 in elementary school", At(9, inSchool(SCHOOL_TYPE::_ELEMENTARY)), false},
       {"LoveFirstKiss", "15 in high school", At(15, inSchool(SCHOOL_TYPE::_HIGH)), true},
       {"LoveFirstKiss", "15 at university", At(15, inSchool(SCHOOL_TYPE::_UNDERGRADUATE)), false},
-      {"LoveFirstKiss", "with a former partner", At(15, [&](PalimorLife& life, PalimorSimHero& hero) {
-         PutInSchool(hero, SCHOOL_TYPE::_HIGH);
-         life.Past->ExLoverArray.push_back(std::make_shared<PalimorSimLover>());
-       }), false},
-      {"LoveFirstKiss", "after a sexual partner", At(15, [&](PalimorLife& life, PalimorSimHero& hero) {
-         PutInSchool(hero, SCHOOL_TYPE::_HIGH);
-         life.NumSexualPartners = 1;
-       }), false},
+      {"LoveFirstKiss", "with a former partner",
+       At(15,
+          [&](PalimorLife& life, PalimorSimHero& hero) {
+            PutInSchool(hero, SCHOOL_TYPE::_HIGH);
+            life.Past->ExLoverArray.push_back(std::make_shared<PalimorSimLover>());
+          }),
+       false},
+      {"LoveFirstKiss", "after a sexual partner",
+       At(15,
+          [&](PalimorLife& life, PalimorSimHero& hero) {
+            PutInSchool(hero, SCHOOL_TYPE::_HIGH);
+            life.NumSexualPartners = 1;
+          }),
+       false},
       {"LoveFirstKiss", "shown before", Shown("LoveFirstKiss", 1, 15, inSchool(SCHOOL_TYPE::_HIGH)), false},
       {"ChildDemands", "child of 4", At(30, child(4, 6)), true},
       {"ChildDemands", "child of 3", At(30, child(3, 6)), false},
@@ -156,7 +171,8 @@ std::vector<EligibilityCase> Cases() {
       {"ChildDemands", "child moved out",
        At(40, [](PalimorLife& life, PalimorSimHero&) { AddChild(life, 10, 60)->MovedOut = true; }), false},
       {"ChildDemands", "child abroad",
-       At(40, [](PalimorLife& life, PalimorSimHero&) { AddChild(life, 10, 60)->PlaceOfResidence = PlaceIn("Abroad"); }),
+       At(40, [](PalimorLife& life,
+                 PalimorSimHero&) { AddChild(life, 10, 60)->PlaceOfResidence = PlaceIn("Abroad"); }),
        false},
       {"ChildDemands", "dead child",
        At(40, [](PalimorLife& life, PalimorSimHero&) { AddChild(life, 10, 60)->Alive = false; }), false},
@@ -172,8 +188,10 @@ std::vector<EligibilityCase> Cases() {
       {"InsultHero", "shown 10 times", Shown("InsultHero", 10, 30), false},
       {"InsultHero", "17", At(17), false},
       {"InsultHero", "in prison", At(30, kPrison), true},
-      {"SexualityChallenge", "16, leaning 16", At(16, [](PalimorLife&, PalimorSimHero& h) { h.Att_homo = 16; }), true},
-      {"SexualityChallenge", "leaning 15", At(16, [](PalimorLife&, PalimorSimHero& h) { h.Att_homo = 15; }), false},
+      {"SexualityChallenge", "16, leaning 16",
+       At(16, [](PalimorLife&, PalimorSimHero& h) { h.Att_homo = 16; }), true},
+      {"SexualityChallenge", "leaning 15", At(16, [](PalimorLife&, PalimorSimHero& h) { h.Att_homo = 15; }),
+       false},
       {"SexualityChallenge", "15", At(15, [](PalimorLife&, PalimorSimHero& h) { h.Att_homo = 50; }), false},
       {"SexualityChallenge", "leaning 80, shown once",
        Shown("SexualityChallenge", 1, 30, [](PalimorLife&, PalimorSimHero& h) { h.Att_homo = 80; }), false},
@@ -181,124 +199,183 @@ std::vector<EligibilityCase> Cases() {
        Shown("SexualityChallenge", 4, 30, [](PalimorLife&, PalimorSimHero& h) { h.Att_homo = 81; }), true},
       {"SexualityChallenge", "leaning 81, shown 5 times",
        Shown("SexualityChallenge", 5, 30, [](PalimorLife&, PalimorSimHero& h) { h.Att_homo = 81; }), false},
-      {"SexualityChallenge", "straight", At(30, [](PalimorLife&, PalimorSimHero& h) {
-         h.Att_homo = 50;
-         h.Sexuality = SEXUALITY::_HETERO;
-       }), true},
-      {"SexualityChallenge", "gay", At(30, [](PalimorLife&, PalimorSimHero& h) {
-         h.Att_homo = 50;
-         h.Sexuality = SEXUALITY::_HOMO;
-       }), false},
-      {"SexualityChallenge", "in prison", At(30, [](PalimorLife&, PalimorSimHero& h) {
-         h.Att_homo = 50;
-         PutInPrison(h);
-       }), false},
+      {"SexualityChallenge", "straight",
+       At(30,
+          [](PalimorLife&, PalimorSimHero& h) {
+            h.Att_homo = 50;
+            h.Sexuality = SEXUALITY::_HETERO;
+          }),
+       true},
+      {"SexualityChallenge", "gay",
+       At(30,
+          [](PalimorLife&, PalimorSimHero& h) {
+            h.Att_homo = 50;
+            h.Sexuality = SEXUALITY::_HOMO;
+          }),
+       false},
+      {"SexualityChallenge", "in prison",
+       At(30,
+          [](PalimorLife&, PalimorSimHero& h) {
+            h.Att_homo = 50;
+            PutInPrison(h);
+          }),
+       false},
       {"InsultRelative", "18 with a mother, shown 4 times", Shown("InsultRelative", 4, 18, mother), true},
       {"InsultRelative", "shown 5 times", Shown("InsultRelative", 5, 30, mother), false},
       {"InsultRelative", "17", At(17, mother), false},
-      {"InsultRelative", "only dead parents", At(30, [](PalimorLife& life, PalimorSimHero&) {
-         AddParent(life, GENDER::_FEMALE, false);
-         AddParent(life, GENDER::_MALE, false);
-       }), false},
+      {"InsultRelative", "only dead parents",
+       At(30,
+          [](PalimorLife& life, PalimorSimHero&) {
+            AddParent(life, GENDER::_FEMALE, false);
+            AddParent(life, GENDER::_MALE, false);
+          }),
+       false},
       {"InsultRelative", "a child, even a dead one",
        At(30, [](PalimorLife& life, PalimorSimHero&) { AddChild(life, 5)->Alive = false; }), true},
-      {"InsultRelative", "in prison", At(30, [&](PalimorLife& life, PalimorSimHero& hero) {
-         AddParent(life, GENDER::_FEMALE);
-         PutInPrison(hero);
-       }), false},
+      {"InsultRelative", "in prison",
+       At(30,
+          [&](PalimorLife& life, PalimorSimHero& hero) {
+            AddParent(life, GENDER::_FEMALE);
+            PutInPrison(hero);
+          }),
+       false},
       // --- career -----------------------------------------------------------------------------
       {"RoadRage", "a car, shown once", Shown("RoadRage", 1, 30, car), true},
       {"RoadRage", "shown twice", Shown("RoadRage", 2, 30, car), false},
-      {"RoadRage", "only a car under repair", At(30, [](PalimorLife& life, PalimorSimHero&) { AddCar(life, true); }), false},
+      {"RoadRage", "only a car under repair",
+       At(30, [](PalimorLife& life, PalimorSimHero&) { AddCar(life, true); }), false},
       {"RoadRage", "no car", At(30), false},
       {"CarDUI", "a car and drinking", At(30, alcoholic), true},
-      {"CarDUI", "a drug tests do not find", At(30, [](PalimorLife& life, PalimorSimHero& hero) {
-         AddCar(life);
-         AddAddiction(hero, "caffeine", false);
-       }), false},
-      {"CarDUI", "a drug tests find", At(30, [](PalimorLife& life, PalimorSimHero& hero) {
-         AddCar(life);
-         AddAddiction(hero, "cannabis", true);
-       }), true},
+      {"CarDUI", "a drug tests do not find",
+       At(30,
+          [](PalimorLife& life, PalimorSimHero& hero) {
+            AddCar(life);
+            AddAddiction(hero, "caffeine", false);
+          }),
+       false},
+      {"CarDUI", "a drug tests find",
+       At(30,
+          [](PalimorLife& life, PalimorSimHero& hero) {
+            AddCar(life);
+            AddAddiction(hero, "cannabis", true);
+          }),
+       true},
       {"CarDUI", "sober", At(30, car), false},
       {"CarDUI", "shown twice", Shown("CarDUI", 2, 30, alcoholic), false},
-      {"CarDUI", "car under repair", At(30, [](PalimorLife& life, PalimorSimHero& hero) {
-         AddCar(life, true);
-         AddAddiction(hero, "alcohol", false);
-       }), false},
-      {"JobUpsetsParent", "son, mother alive, 10 years", At(30, [](PalimorLife& life, PalimorSimHero& hero) {
-         AddParent(life, GENDER::_FEMALE);
-         GiveJob(hero, "Stripper", true, 4);
-         life.Past->EmployeeHistoryArray.push_back(GiveJob(hero, "Stripper", true, 6));
-         GiveJob(hero, "Stripper", true, 4);
-       }), true},
-      {"JobUpsetsParent", "son, 11 years in the career", At(30, [](PalimorLife& life, PalimorSimHero& hero) {
-         AddParent(life, GENDER::_FEMALE);
-         life.Past->EmployeeHistoryArray.push_back(GiveJob(hero, "Stripper", true, 6));
-         GiveJob(hero, "Stripper", true, 5);
-       }), false},
-      {"JobUpsetsParent", "years in another career do not count", At(30, [](PalimorLife& life, PalimorSimHero& hero) {
-         AddParent(life, GENDER::_FEMALE);
-         life.Past->EmployeeHistoryArray.push_back(GiveJob(hero, "Clerk", false, 20));
-         GiveJob(hero, "Stripper", true, 1);
-       }), true},
-      {"JobUpsetsParent", "daughter with only a mother", At(30, [](PalimorLife& life, PalimorSimHero& hero) {
-         hero.Gender = GENDER::_FEMALE;
-         AddParent(life, GENDER::_FEMALE);
-         GiveJob(hero, "Stripper", true, 1);
-       }), false},
-      {"JobUpsetsParent", "daughter with a father", At(30, [](PalimorLife& life, PalimorSimHero& hero) {
-         hero.Gender = GENDER::_FEMALE;
-         AddParent(life, GENDER::_MALE);
-         GiveJob(hero, "Stripper", true, 1);
-       }), true},
-      {"JobUpsetsParent", "a career no parent minds", At(30, [](PalimorLife& life, PalimorSimHero& hero) {
-         AddParent(life, GENDER::_FEMALE);
-         GiveJob(hero, "Clerk", false, 1);
-       }), false},
-      {"SchoolBully", "boy in elementary school, looks 49", At(8, inSchool(SCHOOL_TYPE::_ELEMENTARY, 49, 50)), true},
+      {"CarDUI", "car under repair",
+       At(30,
+          [](PalimorLife& life, PalimorSimHero& hero) {
+            AddCar(life, true);
+            AddAddiction(hero, "alcohol", false);
+          }),
+       false},
+      {"JobUpsetsParent", "son, mother alive, 10 years",
+       At(30,
+          [](PalimorLife& life, PalimorSimHero& hero) {
+            AddParent(life, GENDER::_FEMALE);
+            GiveJob(hero, "Stripper", true, 4);
+            life.Past->EmployeeHistoryArray.push_back(GiveJob(hero, "Stripper", true, 6));
+            GiveJob(hero, "Stripper", true, 4);
+          }),
+       true},
+      {"JobUpsetsParent", "son, 11 years in the career",
+       At(30,
+          [](PalimorLife& life, PalimorSimHero& hero) {
+            AddParent(life, GENDER::_FEMALE);
+            life.Past->EmployeeHistoryArray.push_back(GiveJob(hero, "Stripper", true, 6));
+            GiveJob(hero, "Stripper", true, 5);
+          }),
+       false},
+      {"JobUpsetsParent", "years in another career do not count",
+       At(30,
+          [](PalimorLife& life, PalimorSimHero& hero) {
+            AddParent(life, GENDER::_FEMALE);
+            life.Past->EmployeeHistoryArray.push_back(GiveJob(hero, "Clerk", false, 20));
+            GiveJob(hero, "Stripper", true, 1);
+          }),
+       true},
+      {"JobUpsetsParent", "daughter with only a mother",
+       At(30,
+          [](PalimorLife& life, PalimorSimHero& hero) {
+            hero.Gender = GENDER::_FEMALE;
+            AddParent(life, GENDER::_FEMALE);
+            GiveJob(hero, "Stripper", true, 1);
+          }),
+       false},
+      {"JobUpsetsParent", "daughter with a father",
+       At(30,
+          [](PalimorLife& life, PalimorSimHero& hero) {
+            hero.Gender = GENDER::_FEMALE;
+            AddParent(life, GENDER::_MALE);
+            GiveJob(hero, "Stripper", true, 1);
+          }),
+       true},
+      {"JobUpsetsParent", "a career no parent minds",
+       At(30,
+          [](PalimorLife& life, PalimorSimHero& hero) {
+            AddParent(life, GENDER::_FEMALE);
+            GiveJob(hero, "Clerk", false, 1);
+          }),
+       false},
+      {"SchoolBully", "boy in elementary school, looks 49", At(8, inSchool(SCHOOL_TYPE::_ELEMENTARY, 49, 50)),
+       true},
       {"SchoolBully", "looks 50 and smarts 50", At(8, inSchool(SCHOOL_TYPE::_ELEMENTARY, 50, 50)), false},
       {"SchoolBully", "smarts 51", At(8, inSchool(SCHOOL_TYPE::_HIGH, 90, 51)), true},
       {"SchoolBully", "not in school", At(8), false},
-      {"SchoolBully", "shown before", Shown("SchoolBully", 1, 8, inSchool(SCHOOL_TYPE::_ELEMENTARY, 10, 50)), false},
-      {"SchoolBully", "gender 2", At(8, [&](PalimorLife& life, PalimorSimHero& hero) {
-         inSchool(SCHOOL_TYPE::_ELEMENTARY, 10, 50)(life, hero);
-         hero.Gender = 2;
-       }), false},
+      {"SchoolBully", "shown before", Shown("SchoolBully", 1, 8, inSchool(SCHOOL_TYPE::_ELEMENTARY, 10, 50)),
+       false},
+      {"SchoolBully", "gender 2",
+       At(8,
+          [&](PalimorLife& life, PalimorSimHero& hero) {
+            inSchool(SCHOOL_TYPE::_ELEMENTARY, 10, 50)(life, hero);
+            hero.Gender = 2;
+          }),
+       false},
       {"SchoolDance", "10 in elementary school", At(10, inSchool(SCHOOL_TYPE::_ELEMENTARY)), true},
       {"SchoolDance", "9", At(9, inSchool(SCHOOL_TYPE::_ELEMENTARY)), false},
-      {"SchoolDance", "with a partner", At(15, [&](PalimorLife& life, PalimorSimHero& hero) {
-         PutInSchool(hero, SCHOOL_TYPE::_HIGH);
-         AddLover(life, 1);
-       }), false},
+      {"SchoolDance", "with a partner",
+       At(15,
+          [&](PalimorLife& life, PalimorSimHero& hero) {
+            PutInSchool(hero, SCHOOL_TYPE::_HIGH);
+            AddLover(life, 1);
+          }),
+       false},
       {"SchoolDance", "shown before", Shown("SchoolDance", 1, 15, inSchool(SCHOOL_TYPE::_HIGH)), false},
       {"SchoolTeacherFlirts", "13 in high school, looks 80", At(13, inSchool(SCHOOL_TYPE::_HIGH, 80)), true},
       {"SchoolTeacherFlirts", "looks 79.9", At(13, inSchool(SCHOOL_TYPE::_HIGH, 79.9f)), false},
       {"SchoolTeacherFlirts", "12", At(12, inSchool(SCHOOL_TYPE::_HIGH, 90)), false},
       {"SchoolTeacherFlirts", "elementary school", At(13, inSchool(SCHOOL_TYPE::_ELEMENTARY, 90)), false},
-      {"JobTeamBuilding", "21 with a job", At(21, [](PalimorLife&, PalimorSimHero& hero) { GiveJob(hero); }), true},
+      {"JobTeamBuilding", "21 with a job", At(21, [](PalimorLife&, PalimorSimHero& hero) { GiveJob(hero); }),
+       true},
       {"JobTeamBuilding", "20", At(20, [](PalimorLife&, PalimorSimHero& hero) { GiveJob(hero); }), false},
       {"JobTeamBuilding", "already offered",
        At(30, [](PalimorLife&, PalimorSimHero& hero) { GiveJob(hero)->TeamBuildingOffered = true; }), false},
       {"JobTeamBuilding", "shown before, new job",
        Shown("JobTeamBuilding", 1, 30, [](PalimorLife&, PalimorSimHero& hero) { GiveJob(hero); }), true},
-      {"JobTeamBuilding", "in the military", At(30, [](PalimorLife&, PalimorSimHero& hero) { PutInMilitary(hero); }),
-       false},
-      {"JobSocializeBoss", "with a job", At(30, [](PalimorLife&, PalimorSimHero& hero) { GiveJob(hero); }), true},
+      {"JobTeamBuilding", "in the military",
+       At(30, [](PalimorLife&, PalimorSimHero& hero) { PutInMilitary(hero); }), false},
+      {"JobSocializeBoss", "with a job", At(30, [](PalimorLife&, PalimorSimHero& hero) { GiveJob(hero); }),
+       true},
       {"JobSocializeBoss", "shown before",
        Shown("JobSocializeBoss", 1, 30, [](PalimorLife&, PalimorSimHero& hero) { GiveJob(hero); }), false},
       {"JobSocializeBoss", "no job", At(30), false},
       // --- health -----------------------------------------------------------------------------
-      {"CrimeCapture", "an open crime in the country of residence", At(30, [](PalimorLife& life, PalimorSimHero&) {
-         // Another city of the same country counts.
-         auto elsewhere = PlaceIn("Home");
-         life.Past->OpenCrimeArray.push_back(std::make_shared<PalimorSimCrime>());
-         life.Past->OpenCrimeArray.back()->PlaceOfCrime = elsewhere;
-       }), true},
-      {"CrimeCapture", "an open crime abroad", At(30, [](PalimorLife& life, PalimorSimHero&) {
-         life.Past->OpenCrimeArray.push_back(std::make_shared<PalimorSimCrime>());
-         life.Past->OpenCrimeArray.back()->PlaceOfCrime = PlaceIn("Abroad");
-       }), false},
+      {"CrimeCapture", "an open crime in the country of residence",
+       At(30,
+          [](PalimorLife& life, PalimorSimHero&) {
+            // Another city of the same country counts.
+            auto elsewhere = PlaceIn("Home");
+            life.Past->OpenCrimeArray.push_back(std::make_shared<PalimorSimCrime>());
+            life.Past->OpenCrimeArray.back()->PlaceOfCrime = elsewhere;
+          }),
+       true},
+      {"CrimeCapture", "an open crime abroad",
+       At(30,
+          [](PalimorLife& life, PalimorSimHero&) {
+            life.Past->OpenCrimeArray.push_back(std::make_shared<PalimorSimCrime>());
+            life.Past->OpenCrimeArray.back()->PlaceOfCrime = PlaceIn("Abroad");
+          }),
+       false},
       {"CrimeCapture", "no open crime", At(30), false},
       {"EthicsBreakSomething", "4 with a mother", At(4, mother), true},
       {"EthicsBreakSomething", "3", At(3, mother), false},
@@ -389,12 +466,17 @@ TEST(RandomDrawEligibilityTest, AGirlIsBulliedOnlyWhenTheCoinSaysSo) {
 TEST(RandomDrawEligibilityTest, TheCleanContentSwitchKeepsItsClassesOut) {
   const std::vector<std::pair<const char*, LifeSetup>> classes = {
       {"SexualityChallenge", At(30, [](PalimorLife&, PalimorSimHero& h) { h.Att_homo = 50; })},
-      {"CarDUI", At(30, [](PalimorLife& life, PalimorSimHero& hero) {
-         AddCar(life);
-         AddAddiction(hero, "alcohol", false);
-       })},
-      {"EthicsWitnessCrime", At(30)},  {"OfferDrug", At(30)},       {"EncounterProstitute", At(30)},
-      {"OpportunitySmuggle", At(30)},  {"EthicsFindDrugs", At(30)}, {"EthicsFriendAddiction", At(30)},
+      {"CarDUI", At(30,
+                    [](PalimorLife& life, PalimorSimHero& hero) {
+                      AddCar(life);
+                      AddAddiction(hero, "alcohol", false);
+                    })},
+      {"EthicsWitnessCrime", At(30)},
+      {"OfferDrug", At(30)},
+      {"EncounterProstitute", At(30)},
+      {"OpportunitySmuggle", At(30)},
+      {"EthicsFindDrugs", At(30)},
+      {"EthicsFriendAddiction", At(30)},
   };
   for (const bool clean : {false, true}) {
     PalimorReference::SetDeviceLanguageCode(clean ? "GB" : "EN");

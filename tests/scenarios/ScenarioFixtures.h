@@ -16,6 +16,7 @@
 #include "model/PalimorSimChild.h"
 #include "model/PalimorSimCrime.h"
 #include "model/PalimorSimDisease.h"
+#include "model/PalimorSimEmigration.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimHouse.h"
 #include "model/PalimorSimJob.h"
@@ -51,10 +52,13 @@ inline void Settle(PalimorLife& life) {
 }
 
 inline void Presented(PalimorLife& life, const std::string& className, int times) {
-  for (int i = 0; i < times; ++i) life.LogScenarioPresentation(className);
+  for (int i = 0; i < times; ++i)
+    life.LogScenarioPresentation(className);
 }
 
-inline void PutInPrison(PalimorSimHero& hero) { hero.Occupation = std::make_shared<PalimorSimOccupationPrisoner>(); }
+inline void PutInPrison(PalimorSimHero& hero) {
+  hero.Occupation = std::make_shared<PalimorSimOccupationPrisoner>();
+}
 
 inline std::shared_ptr<PalimorSimOccupationStudent> PutInSchool(PalimorSimHero& hero, int schoolType) {
   auto student = std::make_shared<PalimorSimOccupationStudent>();
@@ -64,7 +68,8 @@ inline std::shared_ptr<PalimorSimOccupationStudent> PutInSchool(PalimorSimHero& 
   return student;
 }
 
-inline std::shared_ptr<PalimorSimOccupationEmployee> GiveJob(PalimorSimHero& hero, const std::string& career = "Clerk",
+inline std::shared_ptr<PalimorSimOccupationEmployee> GiveJob(PalimorSimHero& hero,
+                                                             const std::string& career = "Clerk",
                                                              bool couldUpsetParents = false, int years = 0) {
   auto data = std::make_shared<PalimorDataCareer>();
   data->Career = career;
@@ -84,7 +89,8 @@ inline std::shared_ptr<PalimorSimOccupationMilitary> PutInMilitary(PalimorSimHer
   return military;
 }
 
-inline std::shared_ptr<PalimorSimLover> AddLover(PalimorLife& life, int gender, int status = LOVER_RELATIONSHIP_STATUS::_DATING,
+inline std::shared_ptr<PalimorSimLover> AddLover(PalimorLife& life, int gender,
+                                                 int status = LOVER_RELATIONSHIP_STATUS::_DATING,
                                                  float strength = 50, float craziness = 0) {
   auto lover = std::make_shared<PalimorSimLover>();
   lover->Alive = true;
@@ -106,7 +112,8 @@ inline std::shared_ptr<PalimorSimParent> AddParent(PalimorLife& life, int gender
 }
 
 // A living child in the hero's country of residence (Settle first).
-inline std::shared_ptr<PalimorSimChild> AddChild(PalimorLife& life, int age, float strength = 50, float smarts = 50) {
+inline std::shared_ptr<PalimorSimChild> AddChild(PalimorLife& life, int age, float strength = 50,
+                                                 float smarts = 50) {
   auto child = std::make_shared<PalimorSimChild>();
   child->Alive = true;
   child->Age = age;
@@ -139,8 +146,9 @@ inline void AddAddiction(PalimorSimHero& hero, const std::string& drugName, bool
   hero.AddictionArray.push_back(addiction);
 }
 
-inline std::shared_ptr<PalimorSimDisease> MakeDisease(const std::string& name, int health, int happiness, int looks,
-                                                      int seriousness = 3, bool singleYear = false) {
+inline std::shared_ptr<PalimorSimDisease> MakeDisease(const std::string& name, int health, int happiness,
+                                                      int looks, int seriousness = 3,
+                                                      bool singleYear = false) {
   auto type = std::make_shared<PalimorDataDiseaseType>();
   type->Name = name;
   type->HealthImpactScore = health;
