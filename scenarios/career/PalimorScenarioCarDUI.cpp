@@ -14,6 +14,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioCarDUI::PalimorScenarioCarDUI() {
   ExteriorTitle = "Driver";
 }

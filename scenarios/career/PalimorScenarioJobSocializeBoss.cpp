@@ -13,6 +13,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioJobSocializeBoss::PalimorScenarioJobSocializeBoss() {
   ExteriorTitle = "Job";
   const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();

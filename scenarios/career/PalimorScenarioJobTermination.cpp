@@ -12,6 +12,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioJobTermination::PalimorScenarioJobTermination(
     std::shared_ptr<PalimorSimOccupationEmployee> theEmployee, int theReason)
     : _employee(std::move(theEmployee)), _reason(theReason) {

@@ -16,6 +16,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioJobUpsetsParent::PalimorScenarioJobUpsetsParent() {
   // The mother objects for a son, the father for a daughter.
   if (const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife(); life && life->Hero) {

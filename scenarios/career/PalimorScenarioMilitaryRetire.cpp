@@ -12,6 +12,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioMilitaryRetire::PalimorScenarioMilitaryRetire() {
   ExteriorTitle = "Military";
   const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();

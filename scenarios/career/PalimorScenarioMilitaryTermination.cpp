@@ -12,6 +12,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioMilitaryTermination::PalimorScenarioMilitaryTermination(
     std::shared_ptr<PalimorSimOccupationMilitary> theMilitary, int theReason)
     : _military(std::move(theMilitary)), _reason(theReason) {

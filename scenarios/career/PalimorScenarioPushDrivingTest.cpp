@@ -10,6 +10,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioPushDrivingTest::PalimorScenarioPushDrivingTest() {
   ExteriorTitle = "Driver";
 }

@@ -12,6 +12,7 @@
 #include "scenarios/ScenarioModelStandIns.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioRepossessionWarning::PalimorScenarioRepossessionWarning(
     std::shared_ptr<PalimorSimHouse> theHouse)
     : _house(std::move(theHouse)) {

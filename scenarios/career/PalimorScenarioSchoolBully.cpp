@@ -11,6 +11,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioSchoolBully::PalimorScenarioSchoolBully() {
   ExteriorTitle = "School";
 }

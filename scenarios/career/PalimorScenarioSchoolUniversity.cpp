@@ -13,6 +13,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioSchoolUniversity::PalimorScenarioSchoolUniversity() {
   ExteriorTitle = "Education";
   HasDismissButton = true;

@@ -12,6 +12,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioChildDemands::PalimorScenarioChildDemands() {
   _child = GetChildToDemand();
   // FIXME: the icon is PalimorEmojiHub::EmojiForPerson of the child, which has no body yet.

@@ -9,6 +9,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioChildImmunization::PalimorScenarioChildImmunization() {
   _child = GetChildToImmunize();
   if (_child) ExteriorTitle = Model::ChildCaption(*_child);

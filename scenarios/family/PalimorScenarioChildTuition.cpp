@@ -15,6 +15,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioChildTuition::PalimorScenarioChildTuition() {
   _child = GetCollegeBoundChild();
   if (_child) ExteriorTitle = Model::ChildCaption(*_child);

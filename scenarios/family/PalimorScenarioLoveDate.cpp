@@ -9,6 +9,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioLoveDate::PalimorScenarioLoveDate() {
   ExteriorTitle = "Love";
   _metAtGym = PalimorReference::GetRandomNumber(0, 2) == 1;

@@ -11,6 +11,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioLoverDemandsStuff::PalimorScenarioLoverDemandsStuff() {
   // FIXME: the caption is the partner's PalimorSimLover::RelationshipStatusString(), which has no body yet.
 }

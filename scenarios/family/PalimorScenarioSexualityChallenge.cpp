@@ -10,6 +10,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioSexualityChallenge::PalimorScenarioSexualityChallenge() {
   ExteriorTitle = "Identity";
 }

@@ -12,6 +12,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioDeportation::PalimorScenarioDeportation() {
   ExteriorTitle = "Emigration";
 }

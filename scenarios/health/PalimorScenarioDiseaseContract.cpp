@@ -15,6 +15,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioDiseaseContract::PalimorScenarioDiseaseContract(std::shared_ptr<PalimorSimDisease> theDisease)
     : _disease(std::move(theDisease)) {
   HasDismissButton = true;

@@ -15,6 +15,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioDiseaseCure::PalimorScenarioDiseaseCure(std::shared_ptr<PalimorSimDisease> theDisease)
     : _disease(std::move(theDisease)) {
   HasDismissButton = true;

@@ -8,6 +8,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioEthicsFindObject::PalimorScenarioEthicsFindObject() {
   ExteriorTitle = "Citizen";
 }

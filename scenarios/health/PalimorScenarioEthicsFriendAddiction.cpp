@@ -9,6 +9,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioEthicsFriendAddiction::PalimorScenarioEthicsFriendAddiction() {
   ExteriorTitle = "Friend";
 }

@@ -8,6 +8,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 
 using Model = ScenarioModelStandIns;
+
 PalimorScenarioOpportunityClub::PalimorScenarioOpportunityClub() {
   ExteriorTitle = "Leisure";
 }
