@@ -1,5 +1,5 @@
 // Notice of a missed loan payment on a house or a car, queued by the hero's year; dismissing it costs
-// For now a stand-in: a plain notice closed by a tap beside it; the full scenario replaces it.
+// happiness. For now a stand-in: a plain notice closed by a tap beside it; the full scenario replaces it.
 #pragma once
 
 #include <memory>
