@@ -2,6 +2,9 @@
 #include "engine/ScenarioRegistry.h"
 
 #include "engine/PalimorScenario.h"
+#include "scenarios/career/CareerScenarios.h"
+#include "scenarios/family/FamilyScenarios.h"
+#include "scenarios/health/HealthScenarios.h"
 
 namespace {
 
@@ -50,7 +53,9 @@ const ScenarioRegistry& ScenarioRegistry::Game() {
   static const ScenarioRegistry registry = [] {
     ScenarioRegistry r;
     r.Add(kEngineScenarios);
-    // Each scenario folder adds its list here.
+    r.Add(FamilyScenarios::Entries());
+    r.Add(CareerScenarios::Entries());
+    r.Add(HealthScenarios::Entries());
     return r;
   }();
   return registry;

@@ -1,0 +1,17 @@
+// The plain dialog of a scenario class whose full content is still to come: its title, one neutral
+// sentence and a single "Continue" choice, so the year can show it and the player can answer it.
+#pragma once
+
+#include <string>
+
+class PalimorScenario;
+
+class ScenarioPlaceholder {
+ public:
+  ScenarioPlaceholder() = delete;
+
+  static constexpr const char* kContinue = "Continue";
+
+  // Sets the title and body and replaces the choices with the one "Continue" button.
+  static void Fill(PalimorScenario& scenario, const std::string& title, const std::string& body);
+};

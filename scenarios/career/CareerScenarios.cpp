@@ -1,0 +1,38 @@
+// The registration list of the school, work, money and property scenarios.
+#include "scenarios/career/CareerScenarios.h"
+
+#include "scenarios/career/PalimorScenarioCarAccident.h"
+#include "scenarios/career/PalimorScenarioCarDUI.h"
+#include "scenarios/career/PalimorScenarioJobSocializeBoss.h"
+#include "scenarios/career/PalimorScenarioJobTeamBuilding.h"
+#include "scenarios/career/PalimorScenarioJobUpsetsParent.h"
+#include "scenarios/career/PalimorScenarioMilitaryRetire.h"
+#include "scenarios/career/PalimorScenarioPushDrivingTest.h"
+#include "scenarios/career/PalimorScenarioRoadRage.h"
+#include "scenarios/career/PalimorScenarioSchoolBully.h"
+#include "scenarios/career/PalimorScenarioSchoolDance.h"
+#include "scenarios/career/PalimorScenarioSchoolTeacherFlirts.h"
+#include "scenarios/career/PalimorScenarioSchoolUniversity.h"
+
+namespace {
+
+const ScenarioRegistry::Entry kCareerScenarios[] = {
+    ScenarioRegistry::Register<PalimorScenarioPushDrivingTest>(),
+    ScenarioRegistry::Register<PalimorScenarioSchoolUniversity>(),
+    ScenarioRegistry::Register<PalimorScenarioMilitaryRetire>(),
+    ScenarioRegistry::Register<PalimorScenarioCarAccident>(),
+    ScenarioRegistry::Register<PalimorScenarioRoadRage>(),
+    ScenarioRegistry::Register<PalimorScenarioCarDUI>(),
+    ScenarioRegistry::Register<PalimorScenarioJobUpsetsParent>(),
+    ScenarioRegistry::Register<PalimorScenarioSchoolBully>(),
+    ScenarioRegistry::Register<PalimorScenarioSchoolDance>(),
+    ScenarioRegistry::Register<PalimorScenarioSchoolTeacherFlirts>(),
+    ScenarioRegistry::Register<PalimorScenarioJobTeamBuilding>(),
+    ScenarioRegistry::Register<PalimorScenarioJobSocializeBoss>(),
+};
+
+}  // namespace
+
+std::span<const ScenarioRegistry::Entry> CareerScenarios::Entries() {
+  return kCareerScenarios;
+}

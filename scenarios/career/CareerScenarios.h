@@ -1,0 +1,16 @@
+// The registration list of the school, work, money and property scenarios: every class of the folder that can
+// be made from its name alone. The classes that need the model objects they are about are made by their
+// callers with those objects: PalimorScenarioSchoolGraduate, PalimorScenarioMilitaryTermination,
+// PalimorScenarioJobTermination, PalimorScenarioRepossession, PalimorScenarioRepossessionWarning,
+// PalimorScenarioCarScrap, PalimorScenarioCarRepair.
+#pragma once
+
+#include <span>
+
+#include "engine/ScenarioRegistry.h"
+
+class CareerScenarios {
+ public:
+  CareerScenarios() = delete;
+  static std::span<const ScenarioRegistry::Entry> Entries();
+};

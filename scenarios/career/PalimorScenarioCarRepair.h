@@ -1,0 +1,27 @@
+// A car's pending repair is offered, queued by the hero's year.
+// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/PalimorScenario.h"
+
+class PalimorSimCar;
+
+class PalimorScenarioCarRepair : public PalimorScenario {
+ public:
+  static constexpr const char* kClassName = "PalimorScenarioCarRepair";
+
+  explicit PalimorScenarioCarRepair(std::shared_ptr<PalimorSimCar> theCar);
+  std::string ClassName() const override { return kClassName; }
+
+  void ShowFromDerived() override;
+
+  // Builds the dialog from the current model, then the base refresh.
+  void RefreshScenario();
+  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  void Show();
+
+  std::shared_ptr<PalimorSimCar> _car;
+};

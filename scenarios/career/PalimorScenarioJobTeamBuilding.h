@@ -1,0 +1,24 @@
+// A team-building event at work; drawn by the year's random draw, once per job.
+// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/PalimorScenario.h"
+
+class PalimorScenarioJobTeamBuilding : public PalimorScenario {
+ public:
+  static constexpr const char* kClassName = "PalimorScenarioJobTeamBuilding";
+
+  PalimorScenarioJobTeamBuilding();
+  std::string ClassName() const override { return kClassName; }
+
+  bool ScenarioIsEligibleForRandomPush() override;
+  void ShowFromDerived() override;
+
+  // Builds the dialog from the current model, then the base refresh.
+  void RefreshScenario();
+  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  void Show();
+};

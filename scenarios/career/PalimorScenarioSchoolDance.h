@@ -1,0 +1,24 @@
+// The school dance; drawn by the year's random draw, once per life.
+// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/PalimorScenario.h"
+
+class PalimorScenarioSchoolDance : public PalimorScenario {
+ public:
+  static constexpr const char* kClassName = "PalimorScenarioSchoolDance";
+
+  PalimorScenarioSchoolDance();
+  std::string ClassName() const override { return kClassName; }
+
+  bool ScenarioIsEligibleForRandomPush() override;
+  void ShowFromDerived() override;
+
+  // Builds the dialog from the current model, then the base refresh.
+  void RefreshScenario();
+  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  void Show();
+};

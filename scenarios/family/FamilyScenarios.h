@@ -1,0 +1,14 @@
+// The registration list of the family, love and death scenarios: every class of the folder that can be made
+// from its name alone. The classes that need the model objects they are about are made by their
+// callers with those objects: PalimorScenarioDeathRelative.
+#pragma once
+
+#include <span>
+
+#include "engine/ScenarioRegistry.h"
+
+class FamilyScenarios {
+ public:
+  FamilyScenarios() = delete;
+  static std::span<const ScenarioRegistry::Entry> Entries();
+};

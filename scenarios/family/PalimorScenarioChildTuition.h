@@ -1,0 +1,38 @@
+// A child of school-leaving age asks the hero to pay for college; one of the five yearly scenarios.
+// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/PalimorScenario.h"
+#include "engine/ScenarioKit.h"
+
+class PalimorLife;
+class PalimorSimChild;
+
+class PalimorScenarioChildTuition : public PalimorScenario {
+ public:
+  static constexpr const char* kClassName = "PalimorScenarioChildTuition";
+
+  PalimorScenarioChildTuition();
+  std::string ClassName() const override { return kClassName; }
+
+  // The class-level test of the yearly scenarios, asked before any object is made. (A static
+  // member cannot share the base's parameterless signature, so it takes the life, the current one
+  // by default.)
+  static bool ScenarioIsAgeAppropriateForPush(std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife());
+  // Among the living children of exactly their country's school-leaving age, with smarts above 40,
+  // living with the hero and a relationship above 5, one drawn at random; null when there is none.
+  static std::shared_ptr<PalimorSimChild> GetCollegeBoundChild(
+      std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife());
+
+  void ShowFromDerived() override;
+
+  // Builds the dialog from the current model, then the base refresh.
+  void RefreshScenario();
+  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  void Show();
+
+  std::shared_ptr<PalimorSimChild> _child;
+};

@@ -1,0 +1,24 @@
+// Someone insults the hero; drawn by the year's random draw, at most ten times.
+// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/PalimorScenario.h"
+
+class PalimorScenarioInsultHero : public PalimorScenario {
+ public:
+  static constexpr const char* kClassName = "PalimorScenarioInsultHero";
+
+  PalimorScenarioInsultHero();
+  std::string ClassName() const override { return kClassName; }
+
+  bool ScenarioIsEligibleForRandomPush() override;
+  void ShowFromDerived() override;
+
+  // Builds the dialog from the current model, then the base refresh.
+  void RefreshScenario();
+  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  void Show();
+};

@@ -1,0 +1,28 @@
+// A date with someone the hero met at the gym or the library; drawn by the year's random draw.
+// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/PalimorScenario.h"
+
+class PalimorScenarioLoveDate : public PalimorScenario {
+ public:
+  static constexpr const char* kClassName = "PalimorScenarioLoveDate";
+
+  PalimorScenarioLoveDate();
+  explicit PalimorScenarioLoveDate(bool metAtGym);
+  std::string ClassName() const override { return kClassName; }
+
+  bool ScenarioIsEligibleForRandomPush() override;
+  void ShowFromDerived() override;
+
+  // Builds the dialog from the current model, then the base refresh.
+  void RefreshScenario();
+  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  void Show();
+
+  bool _metAtGym = false;
+  bool _metAtLibrary = false;
+};

@@ -1,0 +1,45 @@
+// The partner breaks up with the hero or asks for a divorce, queued by the hero's year.
+#include "scenarios/family/PalimorScenarioLoverLeaves.h"
+
+#include "engine/PalimorLife.h"
+#include "engine/ScenarioKit.h"
+#include "model/PalimorSimHero.h"
+#include "model/PalimorSimLover.h"
+#include "model/PalimorSimPast.h"
+#include "model/PersonTypes.h"
+#include "scenarios/ScenarioPlaceholder.h"
+PalimorScenarioLoverLeaves::PalimorScenarioLoverLeaves() {
+  // FIXME: the caption is the partner's PalimorSimLover::RelationshipStatusString(), which has no body yet.
+}
+
+void PalimorScenarioLoverLeaves::ChoiceSelectedAtIndex(int /*indexZI*/) {
+  // The partner leaves: a spouse as divorced, anyone else with no status; either joins the former
+  // partners and the life has no partner any more.
+  const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
+  if (!life || !life->Lover) return;
+  const std::shared_ptr<PalimorSimLover> lover = life->Lover;
+  lover->RelationshipStatus = lover->RelationshipStatus == LOVER_RELATIONSHIP_STATUS::_MARRIED
+                                  ? LOVER_RELATIONSHIP_STATUS::_DIVORCED
+                                  : LOVER_RELATIONSHIP_STATUS::_NONE;
+  if (life->Past) life->Past->ExLoverArray.push_back(lover);
+  life->Lover = nullptr;
+  ScenarioKit::RefreshAndLog("");
+}
+
+void PalimorScenarioLoverLeaves::RefreshScenario() {
+  const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
+  const bool married =
+      life && life->Lover && life->Lover->RelationshipStatus == LOVER_RELATIONSHIP_STATUS::_MARRIED;
+  ScenarioPlaceholder::Fill(*this, married ? "Divorce" : "Break Up",
+                            "Your partner wants to end the relationship.");
+  PalimorScenario::RefreshScenario();
+}
+
+void PalimorScenarioLoverLeaves::ShowFromDerived() {
+  Show();
+}
+
+void PalimorScenarioLoverLeaves::Show() {
+  RefreshScenario();
+  PalimorScenario::Show();
+}

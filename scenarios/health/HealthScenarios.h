@@ -1,0 +1,14 @@
+// The registration list of the health, crime, encounters and leisure scenarios: every class of the folder
+// that can be made from its name alone. The classes that need the model objects they are about are made by
+// their callers with those objects: PalimorScenarioDiseaseContract, PalimorScenarioDiseaseCure.
+#pragma once
+
+#include <span>
+
+#include "engine/ScenarioRegistry.h"
+
+class HealthScenarios {
+ public:
+  HealthScenarios() = delete;
+  static std::span<const ScenarioRegistry::Entry> Entries();
+};

@@ -1,0 +1,63 @@
+// Notice of a cured disease, queued by the hero's year; its dismissal gives the attributes back and logs the
+// cure.
+#include "scenarios/health/PalimorScenarioDiseaseCure.h"
+
+#include <utility>
+
+#include "data/PalimorDataDiseaseType.h"
+#include "engine/PalimorEmojiHub.h"
+#include "engine/PalimorLife.h"
+#include "engine/PalimorReference.h"
+#include "engine/ScenarioKit.h"
+#include "model/PalimorSimDisease.h"
+#include "model/PalimorSimHero.h"
+#include "scenarios/ScenarioModelStandIns.h"
+#include "scenarios/ScenarioPlaceholder.h"
+
+using Model = ScenarioModelStandIns;
+
+PalimorScenarioDiseaseCure::PalimorScenarioDiseaseCure(std::shared_ptr<PalimorSimDisease> theDisease)
+    : _disease(std::move(theDisease)) {
+  HasDismissButton = true;
+  DismissSelectedCallback = true;
+  if (_disease && _disease->DiseaseType) {
+    const PalimorDataDiseaseType& type = *_disease->DiseaseType;
+    ExteriorTitle = type.SeriousnessScore <= 2   ? "Ailment"
+                    : type.SeriousnessScore == 3 ? "Illness"
+                                                 : "Disease";
+    CustomEmojiIndex = PalimorEmojiHub::EmojiForDiseaseTypeName(type.Name, type.SeriousnessScore);
+  }
+}
+
+void PalimorScenarioDiseaseCure::DismissSelected() {
+  ApplyOutcome();
+}
+
+void PalimorScenarioDiseaseCure::ChoiceSelectedAtIndex(int /*indexZI*/) {
+  ApplyOutcome();
+}
+
+void PalimorScenarioDiseaseCure::ApplyOutcome() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  if (!hero || !_disease) return;
+  Model::RestoreAttributesAfterCureFromDisease(*hero, *_disease);
+  ScenarioKit::RefreshAndLog("I am cured of " + Model::DiseaseDescription(*_disease) + ".");
+}
+
+void PalimorScenarioDiseaseCure::RefreshScenario() {
+  ScenarioPlaceholder::Fill(*this,
+                            _disease && _disease->DiseaseType
+                                ? PalimorReference::CapitalizeString(_disease->DiseaseType->Name)
+                                : std::string("Health"),
+                            "You are feeling better.");
+  PalimorScenario::RefreshScenario();
+}
+
+void PalimorScenarioDiseaseCure::ShowFromDerived() {
+  Show();
+}
+
+void PalimorScenarioDiseaseCure::Show() {
+  RefreshScenario();
+  PalimorScenario::Show();
+}

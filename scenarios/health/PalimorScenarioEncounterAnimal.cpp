@@ -1,0 +1,36 @@
+// An encounter with an animal; drawn by the year's random draw, at most twice.
+#include "scenarios/health/PalimorScenarioEncounterAnimal.h"
+
+#include "engine/PalimorLife.h"
+#include "engine/ScenarioKit.h"
+#include "model/PalimorSimHero.h"
+#include "scenarios/ScenarioModelStandIns.h"
+#include "scenarios/ScenarioPlaceholder.h"
+
+using Model = ScenarioModelStandIns;
+
+PalimorScenarioEncounterAnimal::PalimorScenarioEncounterAnimal() {
+  ExteriorTitle = "Encounter";
+}
+
+bool PalimorScenarioEncounterAnimal::ScenarioIsEligibleForRandomPush() {
+  const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
+  if (!life || !life->Hero) return false;
+  const PalimorSimHero& hero = *life->Hero;
+  const int presented = life->PresentedCountForScenario(kClassName);
+  return hero.Age > 17 && presented <= 1 && !Model::CurrentlyInPrison(hero);
+}
+
+void PalimorScenarioEncounterAnimal::RefreshScenario() {
+  ScenarioPlaceholder::Fill(*this, "Animal", "You came across an animal.");
+  PalimorScenario::RefreshScenario();
+}
+
+void PalimorScenarioEncounterAnimal::ShowFromDerived() {
+  Show();
+}
+
+void PalimorScenarioEncounterAnimal::Show() {
+  RefreshScenario();
+  PalimorScenario::Show();
+}

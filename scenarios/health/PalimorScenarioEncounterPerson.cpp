@@ -1,0 +1,36 @@
+// A street encounter with a stranger; drawn by the year's random draw, at most five times.
+#include "scenarios/health/PalimorScenarioEncounterPerson.h"
+
+#include "engine/PalimorLife.h"
+#include "engine/ScenarioKit.h"
+#include "model/PalimorSimHero.h"
+#include "scenarios/ScenarioModelStandIns.h"
+#include "scenarios/ScenarioPlaceholder.h"
+
+using Model = ScenarioModelStandIns;
+
+PalimorScenarioEncounterPerson::PalimorScenarioEncounterPerson() {
+  ExteriorTitle = "Encounter";
+}
+
+bool PalimorScenarioEncounterPerson::ScenarioIsEligibleForRandomPush() {
+  const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
+  if (!life || !life->Hero) return false;
+  const PalimorSimHero& hero = *life->Hero;
+  const int presented = life->PresentedCountForScenario(kClassName);
+  return hero.Age > 17 && presented <= 4 && !Model::CurrentlyInPrison(hero);
+}
+
+void PalimorScenarioEncounterPerson::RefreshScenario() {
+  ScenarioPlaceholder::Fill(*this, "Encounter", "You ran into a stranger on the street.");
+  PalimorScenario::RefreshScenario();
+}
+
+void PalimorScenarioEncounterPerson::ShowFromDerived() {
+  Show();
+}
+
+void PalimorScenarioEncounterPerson::Show() {
+  RefreshScenario();
+  PalimorScenario::Show();
+}

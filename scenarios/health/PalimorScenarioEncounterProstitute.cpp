@@ -1,0 +1,38 @@
+// A street encounter with a prostitute; drawn by the year's random draw, at most twice.
+#include "scenarios/health/PalimorScenarioEncounterProstitute.h"
+
+#include "engine/PalimorLife.h"
+#include "engine/PalimorReference.h"
+#include "engine/ScenarioKit.h"
+#include "model/PalimorSimHero.h"
+#include "scenarios/ScenarioModelStandIns.h"
+#include "scenarios/ScenarioPlaceholder.h"
+
+using Model = ScenarioModelStandIns;
+
+PalimorScenarioEncounterProstitute::PalimorScenarioEncounterProstitute() {
+  ExteriorTitle = "Encounter";
+}
+
+bool PalimorScenarioEncounterProstitute::ScenarioIsEligibleForRandomPush() {
+  const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
+  if (!life || !life->Hero) return false;
+  const PalimorSimHero& hero = *life->Hero;
+  const int presented = life->PresentedCountForScenario(kClassName);
+  return hero.Age > 17 && presented <= 1 && !Model::CurrentlyInPrison(hero) &&
+         !PalimorReference::KeepItClean();
+}
+
+void PalimorScenarioEncounterProstitute::RefreshScenario() {
+  ScenarioPlaceholder::Fill(*this, "Encounter", "A stranger approached you on the street.");
+  PalimorScenario::RefreshScenario();
+}
+
+void PalimorScenarioEncounterProstitute::ShowFromDerived() {
+  Show();
+}
+
+void PalimorScenarioEncounterProstitute::Show() {
+  RefreshScenario();
+  PalimorScenario::Show();
+}
