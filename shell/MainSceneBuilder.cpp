@@ -110,8 +110,8 @@ void MainSceneBuilder::BuildPictureLists(GameManager& game) {
 
   // Closes the panel on its first list; steps back one list when a nested list is open.
   game.BackButtonImages = std::make_shared<kestrum::PictureList>("BackButtonImages");
-  game.BackButtonImages->Add(kestrum::Picture::EmojiText("close", "âï¸"));
-  game.BackButtonImages->Add(kestrum::Picture::EmojiText("back", "â¬ï¸"));
+  game.BackButtonImages->Add(kestrum::Picture::EmojiText("close", "\xE2\x8F\xAC"));
+  game.BackButtonImages->Add(kestrum::Picture::EmojiText("back", "\xF0\x9F\x94\x99"));
 
   // 0 ticked, 1 not ticked.
   game.CheckboxImages = std::make_shared<kestrum::PictureList>("CheckboxImages");
