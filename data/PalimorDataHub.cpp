@@ -8,14 +8,35 @@
 #include "data/AssetCipher.h"
 #include "data/AssetRow.h"
 #include "data/CsvLines.h"
+#include "data/PalimorDataAnimal.h"
+#include "data/PalimorDataBirthCircumstance.h"
+#include "data/PalimorDataBodyPart.h"
+#include "data/PalimorDataBreakupScenario.h"
+#include "data/PalimorDataBullyScenario.h"
+#include "data/PalimorDataCarModel.h"
+#include "data/PalimorDataCarPart.h"
 #include "data/PalimorDataCareer.h"
+#include "data/PalimorDataChildBreakItem.h"
+#include "data/PalimorDataChildDemand.h"
 #include "data/PalimorDataCollege.h"
 #include "data/PalimorDataCompanyNameStructure.h"
 #include "data/PalimorDataCountry.h"
+#include "data/PalimorDataCruise.h"
+#include "data/PalimorDataDeathType.h"
 #include "data/PalimorDataDiseaseType.h"
 #include "data/PalimorDataDrug.h"
 #include "data/PalimorDataFood.h"
+#include "data/PalimorDataHookupScenario.h"
+#include "data/PalimorDataHouseType.h"
+#include "data/PalimorDataInsult.h"
 #include "data/PalimorDataMilitaryRank.h"
+#include "data/PalimorDataMovie.h"
+#include "data/PalimorDataNewsEvent.h"
+#include "data/PalimorDataPlasticSurgery.h"
+#include "data/PalimorDataWarScenario.h"
+#include "data/PalimorDataWeapon.h"
+#include "data/PalimorDataWeddingVenue.h"
+#include "data/PalimorDataWitchRemedy.h"
 #include "kestrum/BuildConfig.h"
 #include "platform/services/PlatformLog.h"
 #include "platform/services/ResourceLoader.h"
@@ -33,6 +54,28 @@ std::vector<std::shared_ptr<PalimorDataCompanyNameStructure>> PalimorDataHub::_c
 std::vector<std::string> PalimorDataHub::_companyNameColorSet;
 std::vector<std::string> PalimorDataHub::_companyNameTypeSet;
 std::vector<std::shared_ptr<PalimorDataDiseaseType>> PalimorDataHub::_diseaseTypeSet;
+std::vector<std::shared_ptr<PalimorDataBodyPart>> PalimorDataHub::_bodyPartSet;
+std::vector<std::shared_ptr<PalimorDataAnimal>> PalimorDataHub::_animalSet;
+std::vector<std::shared_ptr<PalimorDataInsult>> PalimorDataHub::_insultSet;
+std::vector<std::shared_ptr<PalimorDataDeathType>> PalimorDataHub::_deathSet;
+std::vector<std::shared_ptr<PalimorDataCarModel>> PalimorDataHub::_carModelSet;
+std::vector<std::shared_ptr<PalimorDataHouseType>> PalimorDataHub::_houseTypeSet;
+std::vector<std::string> PalimorDataHub::_pastimeSet;
+std::vector<std::shared_ptr<PalimorDataWitchRemedy>> PalimorDataHub::_witchRemedySet;
+std::vector<std::shared_ptr<PalimorDataPlasticSurgery>> PalimorDataHub::_plasticSurgerySet;
+std::vector<std::shared_ptr<PalimorDataWeddingVenue>> PalimorDataHub::_weddingVenueSet;
+std::vector<std::shared_ptr<PalimorDataCruise>> PalimorDataHub::_cruiseSet;
+std::vector<std::shared_ptr<PalimorDataCarPart>> PalimorDataHub::_carPartSet;
+std::vector<std::shared_ptr<PalimorDataMovie>> PalimorDataHub::_movieSet;
+std::vector<std::shared_ptr<PalimorDataChildDemand>> PalimorDataHub::_childDemandSet;
+std::vector<std::shared_ptr<PalimorDataChildBreakItem>> PalimorDataHub::_childBreakItemSet;
+std::vector<std::shared_ptr<PalimorDataWeapon>> PalimorDataHub::_weaponSet;
+std::vector<std::shared_ptr<PalimorDataBullyScenario>> PalimorDataHub::_bullyScenarioSet;
+std::vector<std::shared_ptr<PalimorDataHookupScenario>> PalimorDataHub::_hookupScenarioSet;
+std::vector<std::shared_ptr<PalimorDataBreakupScenario>> PalimorDataHub::_breakupScenarioSet;
+std::vector<std::shared_ptr<PalimorDataNewsEvent>> PalimorDataHub::_newsEventSet;
+std::vector<std::shared_ptr<PalimorDataWarScenario>> PalimorDataHub::_warScenarioSet;
+std::vector<std::shared_ptr<PalimorDataBirthCircumstance>> PalimorDataHub::_birthCircumstanceSet;
 
 namespace {
 
@@ -75,53 +118,61 @@ std::shared_ptr<const kestrum::SystemInfo> PalimorDataHub::CurrentSystemInfo() {
 }
 
 const std::vector<PalimorDataHub::AssetEntry>& PalimorDataHub::AssetTable() {
-  // Sets without a loader yet carry only their names.
+  // Each entry's three functions: the lazy accessor, the size now, and the emptying.
+#define KESTRUM_SET(list, accessor) [] { accessor(); }, [] { return list.size(); }, [] { list.clear(); }
   static const std::vector<AssetEntry> table = {
-      {"ENC_countries", "_countrySet", "PalimorDataCountry", true, [] { Countries(); },
-       [] { return _countrySet.size(); }, [] { _countrySet.clear(); }},
+      {"ENC_countries", "_countrySet", "PalimorDataCountry", true, KESTRUM_SET(_countrySet, Countries)},
       {"ENC_names", "", "", true},
-      {"ENC_body-parts", "_bodyPartSet", "PalimorDataBodyPart", true},
-      {"ENC_drugs", "_drugSet", "PalimorDataDrug", true, [] { Drugs(); }, [] { return _drugSet.size(); },
-       [] { _drugSet.clear(); }},
-      {"ENC_animals", "_animalSet", "PalimorDataAnimal", true},
-      {"ENC_insults", "_insultSet", "PalimorDataInsult", true},
-      {"ENC_food", "_foodSet", "PalimorDataFood", true, [] { Foods(); }, [] { return _foodSet.size(); },
-       [] { _foodSet.clear(); }},
-      {"ENC_colleges", "_collegeSet", "PalimorDataCollege", true, [] { Colleges(); },
-       [] { return _collegeSet.size(); }, [] { _collegeSet.clear(); }},
-      {"ENC_military-ranks", "_militarySet", "PalimorDataMilitaryRank", true, [] { MilitaryRanks(); },
-       [] { return _militarySet.size(); }, [] { _militarySet.clear(); }},
-      {"ENC_death-types", "_deathSet", "PalimorDataDeathType", true},
-      {"ENC_careers", "_careerSet", "PalimorDataCareer", true, [] { Careers(); },
-       [] { return _careerSet.size(); }, [] { _careerSet.clear(); }},
+      {"ENC_body-parts", "_bodyPartSet", "PalimorDataBodyPart", true, KESTRUM_SET(_bodyPartSet, BodyParts)},
+      {"ENC_drugs", "_drugSet", "PalimorDataDrug", true, KESTRUM_SET(_drugSet, Drugs)},
+      {"ENC_animals", "_animalSet", "PalimorDataAnimal", true, KESTRUM_SET(_animalSet, Animals)},
+      {"ENC_insults", "_insultSet", "PalimorDataInsult", true, KESTRUM_SET(_insultSet, Insults)},
+      {"ENC_food", "_foodSet", "PalimorDataFood", true, KESTRUM_SET(_foodSet, Foods)},
+      {"ENC_colleges", "_collegeSet", "PalimorDataCollege", true, KESTRUM_SET(_collegeSet, Colleges)},
+      {"ENC_military-ranks", "_militarySet", "PalimorDataMilitaryRank", true,
+       KESTRUM_SET(_militarySet, MilitaryRanks)},
+      {"ENC_death-types", "_deathSet", "PalimorDataDeathType", true, KESTRUM_SET(_deathSet, Deaths)},
+      {"ENC_careers", "_careerSet", "PalimorDataCareer", true, KESTRUM_SET(_careerSet, Careers)},
       {"ENC_company-name-structure", "_companyNameStructureSet", "PalimorDataCompanyNameStructure", true,
-       [] { CompanyNameStructures(); }, [] { return _companyNameStructureSet.size(); },
-       [] { _companyNameStructureSet.clear(); }},
-      {"ENC_company-name-color", "_companyNameColorSet", "text", true, [] { CompanyNameColors(); },
-       [] { return _companyNameColorSet.size(); }, [] { _companyNameColorSet.clear(); }},
-      {"ENC_company-name-type", "_companyNameTypeSet", "text", true, [] { CompanyNameTypes(); },
-       [] { return _companyNameTypeSet.size(); }, [] { _companyNameTypeSet.clear(); }},
-      {"ENC_car-models", "_carModelSet", "PalimorDataCarModel", true},
-      {"ENC_house-types", "_houseTypeSet", "PalimorDataHouseType", true},
-      {"ENC_disease-types", "_diseaseTypeSet", "PalimorDataDiseaseType", true, [] { DiseaseTypes(); },
-       [] { return _diseaseTypeSet.size(); }, [] { _diseaseTypeSet.clear(); }},
-      {"ENC_pastimes", "_pastimeSet", "text", true},
-      {"ENC_witch-remedies", "_witchRemedySet", "PalimorDataWitchRemedy", true},
-      {"ENC_plastic-surgeries", "_plasticSurgerySet", "PalimorDataPlasticSurgery", true},
-      {"ENC_wedding-venues", "_weddingVenueSet", "PalimorDataWeddingVenue", true},
-      {"ENC_cruises", "_cruiseSet", "PalimorDataCruise", true},
-      {"vrk_car-parts", "_carPartSet", "PalimorDataCarPart", false},
-      {"ENC_movies", "_movieSet", "PalimorDataMovie", true},
-      {"ENC_child-demands", "_childDemandSet", "PalimorDataChildDemand", true},
-      {"ENC_child-break-items", "_childBreakItemSet", "PalimorDataChildBreakItem", true},
-      {"ENC_weapons", "_weaponSet", "PalimorDataWeapon", true},
-      {"ENC_bully-scenarios", "_bullyScenarioSet", "PalimorDataBullyScenario", true},
-      {"ENC_hookup-scenarios", "_hookupScenarioSet", "PalimorDataHookupScenario", true},
-      {"ENC_breakup-scenarios", "_breakupScenarioSet", "PalimorDataBreakupScenario", true},
-      {"ENC_war-scenarios", "_warScenarioSet", "PalimorDataWarScenario", true},
-      {"ENC_news-events", "_newsEventSet", "PalimorDataNewsEvent", true},
-      {"ENC_birth-circumstances", "_birthCircumstanceSet", "PalimorDataBirthCircumstance", true},
+       KESTRUM_SET(_companyNameStructureSet, CompanyNameStructures)},
+      {"ENC_company-name-color", "_companyNameColorSet", "text", true,
+       KESTRUM_SET(_companyNameColorSet, CompanyNameColors)},
+      {"ENC_company-name-type", "_companyNameTypeSet", "text", true,
+       KESTRUM_SET(_companyNameTypeSet, CompanyNameTypes)},
+      {"ENC_car-models", "_carModelSet", "PalimorDataCarModel", true, KESTRUM_SET(_carModelSet, CarModels)},
+      {"ENC_house-types", "_houseTypeSet", "PalimorDataHouseType", true,
+       KESTRUM_SET(_houseTypeSet, HouseTypes)},
+      {"ENC_disease-types", "_diseaseTypeSet", "PalimorDataDiseaseType", true,
+       KESTRUM_SET(_diseaseTypeSet, DiseaseTypes)},
+      {"ENC_pastimes", "_pastimeSet", "text", true, KESTRUM_SET(_pastimeSet, Pastimes)},
+      {"ENC_witch-remedies", "_witchRemedySet", "PalimorDataWitchRemedy", true,
+       KESTRUM_SET(_witchRemedySet, WitchRemedies)},
+      {"ENC_plastic-surgeries", "_plasticSurgerySet", "PalimorDataPlasticSurgery", true,
+       KESTRUM_SET(_plasticSurgerySet, PlasticSurgeries)},
+      {"ENC_wedding-venues", "_weddingVenueSet", "PalimorDataWeddingVenue", true,
+       KESTRUM_SET(_weddingVenueSet, WeddingVenues)},
+      {"ENC_cruises", "_cruiseSet", "PalimorDataCruise", true, KESTRUM_SET(_cruiseSet, Cruises)},
+      {"vrk_car-parts", "_carPartSet", "PalimorDataCarPart", false, KESTRUM_SET(_carPartSet, CarParts)},
+      {"ENC_movies", "_movieSet", "PalimorDataMovie", true, KESTRUM_SET(_movieSet, Movies)},
+      {"ENC_child-demands", "_childDemandSet", "PalimorDataChildDemand", true,
+       KESTRUM_SET(_childDemandSet, ChildDemands)},
+      {"ENC_child-break-items", "_childBreakItemSet", "PalimorDataChildBreakItem", true,
+       KESTRUM_SET(_childBreakItemSet, ChildBreakItems)},
+      {"ENC_weapons", "_weaponSet", "PalimorDataWeapon", true, KESTRUM_SET(_weaponSet, Weapons)},
+      {"ENC_bully-scenarios", "_bullyScenarioSet", "PalimorDataBullyScenario", true,
+       KESTRUM_SET(_bullyScenarioSet, BullyScenarios)},
+      {"ENC_hookup-scenarios", "_hookupScenarioSet", "PalimorDataHookupScenario", true,
+       KESTRUM_SET(_hookupScenarioSet, HookupScenarios)},
+      {"ENC_breakup-scenarios", "_breakupScenarioSet", "PalimorDataBreakupScenario", true,
+       KESTRUM_SET(_breakupScenarioSet, BreakupScenarios)},
+      {"ENC_war-scenarios", "_warScenarioSet", "PalimorDataWarScenario", true,
+       KESTRUM_SET(_warScenarioSet, WarScenarios)},
+      {"ENC_news-events", "_newsEventSet", "PalimorDataNewsEvent", true,
+       KESTRUM_SET(_newsEventSet, NewsEvents)},
+      {"ENC_birth-circumstances", "_birthCircumstanceSet", "PalimorDataBirthCircumstance", true,
+       KESTRUM_SET(_birthCircumstanceSet, BirthCircumstances)},
   };
+#undef KESTRUM_SET
   return table;
 }
 
@@ -189,6 +240,27 @@ void PalimorDataHub::ForEachRecordLine(const std::string& assetName,
                                        const std::function<void(AssetRow&)>& fill) {
   const auto text = ReadAssetText(assetName);
   if (text) ForEachRecordLine(assetName, *text, fill);
+}
+
+void PalimorDataHub::ForEachMultiLineRecord(const std::string& assetName, std::string_view text,
+                                            const std::function<void(AssetRow&)>& fill) {
+  const std::vector<std::string_view> records = CsvLines::SplitLinesOutsideQuotes(text);
+  int lineNumber = 1;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const int firstLine = lineNumber;
+    for (char c : records[i])
+      lineNumber += (c == '\n');
+    ++lineNumber;
+    // Record 0 is the header, whatever it holds.
+    if (i == 0 || CsvLines::Trim(records[i]).empty()) continue;
+    AssetRow row(assetName, firstLine, records[i], &Problems());
+    fill(row);
+  }
+}
+
+bool PalimorDataHub::IsDebugBuild() {
+  const auto info = CurrentSystemInfo();
+  return info ? info->IsDebugBuild() : kestrum::build::kDebugBuild;
 }
 
 kestrum::RandomGenerator& PalimorDataHub::Rng() {

@@ -2,7 +2,8 @@
 // first time a lookup needs it and kept for the run; every lookup and weighted pick is static.
 //
 // [SECTION] assets and reading   [SECTION] countries   [SECTION] careers   [SECTION] health
-// [SECTION] schools, military and companies
+// [SECTION] schools, military and companies   [SECTION] cars   [SECTION] flavour texts
+// [SECTION] deaths and bodies   [SECTION] houses and travel   [SECTION] word lists
 #pragma once
 
 #include <cstdint>
@@ -22,14 +23,36 @@ class SystemInfo;
 }  // namespace kestrum
 
 class AssetRow;
+class PalimorDataAnimal;
+class PalimorDataBirthCircumstance;
+class PalimorDataBodyPart;
+class PalimorDataBreakupScenario;
+class PalimorDataBullyScenario;
+class PalimorDataCarModel;
+class PalimorDataCarPart;
 class PalimorDataCareer;
+class PalimorDataChildBreakItem;
+class PalimorDataChildDemand;
 class PalimorDataCollege;
 class PalimorDataCompanyNameStructure;
 class PalimorDataCountry;
+class PalimorDataCruise;
+class PalimorDataDeathType;
 class PalimorDataDiseaseType;
 class PalimorDataDrug;
 class PalimorDataFood;
+class PalimorDataHookupScenario;
+class PalimorDataHouseType;
+class PalimorDataInsult;
 class PalimorDataMilitaryRank;
+class PalimorDataMovie;
+class PalimorDataNewsEvent;
+class PalimorDataPlasticSurgery;
+class PalimorDataStreetPerson;
+class PalimorDataWarScenario;
+class PalimorDataWeapon;
+class PalimorDataWeddingVenue;
+class PalimorDataWitchRemedy;
 
 class PalimorDataHub {
  public:
@@ -39,9 +62,9 @@ class PalimorDataHub {
   // [SECTION] assets and reading
   // ---------------------------------------------------------------------------------------------
 
-  // One entry of the asset table: asset name -> list -> record. A set whose loader is not built
-  // yet has no functions; adding a set is its record, its list with its loader and lazy accessor,
-  // and these three functions here.
+  // One entry of the asset table: asset name -> list -> record. Only the names asset, read into the
+  // countries, has no functions; adding a set is its record, its list with its loader and lazy
+  // accessor, and these three functions here.
   struct AssetEntry {
     std::string_view AssetName;
     std::string_view ListName;    // empty for the names asset, which is read into the countries
@@ -206,12 +229,169 @@ class PalimorDataHub {
   static const std::vector<std::string>& GetCompanyNameColors();
   static const std::vector<std::string>& GetCompanyNameTypes();
 
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] cars: models, parts, colours, types, accident text
+  // ---------------------------------------------------------------------------------------------
+
+  // Cheaper models stand more often in the draw (5 times up to $30,000 ... once above $100,000).
+  // None when there is no model.
+  static std::shared_ptr<PalimorDataCarModel> GetRandomCarModel();
+  // First exact match of both; nothing in the game calls it.
+  static std::shared_ptr<PalimorDataCarModel> GetCarModelForMakeAndModel(const std::string& make,
+                                                                         const std::string& model);
+  static const std::vector<std::shared_ptr<PalimorDataCarModel>>& GetAllCarModels();
+  // A CAR_COLOR that suits the body type; white for a number outside 1..8, without a draw.
+  static int GetRandomColorForCarType(int carType);
+  // Empty text outside 1..21.
+  static std::string GetStringForCarColor(int color);
+  // Empty text outside 1..8.
+  static std::string GetStringForCarType(int carType);
+  // `numSentences` lines "<pronoun> <body part> is <verb>." for a victim of that gender, each with its
+  // own body part and verb, joined by line feeds; "<pronoun>" stays for the caller. Fewer lines when
+  // the body parts or verbs run out.
+  static std::string GetAccidentStringWithSentencesAndGenderVictim(int numSentences, int gender);
+  static std::string GetRandomAccidentVerb();
+  static const std::vector<std::string>& AccidentVerbs();
+  // Weighted by BreakCommonnessScore; none when no part can break.
+  static std::shared_ptr<PalimorDataCarPart> GetRandomCarPartToBreak();
+  // First exact match; nothing in the game calls it.
+  static std::shared_ptr<PalimorDataCarPart> GetCarPartForName(const std::string& name);
+  static const std::vector<std::shared_ptr<PalimorDataCarPart>>& GetAllCarParts();
+
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] flavour texts: animals, births, break-ups, bullies, children, insults, news, wars,
+  // weapons, hook-ups
+  // ---------------------------------------------------------------------------------------------
+  // The uniform picks return none (or empty text) when nothing fits.
+
+  static std::shared_ptr<PalimorDataAnimal> GetRandomAnimal();
+  // Exact, letter case included; none when no animal bears the name.
+  static std::shared_ptr<PalimorDataAnimal> GetAnimalForName(const std::string& name);
+  static const std::vector<std::shared_ptr<PalimorDataAnimal>>& GetAllAnimals();
+  // Weighted by commonness class; only clean ones in clean mode, and in a release build before the
+  // first completed life.
+  static std::shared_ptr<PalimorDataBirthCircumstance> GetRandomBirthCircumstance();
+  static const std::vector<std::shared_ptr<PalimorDataBirthCircumstance>>& GetAllBirthCircumstances();
+  // Uniform among those of the gender or of gender 2.
+  static std::shared_ptr<PalimorDataBullyScenario> GetRandomBullyScenarioForGender(int gender);
+  static std::shared_ptr<PalimorDataBreakupScenario> GetRandomBreakupScenarioForGender(int gender);
+  // The same, and only clean ones in clean mode.
+  static std::shared_ptr<PalimorDataHookupScenario> GetRandomHookupScenarioForGender(int gender);
+  static const std::vector<std::shared_ptr<PalimorDataBullyScenario>>& GetAllBullyScenarios();
+  static const std::vector<std::shared_ptr<PalimorDataBreakupScenario>>& GetAllBreakupScenarios();
+  static const std::vector<std::shared_ptr<PalimorDataHookupScenario>>& GetAllHookupScenarios();
+  static std::shared_ptr<PalimorDataChildBreakItem> GetRandomChildBreakItem();
+  static const std::vector<std::shared_ptr<PalimorDataChildBreakItem>>& GetAllChildBreakItems();
+  // From the first record of the age: a girl's wish for any gender but 0. Empty text (and an amount
+  // of 0) for an age without a record.
+  static std::string GetChildDemandForAgeAndGender(int age, int gender);
+  static int GetChildDemandAmountForAge(int age);
+  static const std::vector<std::shared_ptr<PalimorDataChildDemand>>& GetAllChildDemands();
+  // Gender 0 takes insults of gender 0 or 2, gender 1 of 1 or 2, gender 2 only of 2; only clean ones
+  // in clean mode (always, for the clean pick).
+  static std::string GetRandomInsultForGender(int gender);
+  static std::string GetRandomCleanInsultForGender(int gender);
+  static const std::vector<std::shared_ptr<PalimorDataInsult>>& GetAllInsults();
+  static std::shared_ptr<PalimorDataNewsEvent> GetRandomNewsEvent();
+  static const std::vector<std::shared_ptr<PalimorDataNewsEvent>>& GetAllNewsEvents();
+  static std::shared_ptr<PalimorDataWarScenario> GetRandomWarScenarioForStage(int stage);
+  static const std::vector<std::shared_ptr<PalimorDataWarScenario>>& GetAllWarScenarios();
+  // Any weapon, or one found in prison.
+  static std::shared_ptr<PalimorDataWeapon> GetRandomAssaultWeaponAndIsInPrison(bool inPrison);
+  static const std::vector<std::shared_ptr<PalimorDataWeapon>>& GetAllWeapons();
+
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] deaths and bodies: death sentences, body parts, plastic surgeries, witch remedies
+  // ---------------------------------------------------------------------------------------------
+
+  // A sentence of the kind, "<pronoun>" left in it, "<drug>" and "<body part>" filled; kind 3 is
+  // always "<pronoun> was murdered.". Empty text when no sentence of the kind can be drawn.
+  static std::string GetDescriptiveDeathForDeathType(int deathType);
+  static const std::vector<std::shared_ptr<PalimorDataDeathType>>& GetAllDeathTypes();
+  // Names as stored, of that gender or of everyone; empty text when none fits.
+  static std::string GetRandomDiseasedBodyPartForGender(int gender);
+  static std::string GetRandomAssaultableBodyPartForGender(int gender);
+  // Letter case ignored; the last of equal names wins.
+  static std::shared_ptr<PalimorDataBodyPart> GetBodyPartForString(const std::string& bodyPartString);
+  static const std::vector<std::shared_ptr<PalimorDataBodyPart>>& GetAllBodyParts();
+  // A new list of the procedures of the gender or of everyone, by procedure name.
+  static std::vector<std::shared_ptr<PalimorDataPlasticSurgery>> GetPlasticSurgeryArrayForGender(int gender);
+  // Letter case ignored, of the gender or of everyone; the last match wins. Nothing in the game calls it.
+  static std::shared_ptr<PalimorDataPlasticSurgery> GetPlasticSurgeryForProcedureStringAndGender(
+      const std::string& procedure, int gender);
+  // First exact match; nothing in the game calls it.
+  static std::shared_ptr<PalimorDataPlasticSurgery> GetPlasticSurgeryForProcedureString(
+      const std::string& procedure);
+  static const std::vector<std::shared_ptr<PalimorDataPlasticSurgery>>& GetAllPlasticSurgeries();
+  // A uniform remedy whose shared record gets a fresh price factor of 1 to 100.
+  static std::shared_ptr<PalimorDataWitchRemedy> GetRandomWitchRemedy();
+  // First exact match; nothing in the game calls it.
+  static std::shared_ptr<PalimorDataWitchRemedy> GetWitchRemedyForName(const std::string& name);
+  static const std::vector<std::shared_ptr<PalimorDataWitchRemedy>>& GetAllWitchRemedies();
+
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] houses and travel: house types, cruises, wedding venues, movies, pastimes
+  // ---------------------------------------------------------------------------------------------
+
+  // Weighted by commonness, by name: the first kind of the drawn name.
+  static std::shared_ptr<PalimorDataHouseType> GetRandomHouseType();
+  // First exact match; nothing in the game calls it.
+  static std::shared_ptr<PalimorDataHouseType> GetHouseTypeForName(const std::string& name);
+  static const std::vector<std::shared_ptr<PalimorDataHouseType>>& GetAllHouseTypes();
+  static std::shared_ptr<PalimorDataCruise> GetRandomCruise();
+  static const std::vector<std::shared_ptr<PalimorDataCruise>>& GetAllCruises();
+  static std::shared_ptr<PalimorDataWeddingVenue> GetRandomWeddingVenue();
+  static const std::vector<std::shared_ptr<PalimorDataWeddingVenue>>& GetAllWeddingVenues();
+  static std::shared_ptr<PalimorDataMovie> GetRandomNonChildrenMovie();
+  static std::shared_ptr<PalimorDataMovie> GetRandomMovieForChildren();
+  static const std::vector<std::shared_ptr<PalimorDataMovie>>& GetAllMovies();
+  static std::string GetRandomPastime();
+  static const std::vector<std::string>& GetAllPastimes();
+
+  // ---------------------------------------------------------------------------------------------
+  // [SECTION] word lists: street persons, quarrels, encounters, crimes, assault text
+  // ---------------------------------------------------------------------------------------------
+  // Texts with "<pronoun>" leave it for the caller.
+
+  static std::shared_ptr<PalimorDataStreetPerson> GetRandomStreetPersonInNeed(bool inNeed);
+  static std::string GetRandomActionForStreetPersonInNeed(bool inNeed);
+  // Gender 1 the female words, any other gender the male words.
+  static std::string GetRandomProstituteTermForGender(int gender);
+  static std::string GetRandomProstituteAction();
+  static std::string GetRandomEmotion();
+  static std::string GetRandomFoundObject();
+  static std::string GetRandomArguerAction();
+  static std::string GetRandomArgueeAction();
+  static std::string GetRandomCircumstance();
+  static std::string GetRandomGrossTaste();
+  // Two of the sentences only for gender 1.
+  static std::string GetRandomCoworkerReactionToBossSocializeForGender(int gender);
+  static std::string GetRandomSmuggleMedium();
+  static std::string GetRandomCrimeToWitness();
+  // CRIME_TYPE 1..12; empty text otherwise.
+  static std::string GetStringForCrime(int crimeType);
+  static std::string GetRandomAssaultVerb();
+  static const std::vector<std::string>& AssaultVerbs();
+  // `numSentences` lines "{attacker} {verb} {attackee} {part}.", each with a verb and a body part of
+  // the victim's gender not used before in the text; the weapon's verb on every line when a weapon
+  // is given. Fewer lines when the verbs or body parts run out.
+  static std::string
+  GetAssaultStringWithSentencesAndGenderVictimAndAttackerPronounAndAttackeePronounAndWeapon(
+      int numSentences, int gender, const std::string& attackerProunoun, const std::string& attackeePronoun,
+      const std::shared_ptr<PalimorDataWeapon>& weapon);
+
  private:
   // Runs `fill` for every record line of the asset's plain text (the header skipped), in order.
   static void ForEachRecordLine(const std::string& assetName, std::string_view text,
                                 const std::function<void(AssetRow&)>& fill);
   // The same, reading the asset first; nothing happens when it cannot be read.
   static void ForEachRecordLine(const std::string& assetName, const std::function<void(AssetRow&)>& fill);
+  // For the plain asset whose quoted cells may span lines: the records are cut at line feeds
+  // outside quotes. Blank records (a trailing line feed, an empty line) are passed over.
+  static void ForEachMultiLineRecord(const std::string& assetName, std::string_view text,
+                                     const std::function<void(AssetRow&)>& fill);
+  // Whether this build or device is a debug one: the system facts' flag, else the build's.
+  static bool IsDebugBuild();
   static void Report(AssetProblem problem);
   // The system facts given by SetSystemInfo; null when none were given.
   static std::shared_ptr<const kestrum::SystemInfo> CurrentSystemInfo();
@@ -226,6 +406,28 @@ class PalimorDataHub {
   static void LoadCompanyNameStructureSet();
   static void LoadCompanyNameColorSet();
   static void LoadCompanyNameTypeSet();
+  static void LoadCarModelSet();
+  static void LoadCarPartSet();
+  static void LoadAnimalSet();
+  static void LoadBirthCircumstanceSet();
+  static void LoadBreakupScenarioSet();
+  static void LoadBullyScenarioSet();
+  static void LoadChildBreakItemSet();
+  static void LoadChildDemandSet();
+  static void LoadInsultSet();
+  static void LoadNewsEventSet();
+  static void LoadWarScenarioSet();
+  static void LoadWeaponSet();
+  static void LoadHookupScenarioSet();
+  static void LoadBodyPartSet();
+  static void LoadDeathSet();
+  static void LoadPlasticSurgerySet();
+  static void LoadWitchRemedySet();
+  static void LoadHouseTypeSet();
+  static void LoadCruiseSet();
+  static void LoadWeddingVenueSet();
+  static void LoadMovieSet();
+  static void LoadPastimeSet();
 
   static const std::vector<std::shared_ptr<PalimorDataCountry>>& Countries();
   static const std::vector<std::shared_ptr<PalimorDataCareer>>& Careers();
@@ -237,6 +439,28 @@ class PalimorDataHub {
   static const std::vector<std::shared_ptr<PalimorDataCompanyNameStructure>>& CompanyNameStructures();
   static const std::vector<std::string>& CompanyNameColors();
   static const std::vector<std::string>& CompanyNameTypes();
+  static const std::vector<std::shared_ptr<PalimorDataCarModel>>& CarModels();
+  static const std::vector<std::shared_ptr<PalimorDataCarPart>>& CarParts();
+  static const std::vector<std::shared_ptr<PalimorDataAnimal>>& Animals();
+  static const std::vector<std::shared_ptr<PalimorDataBirthCircumstance>>& BirthCircumstances();
+  static const std::vector<std::shared_ptr<PalimorDataBreakupScenario>>& BreakupScenarios();
+  static const std::vector<std::shared_ptr<PalimorDataBullyScenario>>& BullyScenarios();
+  static const std::vector<std::shared_ptr<PalimorDataChildBreakItem>>& ChildBreakItems();
+  static const std::vector<std::shared_ptr<PalimorDataChildDemand>>& ChildDemands();
+  static const std::vector<std::shared_ptr<PalimorDataInsult>>& Insults();
+  static const std::vector<std::shared_ptr<PalimorDataNewsEvent>>& NewsEvents();
+  static const std::vector<std::shared_ptr<PalimorDataWarScenario>>& WarScenarios();
+  static const std::vector<std::shared_ptr<PalimorDataWeapon>>& Weapons();
+  static const std::vector<std::shared_ptr<PalimorDataHookupScenario>>& HookupScenarios();
+  static const std::vector<std::shared_ptr<PalimorDataBodyPart>>& BodyParts();
+  static const std::vector<std::shared_ptr<PalimorDataDeathType>>& Deaths();
+  static const std::vector<std::shared_ptr<PalimorDataPlasticSurgery>>& PlasticSurgeries();
+  static const std::vector<std::shared_ptr<PalimorDataWitchRemedy>>& WitchRemedies();
+  static const std::vector<std::shared_ptr<PalimorDataHouseType>>& HouseTypes();
+  static const std::vector<std::shared_ptr<PalimorDataCruise>>& Cruises();
+  static const std::vector<std::shared_ptr<PalimorDataWeddingVenue>>& WeddingVenues();
+  static const std::vector<std::shared_ptr<PalimorDataMovie>>& Movies();
+  static const std::vector<std::string>& Pastimes();
 
   static std::vector<std::shared_ptr<PalimorDataCountry>> _countrySet;
   static std::vector<std::shared_ptr<PalimorDataDrug>> _drugSet;
@@ -248,4 +472,26 @@ class PalimorDataHub {
   static std::vector<std::string> _companyNameColorSet;
   static std::vector<std::string> _companyNameTypeSet;
   static std::vector<std::shared_ptr<PalimorDataDiseaseType>> _diseaseTypeSet;
+  static std::vector<std::shared_ptr<PalimorDataBodyPart>> _bodyPartSet;
+  static std::vector<std::shared_ptr<PalimorDataAnimal>> _animalSet;
+  static std::vector<std::shared_ptr<PalimorDataInsult>> _insultSet;
+  static std::vector<std::shared_ptr<PalimorDataDeathType>> _deathSet;
+  static std::vector<std::shared_ptr<PalimorDataCarModel>> _carModelSet;
+  static std::vector<std::shared_ptr<PalimorDataHouseType>> _houseTypeSet;
+  static std::vector<std::string> _pastimeSet;
+  static std::vector<std::shared_ptr<PalimorDataWitchRemedy>> _witchRemedySet;
+  static std::vector<std::shared_ptr<PalimorDataPlasticSurgery>> _plasticSurgerySet;
+  static std::vector<std::shared_ptr<PalimorDataWeddingVenue>> _weddingVenueSet;
+  static std::vector<std::shared_ptr<PalimorDataCruise>> _cruiseSet;
+  static std::vector<std::shared_ptr<PalimorDataCarPart>> _carPartSet;
+  static std::vector<std::shared_ptr<PalimorDataMovie>> _movieSet;
+  static std::vector<std::shared_ptr<PalimorDataChildDemand>> _childDemandSet;
+  static std::vector<std::shared_ptr<PalimorDataChildBreakItem>> _childBreakItemSet;
+  static std::vector<std::shared_ptr<PalimorDataWeapon>> _weaponSet;
+  static std::vector<std::shared_ptr<PalimorDataBullyScenario>> _bullyScenarioSet;
+  static std::vector<std::shared_ptr<PalimorDataHookupScenario>> _hookupScenarioSet;
+  static std::vector<std::shared_ptr<PalimorDataBreakupScenario>> _breakupScenarioSet;
+  static std::vector<std::shared_ptr<PalimorDataNewsEvent>> _newsEventSet;
+  static std::vector<std::shared_ptr<PalimorDataWarScenario>> _warScenarioSet;
+  static std::vector<std::shared_ptr<PalimorDataBirthCircumstance>> _birthCircumstanceSet;
 };

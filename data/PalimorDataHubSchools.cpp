@@ -1,7 +1,6 @@
 // Colleges, military grades and company names: their loaders and lookups, and the fixed school and
 // military vocabularies.
 #include <array>
-#include <optional>
 
 #include "data/AssetRow.h"
 #include "data/CsvLines.h"
@@ -10,6 +9,7 @@
 #include "data/PalimorDataCountry.h"
 #include "data/PalimorDataHub.h"
 #include "data/PalimorDataMilitaryRank.h"
+#include "data/TemplateFiller.h"
 #include "model/OccupationTypes.h"
 #include "model/PalimorSimPersonName.h"
 
@@ -72,15 +72,6 @@ constexpr std::array<const char*, kTokenCount> kTokens = {"<first name> <surname
                                                           "<city>",
                                                           "<color>",
                                                           "<type>"};
-
-std::optional<NameToken> TokenAt(const std::string& text, size_t at) {
-  for (size_t t = 0; t < kTokenCount; ++t) {
-    if (text.compare(at, std::char_traits<char>::length(kTokens[t]), kTokens[t]) == 0) {
-      return static_cast<NameToken>(t);
-    }
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -323,49 +314,33 @@ std::string PalimorDataHub::GetRandomCompanyNameForCompanyTypeInCity(
   if (name.find("<suffix>") != std::string::npos)
     name = ReplaceAll(name, "<suffix>", DrawFrom(structure->SuffixArray));
 
-  // Which of the remaining tokens the name holds, read once.
-  std::array<bool, kTokenCount> present{};
-  for (size_t at = name.find('<'); at != std::string::npos; at = name.find('<', at + 1)) {
-    if (const auto token = TokenAt(name, at)) {
-      present[*token] = true;
-      at += std::char_traits<char>::length(kTokens[*token]) - 1;
-    }
-  }
+  TemplateFiller filler(name, std::vector<std::string>(kTokens.begin(), kTokens.end()));
+  auto present = [&](NameToken token) { return filler.Has(kTokens[token]); };
   // One value per token, drawn in token order.
   std::array<std::string, kTokenCount> values;
   if (country) {
-    if (present[kFullName]) {
+    if (present(kFullName)) {
       values[kFullName] =
           country->GetRandomFullPersonNameOfGenderAndCanBeCustomAndBlockFromFutureUse(2, true, false)
               ->FullName();
     }
-    if (present[kSurname]) values[kSurname] = country->GetRandomLastNameAndCanBeCustom(true);
-    if (present[kSurname2]) values[kSurname2] = country->GetRandomLastNameAndCanBeCustom(true);
-    if (present[kSurnamePossessive])
+    if (present(kSurname)) values[kSurname] = country->GetRandomLastNameAndCanBeCustom(true);
+    if (present(kSurname2)) values[kSurname2] = country->GetRandomLastNameAndCanBeCustom(true);
+    if (present(kSurnamePossessive))
       values[kSurnamePossessive] = country->GetRandomLastNameAndCanBeCustom(true) + "'s";
-    if (present[kFirstNamePossessive]) {
+    if (present(kFirstNamePossessive)) {
       const auto person =
           country->GetRandomFullPersonNameOfGenderAndCanBeCustomAndBlockFromFutureUse(2, true, false);
       values[kFirstNamePossessive] = (person->IsCustom ? person->FullName() : person->FirstName) + "'s";
     }
-    if (present[kFirstName]) values[kFirstName] = country->GetRandomFirstNameForGender(2);
+    if (present(kFirstName)) values[kFirstName] = country->GetRandomFirstNameForGender(2);
   }
   values[kCity] = city;
-  if (present[kColor]) values[kColor] = DrawFrom(colors);
-  if (present[kType]) values[kType] = DrawFrom(kinds);
+  if (present(kColor)) values[kColor] = DrawFrom(colors);
+  if (present(kType)) values[kType] = DrawFrom(kinds);
 
   // Filled in one pass, so a name the player typed is never read again for tokens.
-  std::string result;
-  result.reserve(name.size() + 32);
-  size_t at = 0;
-  while (at < name.size()) {
-    const auto token = name[at] == '<' ? TokenAt(name, at) : std::nullopt;
-    if (token) {
-      result += values[*token];
-      at += std::char_traits<char>::length(kTokens[*token]);
-    } else {
-      result += name[at++];
-    }
-  }
-  return result;
+  for (size_t token = 0; token < kTokenCount; ++token)
+    filler.Set(kTokens[token], std::move(values[token]));
+  return filler.Result();
 }

@@ -37,6 +37,8 @@ public:
     MessagePackWriter& m_writer;
   };
 
+  // Room for that many bytes in one allocation, for a caller that knows roughly how much comes.
+  void Reserve(size_t bytes) { m_bytes.reserve(bytes); }
   const std::string& Bytes() const { return m_bytes; }
   std::string TakeBytes() { return std::move(m_bytes); }
 

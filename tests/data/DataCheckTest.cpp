@@ -10,17 +10,41 @@
 #include <set>
 
 #include "data/CsvLines.h"
+#include "data/PalimorDataAnimal.h"
+#include "data/PalimorDataBirthCircumstance.h"
+#include "data/PalimorDataBodyPart.h"
+#include "data/PalimorDataBreakupScenario.h"
+#include "data/PalimorDataBullyScenario.h"
+#include "data/PalimorDataCarModel.h"
+#include "data/PalimorDataCarPart.h"
 #include "data/PalimorDataCareer.h"
+#include "data/PalimorDataChildBreakItem.h"
+#include "data/PalimorDataChildDemand.h"
 #include "data/PalimorDataCollege.h"
 #include "data/PalimorDataCompanyNameStructure.h"
 #include "data/PalimorDataCountry.h"
+#include "data/PalimorDataCruise.h"
+#include "data/PalimorDataDeathType.h"
 #include "data/PalimorDataDiseaseType.h"
 #include "data/PalimorDataDrug.h"
 #include "data/PalimorDataFood.h"
+#include "data/PalimorDataHookupScenario.h"
+#include "data/PalimorDataHouseType.h"
 #include "data/PalimorDataHub.h"
+#include "data/PalimorDataInsult.h"
 #include "data/PalimorDataMilitaryRank.h"
+#include "data/PalimorDataMovie.h"
+#include "data/PalimorDataNewsEvent.h"
+#include "data/PalimorDataPlasticSurgery.h"
+#include "data/PalimorDataWarScenario.h"
+#include "data/PalimorDataWeapon.h"
+#include "data/PalimorDataWeddingVenue.h"
+#include "data/PalimorDataWitchRemedy.h"
+#include "data/TemplateFiller.h"
 #include "kestrum/BuildConfig.h"
 #include "model/OccupationTypes.h"
+#include "model/PalimorSimPersonName.h"
+#include "model/PalimorSimPlace.h"
 #include "platform/random/RandomGenerator.h"
 #include "platform/services/ResourceLoader.h"
 #include "shell/GameManager.h"
@@ -576,6 +600,605 @@ TEST_F(DataCheckTest, EveryPlaceGetsItsCompaniesWithUniqueNames) {
       }
     }
     EXPECT_EQ(taken.size(), 128u);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Cars, flavour texts, deaths and bodies, houses and travel
+
+const std::vector<std::string> kAnimalKeys = {"alligator",
+                                              "anaconda",
+                                              "armadillo",
+                                              "baboon",
+                                              "bear",
+                                              "black widow",
+                                              "bull",
+                                              "butterfly",
+                                              "camel",
+                                              "alley cat",
+                                              "centipede",
+                                              "chameleon",
+                                              "chicken",
+                                              "chihuahua",
+                                              "chipmunk",
+                                              "cobra",
+                                              "cougar",
+                                              "cow",
+                                              "coyote",
+                                              "cricket",
+                                              "crocodile",
+                                              "deer",
+                                              "donkey",
+                                              "dove",
+                                              "duck",
+                                              "eagle",
+                                              "elephant",
+                                              "elk",
+                                              "fox",
+                                              "frog",
+                                              "garter snake",
+                                              "gecko",
+                                              "goat",
+                                              "golden retriever",
+                                              "goose",
+                                              "gorilla",
+                                              "grasshopper",
+                                              "hippopotamus",
+                                              "horse",
+                                              "hyena",
+                                              "javelina",
+                                              "komodo dragon",
+                                              "ladybug",
+                                              "lamb",
+                                              "lion",
+                                              "mountain lion",
+                                              "mouse",
+                                              "newt",
+                                              "owl",
+                                              "panda",
+                                              "pig",
+                                              "pit bull ",
+                                              "poison dart frog",
+                                              "pomeranian",
+                                              "porcupine",
+                                              "possum",
+                                              "rabbit",
+                                              "rat",
+                                              "rattlesnake",
+                                              "rhinoceros",
+                                              "rooster",
+                                              "rottweiler",
+                                              "scorpion",
+                                              "sheep",
+                                              "spider monkey",
+                                              "squirrel",
+                                              "tiger",
+                                              "turtle",
+                                              "zebra"};
+
+const std::vector<std::string> kSurgeryLaunchers = {
+    "eyelid surgery",      "botox",      "sex change", "penis enlargement",   "nose job",
+    "brazilian butt lift", "tummy tuck", "face lift",  "breast augmentation", "liposuction"};
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The "<...>" placeholders of a text, and whether an angle bracket stands outside of one.
+std::vector<std::string> PlaceholdersOf(const std::string& text, bool* stray) {
+  std::vector<std::string> found;
+  *stray = false;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t open = text.find_first_of("<>", at);
+    if (open == std::string::npos) break;
+    const size_t close = text.find_first_of("<>", open + 1);
+    if (text[open] == '>' || close == std::string::npos || text[close] == '<') {
+      *stray = true;
+      at = open + 1;
+      continue;
+    }
+    found.push_back(text.substr(open, close - open + 1));
+    at = close + 1;
+  }
+  return found;
+}
+
+// Every placeholder is one of `allowed`, or a number range or a choice when those are allowed.
+void ExpectOnlyPlaceholders(const std::string& text, const std::set<std::string>& allowed,
+                            bool rangesAndChoices) {
+  bool stray = false;
+  for (const auto& placeholder : PlaceholdersOf(text, &stray)) {
+    if (allowed.count(placeholder)) continue;
+    const std::string inner = placeholder.substr(1, placeholder.size() - 2);
+    bool fits = false;
+    if (rangesAndChoices && inner.rfind("num", 0) == 0) {
+      const auto bounds = kestrum::CsvLines::SplitList(inner.substr(3), '-', false);
+      fits =
+          bounds.size() == 2 && kestrum::CsvLines::ParseWholeNumber(bounds[0]) &&
+          kestrum::CsvLines::ParseWholeNumber(bounds[1]) &&
+          *kestrum::CsvLines::ParseWholeNumber(bounds[0]) <= *kestrum::CsvLines::ParseWholeNumber(bounds[1]);
+    } else if (rangesAndChoices && inner.find('/') != std::string::npos) {
+      fits = true;
+      for (const auto& choice : kestrum::CsvLines::SplitList(inner, '/', false))
+        fits = fits && !choice.empty();
+    }
+    EXPECT_TRUE(fits) << "placeholder " << placeholder << " in: " << text;
+  }
+  EXPECT_FALSE(stray) << "stray angle bracket in: " << text;
+}
+
+TEST_F(DataCheckTest, AssetTableHoldsEveryAssetWithItsSet) {
+  const auto& table = PalimorDataHub::AssetTable();
+  ASSERT_EQ(table.size(), 33u);
+  size_t withSet = 0;
+  for (const auto& entry : table) {
+    SCOPED_TRACE(std::string(entry.AssetName));
+    EXPECT_EQ(entry.Enciphered, entry.AssetName.rfind("ENC_", 0) == 0);
+    const bool names = entry.AssetName == "ENC_names";  // read into the countries
+    EXPECT_EQ(entry.Load != nullptr, !names);
+    EXPECT_EQ(entry.Count != nullptr, !names);
+    EXPECT_EQ(entry.Unload != nullptr, !names);
+    if (entry.Count) {
+      ++withSet;
+      entry.Unload();
+      EXPECT_EQ(entry.Count(), 0u);
+      entry.Load();
+      EXPECT_GT(entry.Count(), 0u);
+    }
+  }
+  EXPECT_EQ(withSet, 32u);
+  EXPECT_EQ(table[22].AssetName, "vrk_car-parts");
+  EXPECT_FALSE(table[22].Enciphered);
+}
+
+TEST_F(DataCheckTest, CarModelsCoverEveryBodyTypeWithScoresInRange) {
+  const auto& models = PalimorDataHub::GetAllCarModels();
+  ASSERT_FALSE(models.empty());
+  std::set<int> types;
+  std::set<std::string> names;
+  for (const auto& model : models) {
+    SCOPED_TRACE(model->Make + " " + model->Model);
+    EXPECT_FALSE(model->Make.empty());
+    EXPECT_FALSE(model->Model.empty());
+    EXPECT_TRUE(names.insert(model->Make + " " + model->Model).second) << "listed twice";
+    EXPECT_GE(model->CarType, 1);  // 0: a type word the reader does not know
+    EXPECT_LE(model->CarType, 8);
+    types.insert(model->CarType);
+    EXPECT_GT(model->Cost, 0);
+    EXPECT_GE(model->ReliabilityScore, 1);
+    EXPECT_LE(model->ReliabilityScore, 5);
+    EXPECT_GE(model->LongevityScore, 1);
+    EXPECT_LE(model->LongevityScore, 4);
+  }
+  EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_NE(PalimorDataHub::GetRandomCarModel(), nullptr);
+}
+
+TEST_F(DataCheckTest, CarPartsCanBreakAndHaveTheirWords) {
+  const auto& parts = PalimorDataHub::GetAllCarParts();
+  ASSERT_FALSE(parts.empty());
+  bool breaks = false;
+  for (const auto& part : parts) {
+    SCOPED_TRACE(part->Name);
+    EXPECT_FALSE(part->Name.empty());
+    EXPECT_GT(part->BaseCost, 0);
+    breaks = breaks || part->BreakCommonnessScore >= 1;
+    ASSERT_FALSE(part->BrokenTerms.empty());
+    for (const auto& term : part->BrokenTerms)
+      EXPECT_FALSE(term.empty());  // a repair shows one of them
+    for (const auto& description : part->OptionalDescriptions)
+      EXPECT_FALSE(description.empty());
+  }
+  EXPECT_TRUE(breaks);
+  EXPECT_NE(PalimorDataHub::GetRandomCarPartToBreak(), nullptr);
+}
+
+TEST_F(DataCheckTest, BodyPartsHoldTheNamedPartsAndEnoughForEveryInjuryText) {
+  const auto& parts = PalimorDataHub::GetAllBodyParts();
+  ASSERT_FALSE(parts.empty());
+  std::map<std::string, int> folded;
+  bool anyForEveryone = false;
+  for (const auto& part : parts) {
+    SCOPED_TRACE(part->Name);
+    EXPECT_FALSE(part->Name.empty());
+    ++folded[Lower(part->Name)];
+    anyForEveryone = anyForEveryone || (part->AssaultPossible && part->Gender == 2);
+  }
+  for (const auto& [name, count] : folded)
+    EXPECT_EQ(count, 1) << name << " (a lookup finds only the last)";
+  EXPECT_TRUE(anyForEveryone);
+  for (const std::string name : {"lung", "liver", "pancreas"}) {
+    SCOPED_TRACE(name);
+    const auto part = PalimorDataHub::GetBodyPartForString(name);
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(part->DiseasePossible);
+  }
+  for (int gender : {0, 1}) {
+    SCOPED_TRACE("gender " + std::to_string(gender));
+    std::set<std::string> hurt;
+    bool disease = false;
+    for (const auto& part : parts) {
+      const bool fits = part->Gender == gender || part->Gender == 2;
+      if (fits && part->AssaultPossible) hurt.insert(part->Name);
+      disease = disease || (fits && part->DiseasePossible);
+    }
+    EXPECT_GE(hurt.size(), 4u);  // the assault text asks for up to four lines, the accident text three
+    EXPECT_TRUE(disease);
+    for (int i = 0; i < 20; ++i) {
+      const std::string accident = PalimorDataHub::GetAccidentStringWithSentencesAndGenderVictim(3, gender);
+      EXPECT_EQ(std::count(accident.begin(), accident.end(), '\n'), 2) << accident;
+      const std::string assault = PalimorDataHub::
+          GetAssaultStringWithSentencesAndGenderVictimAndAttackerPronounAndAttackeePronounAndWeapon(
+              4, gender, "They", "<pronoun>", nullptr);
+      EXPECT_EQ(std::count(assault.begin(), assault.end(), '\n'), 3) << assault;
+    }
+  }
+}
+
+TEST_F(DataCheckTest, DeathSentencesForEveryKindFillAllTheirPlaceholders) {
+  const auto& deaths = PalimorDataHub::GetAllDeathTypes();
+  ASSERT_FALSE(deaths.empty());
+  std::map<int, int> weighted;
+  std::map<int, int> clean;
+  bool drugSentence = false;
+  for (const auto& death : deaths) {
+    SCOPED_TRACE(death->DescriptiveSentence);
+    EXPECT_NE(death->DescriptiveSentence.find("<pronoun>"), std::string::npos);
+    ExpectOnlyPlaceholders(death->DescriptiveSentence, {"<pronoun>", "<drug>", "<body part>"}, false);
+    if (death->CommonnessScore > 0) {
+      ++weighted[death->DeathType];
+      if (death->DescriptiveSentence.find("overdose") == std::string::npos) ++clean[death->DeathType];
+    }
+    drugSentence = drugSentence || death->DescriptiveSentence.find("<drug>") != std::string::npos;
+  }
+  if (drugSentence) {
+    // "<drug>" takes a drug the drug draw can give that can overdose.
+    bool drawnAndOverdoses = false;
+    for (const auto& drug : PalimorDataHub::GetAllDrugs()) {
+      const auto drawn = PalimorDataHub::GetDrugForName(drug->Name);
+      drawnAndOverdoses =
+          drawnAndOverdoses || (drug->CommonnessScore > 0 && drawn->OverdoseLikelinessScore > 0);
+    }
+    EXPECT_TRUE(drawnAndOverdoses);
+  }
+  for (int kind : {0, 1, 2}) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    EXPECT_GT(weighted[kind], 0);
+    EXPECT_GT(clean[kind], 0);
+    for (int i = 0; i < 100; ++i) {
+      const std::string sentence = PalimorDataHub::GetDescriptiveDeathForDeathType(kind);
+      EXPECT_FALSE(sentence.empty());
+      EXPECT_EQ(sentence.find("<drug>"), std::string::npos) << sentence;
+      EXPECT_EQ(sentence.find("<body part>"), std::string::npos) << sentence;
+    }
+  }
+}
+
+TEST_F(DataCheckTest, EverySurgeryLauncherFindsItsProcedureWhateverTheBirthGender) {
+  const auto& surgeries = PalimorDataHub::GetAllPlasticSurgeries();
+  ASSERT_FALSE(surgeries.empty());
+  std::map<std::string, int> names;
+  for (const auto& surgery : surgeries) {
+    SCOPED_TRACE(surgery->Procedure);
+    ++names[Lower(surgery->Procedure)];
+    EXPECT_GT(surgery->Cost, 0);
+    EXPECT_EQ(surgery->Name().find("surgery surgery"), std::string::npos) << surgery->Name();
+    EXPECT_EQ(surgery->DescriptiveName().find("surgery surgery"), std::string::npos);
+  }
+  for (const auto& [name, count] : names)
+    EXPECT_EQ(count, 1) << name;
+  // The panel shows an entry by the hero's current gender and launches it from the list for the
+  // gender at birth: after a sex change these differ, so every procedure is in both lists.
+  for (int gender : {0, 1}) {
+    std::set<std::string> listed;
+    for (const auto& surgery : PalimorDataHub::GetPlasticSurgeryArrayForGender(gender))
+      listed.insert(Lower(std::string(kestrum::CsvLines::Trim(surgery->Procedure))));
+    for (const auto& launcher : kSurgeryLaunchers) {
+      SCOPED_TRACE(launcher + " for gender " + std::to_string(gender));
+      EXPECT_TRUE(listed.count(launcher));
+    }
+  }
+  const auto faceLift = PalimorDataHub::GetPlasticSurgeryForProcedureString("face lift");
+  ASSERT_NE(faceLift, nullptr);
+  EXPECT_EQ(faceLift->DescriptiveName(), "a face lift surgery");
+}
+
+TEST_F(DataCheckTest, WitchRemediesNameDiseasesThatExist) {
+  const auto& remedies = PalimorDataHub::GetAllWitchRemedies();
+  const auto rows = RawCells("ENC_witch-remedies");
+  ASSERT_FALSE(remedies.empty());
+  ASSERT_EQ(rows.size(), remedies.size());
+  for (size_t i = 0; i < remedies.size(); ++i) {
+    SCOPED_TRACE(remedies[i]->Name);
+    EXPECT_FALSE(remedies[i]->Name.empty());
+    EXPECT_GT(remedies[i]->CostScore, 0);
+    const std::string disease = PalimorDataHub::GetSafeString(rows[i][4]);
+    if (disease.empty()) continue;
+    ASSERT_NE(remedies[i]->TreatsDisease, nullptr) << "no disease type named \"" << disease << "\"";
+    EXPECT_EQ(remedies[i]->TreatsDisease->Name, disease);
+  }
+}
+
+TEST_F(DataCheckTest, AnimalsAreThePictureAnimals) {
+  const auto& animals = PalimorDataHub::GetAllAnimals();
+  ASSERT_FALSE(animals.empty());
+  std::map<std::string, int> names;
+  for (const auto& animal : animals) {
+    SCOPED_TRACE(animal->Animal);
+    ++names[animal->Animal];
+    EXPECT_FALSE(animal->AttackString.empty());
+    EXPECT_EQ(animal->AttackString, Lower(animal->AttackString));  // "The bear mauled me!"
+  }
+  // The reader trims the names, so the key with a trailing blank is served by the trimmed name.
+  for (const auto& key : kAnimalKeys) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(names[std::string(kestrum::CsvLines::Trim(key))], 1);
+  }
+  EXPECT_EQ(animals.size(), kAnimalKeys.size());
+}
+
+TEST_F(DataCheckTest, BirthCircumstancesAllowKnownFathersAndSomeAreClean) {
+  const auto& all = PalimorDataHub::GetAllBirthCircumstances();
+  ASSERT_FALSE(all.empty());
+  bool clean = false;
+  const std::set<std::string> kinds = {"All", "Married", "Relationship", "Fling", "Unknown"};
+  for (const auto& circumstance : all) {
+    SCOPED_TRACE(circumstance->Circumstance);
+    EXPECT_FALSE(circumstance->Circumstance.empty());
+    clean = clean || circumstance->Clean;
+    for (const auto& kind : circumstance->FatherTypeArray)
+      EXPECT_TRUE(kinds.count(kind)) << kind;
+    EXPECT_GE(circumstance->MinMotherAge, 16);
+    EXPECT_LE(circumstance->MinMotherAge, circumstance->MaxMotherAge);
+    EXPECT_LE(circumstance->MaxMotherAge, 50);
+  }
+  EXPECT_TRUE(clean);  // a release build's first life draws only clean ones
+}
+
+TEST_F(DataCheckTest, StoriesForBothGendersWithTheirOwnPlaceholders) {
+  ASSERT_FALSE(PalimorDataHub::GetAllBullyScenarios().empty());
+  ASSERT_FALSE(PalimorDataHub::GetAllBreakupScenarios().empty());
+  ASSERT_FALSE(PalimorDataHub::GetAllHookupScenarios().empty());
+  for (const auto& bully : PalimorDataHub::GetAllBullyScenarios()) {
+    SCOPED_TRACE(bully->Scenario);
+    ExpectOnlyPlaceholders(bully->Scenario, {}, false);
+  }
+  for (const auto& breakup : PalimorDataHub::GetAllBreakupScenarios()) {
+    SCOPED_TRACE(breakup->Scenario);
+    ExpectOnlyPlaceholders(breakup->Scenario, {"<he/she>", "<his/her>", "<him/her>"}, false);
+  }
+  const auto name = std::make_shared<PalimorSimPersonName>("Alex", "Doe", false);
+  for (const auto& hookup : PalimorDataHub::GetAllHookupScenarios()) {
+    SCOPED_TRACE(hookup->Scenario);
+    ExpectOnlyPlaceholders(
+        hookup->Scenario,
+        {"<name>", "<gender>", "<his/her>", "<him/her>", "<himself/herself>", "<he/she>", "<his/hers>"},
+        false);
+    EXPECT_EQ(hookup->GetScenarioStringForLoverNameAndGenderAppendedToString(name, 1, "").find('<'),
+              std::string::npos);
+  }
+  for (int gender : {0, 1}) {
+    SCOPED_TRACE("gender " + std::to_string(gender));
+    EXPECT_NE(PalimorDataHub::GetRandomBullyScenarioForGender(gender), nullptr);
+    EXPECT_NE(PalimorDataHub::GetRandomBreakupScenarioForGender(gender), nullptr);
+    EXPECT_NE(PalimorDataHub::GetRandomHookupScenarioForGender(gender), nullptr);
+    bool cleanHookup = false;
+    for (const auto& hookup : PalimorDataHub::GetAllHookupScenarios())
+      cleanHookup = cleanHookup || (hookup->Clean && (hookup->Gender == gender || hookup->Gender == 2));
+    EXPECT_TRUE(cleanHookup);
+  }
+}
+
+TEST_F(DataCheckTest, InsultsForEveryGenderAndCleanOnesOfEachKind) {
+  const auto& insults = PalimorDataHub::GetAllInsults();
+  const auto rows = RawCells("ENC_insults");
+  ASSERT_FALSE(insults.empty());
+  for (const auto& cells : rows) {
+    if (cells.size() == 1 && cells[0].empty()) continue;
+    ASSERT_GE(cells.size(), 2u);
+    SCOPED_TRACE(cells[0]);
+    // The reader only trims this cell: a quoted or capitalised word would read as male.
+    const std::string gender(kestrum::CsvLines::Trim(cells[1]));
+    EXPECT_TRUE(gender == "male" || gender == "female" || gender == "both") << cells[1];
+  }
+  for (int gender : {0, 1, 2}) {
+    SCOPED_TRACE("gender " + std::to_string(gender));
+    bool own = false;
+    bool cleanOne = false;
+    for (const auto& insult : insults) {
+      own = own || insult->Gender == gender;
+      cleanOne = cleanOne || (insult->Clean && (insult->Gender == gender || insult->Gender == 2));
+    }
+    EXPECT_TRUE(own);
+    EXPECT_TRUE(cleanOne);
+    EXPECT_FALSE(PalimorDataHub::GetRandomCleanInsultForGender(gender).empty());
+  }
+}
+
+TEST_F(DataCheckTest, ChildDemandsForEveryAgeFromFourToEighteen) {
+  ASSERT_FALSE(PalimorDataHub::GetAllChildDemands().empty());
+  for (int age = 4; age <= 18; ++age) {
+    SCOPED_TRACE(age);
+    std::shared_ptr<PalimorDataChildDemand> first;
+    for (const auto& demand : PalimorDataHub::GetAllChildDemands()) {
+      if (demand->Age == age) {
+        first = demand;
+        break;
+      }
+    }
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(first->Amount, 0);
+    ASSERT_FALSE(first->BoyDemandArray.empty());
+    ASSERT_FALSE(first->GirlDemandArray.empty());
+    for (const auto* list : {&first->BoyDemandArray, &first->GirlDemandArray}) {
+      for (const auto& wish : *list)
+        EXPECT_FALSE(wish.empty());
+    }
+  }
+}
+
+TEST_F(DataCheckTest, WeaponsWarsAndBreakItems) {
+  const auto& weapons = PalimorDataHub::GetAllWeapons();
+  ASSERT_FALSE(weapons.empty());
+  for (const auto& weapon : weapons) {
+    SCOPED_TRACE(weapon->Name);
+    EXPECT_FALSE(weapon->Name.empty());
+    EXPECT_FALSE(weapon->Verb.empty());
+  }
+  EXPECT_NE(PalimorDataHub::GetRandomAssaultWeaponAndIsInPrison(true), nullptr);
+
+  const auto& wars = PalimorDataHub::GetAllWarScenarios();
+  ASSERT_FALSE(wars.empty());
+  for (const auto& war : wars) {
+    SCOPED_TRACE(war->Scenario);
+    EXPECT_GE(war->Stage, 1);
+    EXPECT_LE(war->Stage, 4);
+    // A war fills these itself, and number ranges and choices; "<decnum" would stay as its words.
+    ExpectOnlyPlaceholders(war->Scenario,
+                           {"<country>", "<city>", "<country possessive>", "<full name>", "<country2>",
+                            "<country2 possessive>", "<full name2>", "<country3>", "<full name3>", "<age>"},
+                           true);
+  }
+  for (int stage = 1; stage <= 4; ++stage) {
+    SCOPED_TRACE(stage);
+    EXPECT_NE(PalimorDataHub::GetRandomWarScenarioForStage(stage), nullptr);
+  }
+
+  const auto& items = PalimorDataHub::GetAllChildBreakItems();
+  ASSERT_FALSE(items.empty());
+  for (const auto& item : items) {
+    SCOPED_TRACE(item->Name);
+    EXPECT_FALSE(item->Name.empty());
+    EXPECT_NE(item->Scenario.find("<who>"), std::string::npos);
+    EXPECT_NE(item->Scenario.find("<what>"), std::string::npos);
+    ExpectOnlyPlaceholders(item->Scenario, {"<who>", "<what>"}, false);
+  }
+}
+
+TEST_F(DataCheckTest, NewsOfEveryKindHasItsCountriesAndFillsCompletely) {
+  const auto& events = PalimorDataHub::GetAllNewsEvents();
+  const auto& countries = PalimorDataHub::GetAllCountries();
+  ASSERT_FALSE(events.empty());
+  ASSERT_GE(countries.size(), 2u);  // "<country2>" needs another country
+  std::set<std::string> listedDisasters;
+  for (const auto& country : countries)
+    listedDisasters.insert(country->Disasters.begin(), country->Disasters.end());
+  std::set<std::string> types;
+  for (const auto& event : events) {
+    SCOPED_TRACE(event->Scenario);
+    types.insert(event->Type);
+    std::vector<std::shared_ptr<PalimorDataCountry>> where;
+    for (const auto& country : countries) {
+      const bool has = std::find(country->Disasters.begin(), country->Disasters.end(), event->Type) !=
+                       country->Disasters.end();
+      if (event->Type == "All" || event->Type == "All-Rare" || has) where.push_back(country);
+    }
+    ASSERT_FALSE(where.empty()) << "no country has " << event->Type;
+    for (size_t i = 0; i < std::min<size_t>(where.size(), 6); ++i) {
+      const std::string line = event->FormatScenarioForCountry(where[i]);
+      EXPECT_FALSE(line.empty());
+      EXPECT_EQ(line.find_first_of("<>"), std::string::npos) << line;
+    }
+  }
+  EXPECT_TRUE(types.count("All-Rare"));
+  EXPECT_TRUE(std::any_of(types.begin(), types.end(), [](const std::string& t) { return t != "All-Rare"; }));
+  // A country's disaster without news would never make the news.
+  for (const auto& disaster : listedDisasters) {
+    SCOPED_TRACE(disaster);
+    EXPECT_TRUE(types.count(disaster));
+  }
+}
+
+TEST_F(DataCheckTest, TheCallersDrawsUntilDifferentAlwaysFinish) {
+  const auto& countries = PalimorDataHub::GetAllCountries();
+  ASSERT_FALSE(countries.empty());
+  // Seven vacation countries besides a one-city home country; a war's two sides and a third country.
+  EXPECT_GE(countries.size(), 8u);
+  // A best friend's first name of the hero's gender other than the hero's own.
+  for (const auto& country : countries) {
+    SCOPED_TRACE(country->Code);
+    for (const auto* names : {&country->MaleNames, &country->FemaleNames}) {
+      std::set<std::string> distinct;
+      for (const auto& name : *names) {
+        if (!name.empty()) distinct.insert(name);
+      }
+      EXPECT_GE(distinct.size(), 2u);
+    }
+  }
+  std::set<std::string> cruises;
+  for (const auto& cruise : PalimorDataHub::GetAllCruises())
+    cruises.insert(cruise->Name);
+  EXPECT_GE(cruises.size(), 3u);  // three different cruises a year
+  EXPECT_EQ(cruises.size(), PalimorDataHub::GetAllCruises().size());
+  std::set<std::string> venues;
+  for (const auto& venue : PalimorDataHub::GetAllWeddingVenues())
+    venues.insert(Lower(venue->Name));
+  EXPECT_GE(venues.size(), 5u);  // five different venues a year
+  EXPECT_EQ(venues.size(), PalimorDataHub::GetAllWeddingVenues().size());
+  EXPECT_NE(PalimorDataHub::GetRandomMovieForChildren(), nullptr);
+  EXPECT_NE(PalimorDataHub::GetRandomNonChildrenMovie(), nullptr);
+}
+
+TEST_F(DataCheckTest, HousesCruisesVenuesMoviesAndPastimesReadRight) {
+  const auto& houses = PalimorDataHub::GetAllHouseTypes();
+  ASSERT_FALSE(houses.empty());
+  bool drawn = false;
+  for (const auto& house : houses) {
+    SCOPED_TRACE(house->Name);
+    EXPECT_FALSE(house->Name.empty());
+    drawn = drawn || house->CommonnessScore >= 1;
+    EXPECT_LE(house->MinBedrooms, house->MaxBedrooms);
+    EXPECT_LE(house->MinBathrooms, house->MaxBathrooms);
+    EXPECT_LE(house->MinAge, house->MaxAge);
+    EXPECT_GE(house->PriceScore, 1);
+  }
+  EXPECT_TRUE(drawn);
+  EXPECT_NE(PalimorDataHub::GetRandomHouseType(), nullptr);
+
+  std::set<std::string> continents;
+  for (const auto& country : PalimorDataHub::GetAllCountries())
+    continents.insert(country->Continent);
+  ASSERT_FALSE(PalimorDataHub::GetAllCruises().empty());
+  for (const auto& cruise : PalimorDataHub::GetAllCruises()) {
+    SCOPED_TRACE(cruise->Name);
+    EXPECT_TRUE(continents.count(cruise->Continent)) << cruise->Continent;  // compared exactly
+  }
+  ASSERT_FALSE(PalimorDataHub::GetAllWeddingVenues().empty());
+  for (const auto& venue : PalimorDataHub::GetAllWeddingVenues()) {
+    SCOPED_TRACE(venue->Name);
+    EXPECT_GE(venue->CostScore, 1);
+    EXPECT_LE(venue->CostScore, 5);
+  }
+
+  const std::set<std::string> genres = {"Adventure", "Children", "Drama",       "Fantasy",         "Horror",
+                                        "Comedy",    "Thriller", "Documentary", "Romantic Comedy", "Sci-Fi"};
+  const auto rows = RawCells("ENC_movies");
+  ASSERT_FALSE(rows.empty());
+  for (const auto& cells : rows) {
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_TRUE(genres.count(PalimorDataHub::GetSafeString(cells[1]))) << cells[0] << ": " << cells[1];
+  }
+  PalimorSimPlace place;
+  place.Country = PalimorDataHub::GetCountryForCountryCode("us");
+  ASSERT_NE(place.Country, nullptr);
+  for (const auto& movie : PalimorDataHub::GetAllMovies()) {
+    SCOPED_TRACE(movie->Title);
+    ExpectOnlyPlaceholders(movie->Title,
+                           {"<first name> <surname>", "<first name> <surname possessive>", "<surname>",
+                            "<first name>", "<surname possessive>", "<first name possessive>"},
+                           false);
+    const std::string title = movie->GetTitleForPlace(place);
+    EXPECT_FALSE(title.empty());
+    EXPECT_EQ(title.find_first_of("<>"), std::string::npos) << title;
+  }
+
+  ASSERT_FALSE(PalimorDataHub::GetAllPastimes().empty());
+  for (const auto& pastime : PalimorDataHub::GetAllPastimes()) {
+    EXPECT_FALSE(pastime.empty());
+    EXPECT_EQ(pastime.find('"'), std::string::npos) << pastime;  // quotes would be shown
   }
 }
 

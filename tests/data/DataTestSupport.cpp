@@ -7,6 +7,7 @@
 
 #include "data/AssetCipher.h"
 #include "data/PalimorDataHub.h"
+#include "engine/PalimorReference.h"
 #include "kestrum/BuildConfig.h"
 #include "platform/random/RandomGenerator.h"
 
@@ -67,6 +68,8 @@ void CatalogueTest::SetUp() {
 }
 
 void CatalogueTest::TearDown() {
+  kestrum::RandomGenerator::SetScript(nullptr);
+  PalimorReference::SetDeviceLanguageCode("EN");
   GameManager::Inst = nullptr;
   PalimorDataHub::UnloadAllSets();
   PalimorDataHub::SetResourceLoader(nullptr);
@@ -87,6 +90,28 @@ void CatalogueTest::ServeFixtures() {
       {"ENC_company-name-structure", "company-name-structure.csv"},
       {"ENC_company-name-color", "company-name-color.csv"},
       {"ENC_company-name-type", "company-name-type.csv"},
+      {"ENC_car-models", "car-models.csv"},
+      {"vrk_car-parts", "car-parts.csv"},
+      {"ENC_animals", "animals.csv"},
+      {"ENC_birth-circumstances", "birth-circumstances.csv"},
+      {"ENC_breakup-scenarios", "breakup-scenarios.csv"},
+      {"ENC_bully-scenarios", "bully-scenarios.csv"},
+      {"ENC_child-break-items", "child-break-items.csv"},
+      {"ENC_child-demands", "child-demands.csv"},
+      {"ENC_insults", "insults.csv"},
+      {"ENC_news-events", "news-events.csv"},
+      {"ENC_war-scenarios", "war-scenarios.csv"},
+      {"ENC_weapons", "weapons.csv"},
+      {"ENC_hookup-scenarios", "hookup-scenarios.csv"},
+      {"ENC_body-parts", "body-parts.csv"},
+      {"ENC_death-types", "death-types.csv"},
+      {"ENC_plastic-surgeries", "plastic-surgeries.csv"},
+      {"ENC_witch-remedies", "witch-remedies.csv"},
+      {"ENC_house-types", "house-types.csv"},
+      {"ENC_cruises", "cruises.csv"},
+      {"ENC_wedding-venues", "wedding-venues.csv"},
+      {"ENC_movies", "movies.csv"},
+      {"ENC_pastimes", "pastimes.csv"},
   };
   for (const auto& [asset, file] : kFixtures)
     assets->Set(asset, TestAssets::Fixture(file));
@@ -98,4 +123,24 @@ void CatalogueTest::AddCustomPerson(const std::string& first, const std::string&
   person->LastName = last;
   person->Gender = gender;
   manager.CustomPersonArray.push_back(person);
+}
+
+int DrawsMadeBy(const std::function<void()>& act) {
+  auto calls = std::make_shared<int>(0);
+  kestrum::RandomGenerator::SetScript([calls](int min, int) {
+    ++*calls;
+    return min;
+  });
+  act();
+  kestrum::RandomGenerator::SetScript(nullptr);
+  return *calls;
+}
+
+void ScriptNextDraws(std::vector<int> values) {
+  auto queue = std::make_shared<std::vector<int>>(std::move(values));
+  auto next = std::make_shared<size_t>(0);
+  kestrum::RandomGenerator::SetScript([queue, next](int min, int) {
+    if (*next >= queue->size()) return min;
+    return min + (*queue)[(*next)++];
+  });
 }

@@ -1,5 +1,6 @@
-// Benchmark: deciphers and parses every catalogue set that has a loader, from the build's asset
-// folder, many times over; prints the time of one full load and of each set.
+// Benchmark: deciphers and parses every catalogue set from the build's asset folder (all 33 assets:
+// the names asset is read with the countries), many times over; prints the time of one full load
+// and of each set. Exits with 1 when a set has no loader or an asset reads with problems.
 // Usage: kestrum_bench_catalogue [rounds] [asset folder]
 #include <algorithm>
 #include <chrono>
@@ -48,16 +49,25 @@ int main(int argc, char** argv) {
     whole.push_back(Milliseconds(Clock::now() - start));
   }
   size_t records = 0;
+  size_t sets = 0;
+  bool complete = true;
   for (const auto& entry : PalimorDataHub::AssetTable()) {
-    if (entry.Count) records += entry.Count();
+    if (entry.Count) {
+      records += entry.Count();
+      ++sets;
+    } else if (!entry.ListName.empty()) {
+      std::printf("warning: %s has no loader\n", std::string(entry.AssetName).c_str());
+      complete = false;
+    }
   }
   if (!PalimorDataHub::ReadProblems().empty()) {
     std::printf("warning: %zu read problems, first: %s\n", PalimorDataHub::ReadProblems().size(),
                 PalimorDataHub::ReadProblems().front().Describe().c_str());
+    complete = false;
   }
   const Summary all = Summarise(whole);
-  std::printf("all sets (%zu records), %d rounds: min %.2f ms, median %.2f ms, max %.2f ms\n", records,
-              rounds, all.min, all.median, all.max);
+  std::printf("all %zu assets (%zu sets, %zu records), %d rounds: min %.2f ms, median %.2f ms, max %.2f ms\n",
+              PalimorDataHub::AssetTable().size(), sets, records, rounds, all.min, all.median, all.max);
 
   // Each set alone; the careers include the disease types they load first.
   for (const auto& entry : PalimorDataHub::AssetTable()) {
@@ -73,5 +83,5 @@ int main(int argc, char** argv) {
     std::printf("  %-28s %5zu records  median %.3f ms\n", std::string(entry.AssetName).c_str(), entry.Count(),
                 one.median);
   }
-  return 0;
+  return complete ? 0 : 1;
 }

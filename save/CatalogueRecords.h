@@ -1,0 +1,33 @@
+// The save tables of the catalogue records a life holds: each is written out in full wherever it is
+// held and read back as a copy of its own, never looked up in the catalogue again.
+#pragma once
+
+#include "save/RecordTable.h"
+
+class PalimorDataAnimal;
+class PalimorDataCareer;
+class PalimorDataCarModel;
+class PalimorDataCarPart;
+class PalimorDataCountry;
+class PalimorDataCruise;
+class PalimorDataDiseaseType;
+class PalimorDataDrug;
+class PalimorDataHouseType;
+class PalimorDataMovie;
+class PalimorDataPlasticSurgery;
+class PalimorDataWeddingVenue;
+class PalimorDataWitchRemedy;
+
+const kestrum::RecordTable<PalimorDataCareer>& SaveTable(kestrum::SaveTag<PalimorDataCareer>);
+const kestrum::RecordTable<PalimorDataCountry>& SaveTable(kestrum::SaveTag<PalimorDataCountry>);
+const kestrum::RecordTable<PalimorDataDiseaseType>& SaveTable(kestrum::SaveTag<PalimorDataDiseaseType>);
+const kestrum::RecordTable<PalimorDataDrug>& SaveTable(kestrum::SaveTag<PalimorDataDrug>);
+const kestrum::RecordTable<PalimorDataPlasticSurgery>& SaveTable(kestrum::SaveTag<PalimorDataPlasticSurgery>);
+const kestrum::RecordTable<PalimorDataHouseType>& SaveTable(kestrum::SaveTag<PalimorDataHouseType>);
+const kestrum::RecordTable<PalimorDataCarModel>& SaveTable(kestrum::SaveTag<PalimorDataCarModel>);
+const kestrum::RecordTable<PalimorDataCarPart>& SaveTable(kestrum::SaveTag<PalimorDataCarPart>);
+const kestrum::RecordTable<PalimorDataAnimal>& SaveTable(kestrum::SaveTag<PalimorDataAnimal>);
+const kestrum::RecordTable<PalimorDataCruise>& SaveTable(kestrum::SaveTag<PalimorDataCruise>);
+const kestrum::RecordTable<PalimorDataMovie>& SaveTable(kestrum::SaveTag<PalimorDataMovie>);
+const kestrum::RecordTable<PalimorDataWeddingVenue>& SaveTable(kestrum::SaveTag<PalimorDataWeddingVenue>);
+const kestrum::RecordTable<PalimorDataWitchRemedy>& SaveTable(kestrum::SaveTag<PalimorDataWitchRemedy>);

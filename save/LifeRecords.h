@@ -1,0 +1,17 @@
+// The save tables of the life record and of the small records only the life holds: the
+// screen-refresh object, the life log, the presentation-log entry and the money record.
+#pragma once
+
+#include "save/RecordTable.h"
+
+class PalimorLife;
+class PalimorLifeInterface;
+class PalimorLifeLog;
+class PalimorScenarioTimestamp;
+class PalimorSimFinances;
+
+const kestrum::RecordTable<PalimorLife>& SaveTable(kestrum::SaveTag<PalimorLife>);
+const kestrum::RecordTable<PalimorLifeInterface>& SaveTable(kestrum::SaveTag<PalimorLifeInterface>);
+const kestrum::RecordTable<PalimorLifeLog>& SaveTable(kestrum::SaveTag<PalimorLifeLog>);
+const kestrum::RecordTable<PalimorScenarioTimestamp>& SaveTable(kestrum::SaveTag<PalimorScenarioTimestamp>);
+const kestrum::RecordTable<PalimorSimFinances>& SaveTable(kestrum::SaveTag<PalimorSimFinances>);

@@ -1,0 +1,35 @@
+// The current life in the save file "gamedatainfo": encoding and decoding a life, and writing and
+// reading the file through the app's data folder.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class PalimorLife;
+
+namespace kestrum {
+class DataFolder;
+}
+
+class LifeSaveFile {
+ public:
+  // The life's map, or the single byte C0 without a life. Throws SaveFormatError when the records
+  // cannot be encoded.
+  static std::string Encode(const std::shared_ptr<PalimorLife>& life);
+
+  // The life the bytes begin with; what follows it is ignored. Null for nil and for a life without
+  // a hero, which no start could show. A missing life log or screen-refresh object is made fresh.
+  // Throws SaveFormatError on damaged data. While reading, the hero and the past become the
+  // controller's as they are made; whenever no life comes back, the controller's hero and past are
+  // put back to what they were before.
+  static std::shared_ptr<PalimorLife> Decode(std::string_view bytes);
+
+  // Encodes first, then replaces the file atomically: on any error (passed on) the previous file
+  // stays as it was.
+  static void Write(kestrum::DataFolder& folder, const std::shared_ptr<PalimorLife>& life);
+
+  // The saved life, or null: no file, fewer than two bytes, nil, no hero, or any failure at all
+  // while reading. The file is left as it is.
+  static std::shared_ptr<PalimorLife> Read(const kestrum::DataFolder& folder) noexcept;
+};

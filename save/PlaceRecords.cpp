@@ -1,0 +1,135 @@
+// The save tables of places (properties, then the six saved lists), the world, the war, emigration
+// records and the social-media account; and the writing of a place held along an escort's path.
+#include "save/PlaceRecords.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "data/PalimorDataCountry.h"
+#include "data/PalimorDataCruise.h"
+#include "data/PalimorDataMovie.h"
+#include "data/PalimorDataWeddingVenue.h"
+#include "model/PalimorSimCompany.h"
+#include "model/PalimorSimDoctor.h"
+#include "model/PalimorSimEmigration.h"
+#include "model/PalimorSimGenericPerson.h"
+#include "model/PalimorSimPersonName.h"
+#include "model/PalimorSimPlace.h"
+#include "model/PalimorSimSocialMedia.h"
+#include "model/PalimorSimWar.h"
+#include "model/PalimorSimWorld.h"
+#include "save/CatalogueRecords.h"
+#include "save/HealthRecords.h"
+#include "save/OccupationRecords.h"
+#include "save/PersonRecords.h"
+
+using kestrum::RecordTable;
+using kestrum::SaveTag;
+
+const RecordTable<PalimorSimPlace>& SaveTable(SaveTag<PalimorSimPlace>) {
+  using T = PalimorSimPlace;
+  // The year's job, car, house and vacation offers, the adoption candidate and the private refresh
+  // counters are not saved: they are drawn anew at their first use after a load.
+  static const RecordTable<T> table{
+      {"City", &T::City},
+      {"Country", &T::Country},
+      {"LastEmigrationPermission", &T::LastEmigrationPermission},
+      {"AgeAtLastEmigrationPermission", &T::AgeAtLastEmigrationPermission},
+      {"AgeAtLastVacationView", &T::AgeAtLastVacationView},
+      {"AgeAtLastWeddingVenueView", &T::AgeAtLastWeddingVenueView},
+      {"AgeAtLastAvailableMovieView", &T::AgeAtLastAvailableMovieView},
+      {"AvailableMovie", &T::AvailableMovie},
+      {"AvailableMovieTitle", &T::AvailableMovieTitle},
+      {"AvailableChildrensMovie", &T::AvailableChildrensMovie},
+      {"AvailableChildrensMovieTitle", &T::AvailableChildrensMovieTitle},
+      {"BestFriendFirstName", &T::BestFriendFirstName},
+      {"CompanyArray", &T::CompanyArray},
+      {"DoctorArray", &T::DoctorArray},
+      {"PlasticSurgeonArray", &T::PlasticSurgeonArray},
+      {"EscortArray", &T::EscortArray},
+      {"CruiseArray", &T::CruiseArray},
+      {"WeddingVenueArray", &T::WeddingVenueArray},
+  };
+  return table;
+}
+
+const RecordTable<PalimorSimWorld>& SaveTable(SaveTag<PalimorSimWorld>) {
+  using T = PalimorSimWorld;
+  static const RecordTable<T> table{
+      {"War", &T::War},
+  };
+  return table;
+}
+
+const RecordTable<PalimorSimWar>& SaveTable(SaveTag<PalimorSimWar>) {
+  using T = PalimorSimWar;
+  static const RecordTable<T> table{
+      {"BelligerentCountryA", &T::BelligerentCountryA},
+      {"BelligerentLeaderA", &T::BelligerentLeaderA},
+      {"BelligerentCountryB", &T::BelligerentCountryB},
+      {"BelligerentLeaderB", &T::BelligerentLeaderB},
+      {"Age", &T::Age},
+      {"Stage", &T::Stage},
+  };
+  return table;
+}
+
+const RecordTable<PalimorSimEmigration>& SaveTable(SaveTag<PalimorSimEmigration>) {
+  using T = PalimorSimEmigration;
+  static const RecordTable<T> table{
+      {"Type", &T::Type},
+      {"FromPlace", &T::FromPlace},
+      {"ToPlace", &T::ToPlace},
+      {"HeroAgeAtEmigration", &T::HeroAgeAtEmigration},
+  };
+  return table;
+}
+
+const RecordTable<PalimorSimSocialMedia>& SaveTable(SaveTag<PalimorSimSocialMedia>) {
+  using T = PalimorSimSocialMedia;
+  static const RecordTable<T> table{
+      {"YearsOnSocialMedia", &T::YearsOnSocialMedia},
+      {"Posts", &T::Posts},
+      {"Followers", &T::Followers},
+      {"DrunkPictures", &T::DrunkPictures},
+  };
+  return table;
+}
+
+namespace {
+
+// The places whose maps are being written on this thread, outermost first.
+thread_local std::vector<const PalimorSimPlace*> t_placesBeingWritten;
+
+}  // namespace
+
+namespace kestrum {
+
+void SaveCodec<std::shared_ptr<PalimorSimPlace>>::Write(MessagePackWriter& w,
+                                                        const std::shared_ptr<PalimorSimPlace>& place) {
+  const RecordTable<PalimorSimPlace>& table = SaveTable(SaveTag<PalimorSimPlace>{});
+  if (!place) {
+    w.WriteNil();
+    return;
+  }
+  auto& path = t_placesBeingWritten;
+  if (std::find(path.begin(), path.end(), place.get()) != path.end()) {
+    // Only a person in an escort list leads back here. The copy has no escorts and so no persons:
+    // nothing below it can lead back again.
+    PalimorSimPlace withoutEscorts = *place;
+    withoutEscorts.EscortArray.clear();
+    table.WriteMap(w, withoutEscorts);
+    return;
+  }
+  path.push_back(place.get());
+  struct Leave {
+    ~Leave() { t_placesBeingWritten.pop_back(); }
+  } leave;
+  table.WriteMap(w, *place);
+}
+
+std::shared_ptr<PalimorSimPlace> SaveCodec<std::shared_ptr<PalimorSimPlace>>::Read(MessagePackReader& r) {
+  return SaveTable(SaveTag<PalimorSimPlace>{}).ReadShared(r);
+}
+
+}  // namespace kestrum
