@@ -17,6 +17,8 @@
 #include "platform/time/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "save/LifeSaveFile.h"
+#include "save/SaveFile.h"
 #include "shell/FontAdjuster.h"
 #include "shell/MainSceneBuilder.h"
 #include "shell/Obituary.h"
@@ -26,7 +28,6 @@
 
 namespace {
 
-constexpr const char* kSaveFileName = "gamedatainfo";
 constexpr const char* kLivesCompletedKey = "LivesCompleted";
 
 // FIXME: PalimorSimHero::CurrentlyInPrison once the hero's body is on main; this is its test.
@@ -126,7 +127,7 @@ void GameManager::Start() {
 std::optional<std::string> GameManager::LoadGameBytes() const {
   if (!m_services) return std::nullopt;
   try {
-    return m_services->dataFolder.ReadFile(kSaveFileName);
+    return m_services->dataFolder.ReadFile(kestrum::kSaveFileName);
   } catch (...) {
     return std::nullopt;
   }
@@ -137,8 +138,7 @@ void GameManager::LoadGameState() {
   if (!bytes || bytes->size() < 2) return;
   std::shared_ptr<PalimorLife> life;
   try {
-    // FIXME: LifeSaveFile::Decode(*bytes) once the save records are on main; until then no saved
-    // life is read back.
+    life = LifeSaveFile::Decode(*bytes);
   } catch (...) {
     // A damaged file loads nothing and stays in place; the next save overwrites it.
     return;
@@ -162,13 +162,8 @@ void GameManager::ShowLoadedLife(std::shared_ptr<PalimorLife> life) {
 
 void GameManager::SaveGameState() {
   if (!m_services) return;
-  if (!_currentLife_) {
-    // The encoded form of "no life": the single byte of a nil value, which a start ignores.
-    m_services->dataFolder.WriteFileAtomically(kSaveFileName, std::string(1, '\xC0'));
-    return;
-  }
-  // FIXME: LifeSaveFile::Write(dataFolder, _currentLife_) once the save records are on main; until
-  // then a life is not written and the file keeps what it held.
+  // Without a life this writes the single nil byte, which a start ignores.
+  LifeSaveFile::Write(m_services->dataFolder, _currentLife_);
 }
 
 void GameManager::OnApplicationPause(bool paused) {

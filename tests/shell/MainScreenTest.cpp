@@ -34,15 +34,18 @@ std::filesystem::path FolderWithSaveFile(const std::string* bytes) {
   return pattern;
 }
 
-// A life in the state a saved life of that kind is read back in.
-std::shared_ptr<PalimorLife> SavedLife(TestGame& game, bool alive, bool inPrison) {
+// The data folder of a run that paused with a 30-year-old hero, dead or alive, free or in prison,
+// with a short log.
+std::filesystem::path FolderOfARunThatPaused(bool alive, bool inPrison) {
+  TestGame game;
   PalimorLife& life = game.NewLife(30);
   life.Hero->Alive = alive;
   if (inPrison) life.Hero->Occupation = std::make_shared<PalimorSimOccupationPrisoner>();
   life.LifeLog->EntireLogHistory = {"", "0", "I was born.", "", "", "29", "I went to prison."};
-  std::shared_ptr<PalimorLife> saved = game.Game()._currentLife_;
-  game.Game()._currentLife_.reset();
-  return saved;
+  game.Game().OnApplicationPause(true);
+  const std::filesystem::path kept = game.DataFolderPath().string() + "-kept";
+  std::filesystem::copy(game.DataFolderPath(), kept);
+  return kept;
 }
 
 TEST(MainScreenStartTest, ASaveFileOfNoneZeroOrOneByteStartsWithOnlyTheAgeButton) {
@@ -71,7 +74,7 @@ TEST(MainScreenStartTest, ASaveFileOfNoneZeroOrOneByteStartsWithOnlyTheAgeButton
   }
 }
 
-TEST(MainScreenStartTest, ALoadedLifeStartsInTheStateOfItsHero) {
+TEST(MainScreenStartTest, ASavedLifeStartsInTheStateOfItsHeroWithItsLogReplayed) {
   const struct {
     const char* what;
     bool alive;
@@ -84,21 +87,32 @@ TEST(MainScreenStartTest, ALoadedLifeStartsInTheStateOfItsHero) {
                {"dead in prison", false, true, State::Death, {true, false, false, false}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TestGame game;
-    game.Game().ShowLoadedLife(SavedLife(game, c.alive, c.inPrison));
+    TestGame game(TestGame::Launch::PastSplash, FolderOfARunThatPaused(c.alive, c.inPrison));
+    ASSERT_NE(game.Game()._currentLife_, nullptr);
+    EXPECT_EQ(game.Game()._hero_.get(), game.Game()._currentLife_->Hero.get());
     EXPECT_EQ(game.ShownToolbarState(), c.state);
     EXPECT_EQ(game.ShownToolbarButtons(), c.buttons);
     EXPECT_TRUE(game.HeroBarShown());
-    // The log is replayed: blank, birth age 0, the event, two blanks, the age line of the year from 29.
+    // Blank, birth age 0, the event, two blanks, the age line of the year from 29.
     EXPECT_EQ(game.DisplayedLogLines(),
               (std::vector<std::string>{"", "Age: 0 years", "I was born.", "", "", "Age: 30 years", "I went to prison."}));
+    EXPECT_EQ(game.LogHistory(), (std::vector<std::string>{"", "0", "I was born.", "", "", "29", "I went to prison."}));
   }
 }
 
+TEST(MainScreenStartTest, ADamagedSaveFileLoadsNothingAndStaysInPlace) {
+  const std::string damaged = "\x8F\x01garbage";
+  TestGame game(TestGame::Launch::PastSplash, FolderWithSaveFile(&damaged));
+  EXPECT_EQ(game.Game()._currentLife_, nullptr);
+  EXPECT_EQ(game.ShownToolbarState(), State::Init);
+  std::ifstream file(game.DataFolderPath() / "gamedatainfo", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()), damaged);
+}
+
 TEST(MainScreenStartTest, TheDeadHerosNextAgeButtonPressStartsANewLifeWithoutConfirmation) {
-  TestGame game;
-  std::shared_ptr<PalimorLife> saved = SavedLife(game, false, false);
-  game.Game().ShowLoadedLife(saved);
+  TestGame game(TestGame::Launch::PastSplash, FolderOfARunThatPaused(false, false));
+  std::shared_ptr<PalimorLife> saved = game.Game()._currentLife_;
+  ASSERT_NE(saved, nullptr);
   game.PressAgeButton();
   EXPECT_FALSE(game.Fakes().alerts.HasOpenAlert());
   EXPECT_NE(game.Game()._currentLife_, saved);
