@@ -110,18 +110,18 @@ void MainSceneBuilder::BuildPictureLists(GameManager& game) {
 
   // Closes the panel on its first list; steps back one list when a nested list is open.
   game.BackButtonImages = std::make_shared<kestrum::PictureList>("BackButtonImages");
-  game.BackButtonImages->Add(kestrum::Picture::EmojiText("close", "\xE2\x8F\xAC"));
-  game.BackButtonImages->Add(kestrum::Picture::EmojiText("back", "\xF0\x9F\x94\x99"));
+  game.BackButtonImages->Add(kestrum::Picture::EmojiText("close", "\xE2\x9C\x96\xEF\xB8\x8F"));
+  game.BackButtonImages->Add(kestrum::Picture::EmojiText("back", "\xE2\xAC\x85\xEF\xB8\x8F"));
 
   // 0 ticked, 1 not ticked.
   game.CheckboxImages = std::make_shared<kestrum::PictureList>("CheckboxImages");
-  game.CheckboxImages->Add(kestrum::Picture::EmojiText("ticked", "â"));
-  game.CheckboxImages->Add(kestrum::Picture::EmojiText("unticked", "â¬"));
+  game.CheckboxImages->Add(kestrum::Picture::EmojiText("ticked", "\xE2\x9C\x85"));
+  game.CheckboxImages->Add(kestrum::Picture::EmojiText("unticked", "\xE2\xAC\x9C"));
 
   // By gender: 0 male, 1 female.
   game.GenderEmojiImages = std::make_shared<kestrum::PictureList>("GenderEmojiImages");
-  game.GenderEmojiImages->Add(kestrum::Picture::EmojiText("male", "ð¨"));
-  game.GenderEmojiImages->Add(kestrum::Picture::EmojiText("female", "ð©"));
+  game.GenderEmojiImages->Add(kestrum::Picture::EmojiText("male", "\xF0\x9F\x91\xA8"));
+  game.GenderEmojiImages->Add(kestrum::Picture::EmojiText("female", "\xF0\x9F\x91\xA9"));
 
   // 0 an ordinary choice, 1 a default-style choice.
   game.ScenarioButtonImages = std::make_shared<kestrum::PictureList>("ScenarioButtonImages");
