@@ -325,7 +325,7 @@ TEST_F(ParentTest, TheCareerTextByRetirementCareerAgeAndWealth) {
     const char* withArticle;
   };
   const Case cases[] = {
-      {"retired, never looked", true, std::nullopt, 70, 50, 50, "Retired", "a Retired Person"},
+      {"retired, rich, never looked", true, std::nullopt, 70, 50, 95, "Retired", "a Retired Person"},
       {"retired, none found", true, "", 70, 50, 50, "Retired", "a Retired Person"},
       {"retired with a career", true, "Accountant", 70, 50, 50, "Retired Accountant", "a Retired Accountant"},
       {"working", false, "Engineer", 40, 50, 50, "Engineer", "an Engineer"},
