@@ -21,6 +21,8 @@
 
 namespace {
 
+// A damaged record (a value that is not a number) counts as nothing rather than spoiling a sum
+// that reaches the bank balance.
 float FiniteOrZero(float amount) {
   return std::isfinite(amount) ? amount : 0.0f;
 }
@@ -61,9 +63,9 @@ float PalimorSimFinances::Assets() const {
   float assets = std::max(BankBalance, 0.0f);
   if (const auto life = CurrentLife::Life()) {
     for (const auto& car : life->CarArray)
-      if (car) assets += car->CarValue();
+      if (car) assets += FiniteOrZero(car->CarValue());
     for (const auto& house : life->HouseArray)
-      if (house) assets += house->PropertyValue();
+      if (house) assets += FiniteOrZero(house->PropertyValue());
   }
   return assets;
 }
@@ -71,7 +73,7 @@ float PalimorSimFinances::Assets() const {
 float PalimorSimFinances::Liabilities() const {
   float owed = 0.0f;
   for (const auto& loan : AllLoans())
-    owed += loan->Balance;
+    owed += FiniteOrZero(loan->Balance);
   // An overdrawn account is a debt, never a negative asset.
   return -owed + (BankBalance < 0.0f ? BankBalance : 0.0f);
 }
@@ -95,17 +97,17 @@ void PalimorSimFinances::InheritedAmount(float inheritence) {
 float PalimorSimFinances::AnnualLivingExpenses() const {
   float expenses = 0.0f;
   const auto hero = CurrentLife::Hero();
-  if (hero) expenses += hero->AnnualCostOfLiving();
+  if (hero) expenses += FiniteOrZero(hero->AnnualCostOfLiving());
   const auto life = CurrentLife::Life();
   if (!life) return expenses;
   if (hero && hero->Age > 17) {
     for (const auto& child : life->ChildArray)
-      if (child && child->Alive) expenses += child->AnnualCostOfLiving();
+      if (child && child->Alive) expenses += FiniteOrZero(child->AnnualCostOfLiving());
   }
   for (const auto& car : life->CarArray)
-    if (car) expenses += 12.0f * car->MonthlyExpense();
+    if (car) expenses += FiniteOrZero(12.0f * car->MonthlyExpense());
   for (const auto& house : life->HouseArray)
-    if (house) expenses += 12.0f * house->MonthlyExpense();
+    if (house) expenses += FiniteOrZero(12.0f * house->MonthlyExpense());
   return expenses;
 }
 
@@ -120,7 +122,7 @@ float PalimorSimFinances::MonthlyOutflow() const {
 float PalimorSimFinances::MonthlyLoanPayments() const {
   float payments = 0.0f;
   for (const auto& loan : AllLoans())
-    payments += loan->StandardMonthlyPaymentAmount();
+    payments += FiniteOrZero(loan->StandardMonthlyPaymentAmount());
   return payments;
 }
 
@@ -139,5 +141,5 @@ float PalimorSimFinances::DivorceSettlementAmountWithLover(std::shared_ptr<Palim
     factor = 0.5f;
   else if (years >= 6 && years <= 10)
     factor = 0.75f;
-  return difference * factor;
+  return FiniteOrZero(difference * factor);
 }

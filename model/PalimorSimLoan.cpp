@@ -72,7 +72,8 @@ float PalimorSimLoan::GetEstimatedMonthlyPaymentForFullAmountWithLoanType(float 
 
 void PalimorSimLoan::MakeMonthlyPayment() {
   float payment = StandardMonthlyPaymentAmount();
-  if (Balance <= payment) payment = Balance;
+  // Written so that a balance that is not a number is paid nothing.
+  if (!(Balance > payment)) payment = Balance;
   payment = FiniteOrZero(payment);
   if (const auto life = CurrentLife::Life(); life && life->Finances) life->Finances->BankBalance -= payment;
   // The month's interest is on the balance before this payment.
