@@ -29,7 +29,8 @@ TEST_F(CarTest, TheWorkedModelLosesTwelveHundredAYearDownToItsFloor) {
     int age;
     float value;
   };
-  const Case cases[] = {{0, 20000}, {1, 18800}, {5, 14000}, {15, 2000}, {16, 1333.33f}, {49, 1333.33f}, {80, 1333.33f}};
+  const Case cases[] = {{0, 20000},     {1, 18800},     {5, 14000},    {15, 2000},
+                        {16, 1333.33f}, {49, 1333.33f}, {80, 1333.33f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.age);
     EXPECT_NEAR(Car(model, c.age)->CarValue(), c.value, 0.005f);

@@ -32,7 +32,8 @@ std::string LastLogLine(const PalimorLife& life) {
 
 class ChildTest : public MoneyTest {
  protected:
-  std::shared_ptr<PalimorSimChild> Child(int age, int gender = GENDER::_FEMALE, const std::string& first = "Ann") {
+  std::shared_ptr<PalimorSimChild> Child(int age, int gender = GENDER::_FEMALE,
+                                         const std::string& first = "Ann") {
     auto child = std::make_shared<PalimorSimChild>();
     child->Alive = true;
     child->Age = age;
@@ -51,7 +52,8 @@ class ChildTest : public MoneyTest {
 
 class LoverTest : public MoneyTest {
  protected:
-  std::shared_ptr<PalimorSimLover> Lover(int status = LOVER_RELATIONSHIP_STATUS::_DATING, int gender = GENDER::_FEMALE) {
+  std::shared_ptr<PalimorSimLover> Lover(int status = LOVER_RELATIONSHIP_STATUS::_DATING,
+                                         int gender = GENDER::_FEMALE) {
     auto lover = std::make_shared<PalimorSimLover>();
     lover->Alive = true;
     lover->Age = 30;
@@ -224,7 +226,8 @@ TEST_F(ChildTest, AnAbandonedChildReconnectsWhenTheHerosHappinessBeatsTheDraw) {
 
 TEST_F(ChildTest, TheChildListNamesTheFirstNamesLikeASentence) {
   std::vector<std::shared_ptr<PalimorSimChild>> children;
-  const std::vector<std::string> expected = {"", "Ann", "Ann and Bob", "Ann, Bob, and Cy", "Ann, Bob, Cy, and Dee"};
+  const std::vector<std::string> expected = {"", "Ann", "Ann and Bob", "Ann, Bob, and Cy",
+                                             "Ann, Bob, Cy, and Dee"};
   const char* names[] = {"Ann", "Bob", "Cy", "Dee"};
   for (size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(i);
@@ -255,10 +258,18 @@ TEST_F(LoverTest, NetWorthIsADrawByWealthBandScaledByAge) {
     int lowest, highest;  // the band at a draw of 0 and at its highest draw
   };
   // The band from 40 lies below the band from 30.
-  const Case cases[] = {{0, 0, 0},           {9.9f, 0, 0},           {10, 0, 2499},
-                        {20, 2500, 77499},   {30, 75000, 99999},     {40, 30000, 79999},
-                        {50, 80000, 179999}, {60, 150000, 349999},   {70, 250000, 499999},
-                        {80, 500000, 999999}, {90, 1000000, 1999999}, {100, 1000000, 1999999}};
+  const Case cases[] = {{0, 0, 0},
+                        {9.9f, 0, 0},
+                        {10, 0, 2499},
+                        {20, 2500, 77499},
+                        {30, 75000, 99999},
+                        {40, 30000, 79999},
+                        {50, 80000, 179999},
+                        {60, 150000, 349999},
+                        {70, 250000, 499999},
+                        {80, 500000, 999999},
+                        {90, 1000000, 1999999},
+                        {100, 1000000, 1999999}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.money);
     auto lover = Lover();
@@ -272,7 +283,8 @@ TEST_F(LoverTest, NetWorthIsADrawByWealthBandScaledByAge) {
     EXPECT_FLOAT_EQ(lover->NetWorth(), c.highest);
   }
 
-  const std::pair<int, float> scales[] = {{29, 0.25f}, {30, 0.5f}, {39, 0.5f}, {40, 0.75f}, {49, 0.75f}, {50, 1}};
+  const std::pair<int, float> scales[] = {{29, 0.25f}, {30, 0.5f},  {39, 0.5f},
+                                          {40, 0.75f}, {49, 0.75f}, {50, 1}};
   for (const auto& [age, scale] : scales) {
     SCOPED_TRACE(age);
     auto lover = Lover();
@@ -306,8 +318,8 @@ TEST_F(LoverTest, OnlyASpouseLeavesAnInheritance) {
 
 TEST_F(LoverTest, TheStatusAndCareerTexts) {
   const std::tuple<int, int, const char*> statuses[] = {
-      {1, 0, "Boyfriend"}, {1, 1, "Girlfriend"}, {2, 0, "Fiance"},     {2, 1, "Fiancee"}, {3, 0, "Husband"},
-      {3, 1, "Wife"},      {4, 0, "Ex-Husband"}, {4, 1, "Ex-Wife"},    {0, 0, ""},        {5, 1, ""}};
+      {1, 0, "Boyfriend"}, {1, 1, "Girlfriend"}, {2, 0, "Fiance"},  {2, 1, "Fiancee"}, {3, 0, "Husband"},
+      {3, 1, "Wife"},      {4, 0, "Ex-Husband"}, {4, 1, "Ex-Wife"}, {0, 0, ""},        {5, 1, ""}};
   for (const auto& [status, gender, text] : statuses) {
     SCOPED_TRACE(text);
     EXPECT_EQ(Lover(status, gender)->RelationshipStatusString(), text);
@@ -363,10 +375,13 @@ TEST_F(LoverTest, AYearTogetherCountsTheYearsAndLogsTheAnniversaries) {
     const char* line;  // the log's last line afterwards; empty for none
   };
   const Case cases[] = {
-      {"five years together", LOVER_RELATIONSHIP_STATUS::_DATING, 4, 0, "Kim and I have been together for 5 years."},
+      {"five years together", LOVER_RELATIONSHIP_STATUS::_DATING, 4, 0,
+       "Kim and I have been together for 5 years."},
       {"six years together", LOVER_RELATIONSHIP_STATUS::_ENGAGED, 5, 0, ""},
-      {"ten years married", LOVER_RELATIONSHIP_STATUS::_MARRIED, 11, 9, "Kim and I have been married for 10 years."},
-      {"married: the marriage counts, not the years together", LOVER_RELATIONSHIP_STATUS::_MARRIED, 14, 3, ""},
+      {"ten years married", LOVER_RELATIONSHIP_STATUS::_MARRIED, 11, 9,
+       "Kim and I have been married for 10 years."},
+      {"married: the marriage counts, not the years together", LOVER_RELATIONSHIP_STATUS::_MARRIED, 14, 3,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -380,7 +395,8 @@ TEST_F(LoverTest, AYearTogetherCountsTheYearsAndLogsTheAnniversaries) {
     EXPECT_EQ(lover->Age, 31);
     EXPECT_EQ(lover->RelationshipAge, c.relationshipAge + 1);
     EXPECT_EQ(lover->EngagementYears, c.status == LOVER_RELATIONSHIP_STATUS::_ENGAGED ? 3 : 2);
-    EXPECT_EQ(lover->MarriageYears, c.marriageYears + (c.status == LOVER_RELATIONSHIP_STATUS::_MARRIED ? 1 : 0));
+    EXPECT_EQ(lover->MarriageYears,
+              c.marriageYears + (c.status == LOVER_RELATIONSHIP_STATUS::_MARRIED ? 1 : 0));
     EXPECT_EQ(LastLogLine(*Life()), c.line);
   }
 }
@@ -451,7 +467,8 @@ TEST_F(LoverTest, ADateDependsOnTheHerosAppealThenOnMoney) {
       hero->DiseaseArray.push_back(std::make_shared<PalimorSimDisease>());
     past->PrisonerHistoryArray.clear();
     if (c.record)
-      past->PrisonerHistoryArray.push_back(Term({hero->PlaceOfResidence}, PRISONER_DISCHARGE_TYPE::_COMPLETED));
+      past->PrisonerHistoryArray.push_back(
+          Term({hero->PlaceOfResidence}, PRISONER_DISCHARGE_TYPE::_COMPLETED));
     hero->Occupation = nullptr;
     if (c.salary > 0) GiveJob(c.salary);
     SetBalance(c.netWorth);
@@ -508,10 +525,14 @@ TEST_F(LoverTest, ABabyDependsOnTheStatusAndTheStrength) {
     bool agrees;
   };
   const Case cases[] = {
-      {LOVER_RELATIONSHIP_STATUS::_MARRIED, 29, 30, true},  {LOVER_RELATIONSHIP_STATUS::_MARRIED, 30, 30, false},
-      {LOVER_RELATIONSHIP_STATUS::_ENGAGED, 29, 60, true},  {LOVER_RELATIONSHIP_STATUS::_ENGAGED, 30, 60, false},
-      {LOVER_RELATIONSHIP_STATUS::_DATING, 9, 60, true},    {LOVER_RELATIONSHIP_STATUS::_DATING, 10, 60, false},
-      {LOVER_RELATIONSHIP_STATUS::_NONE, 0, 100, false},    {LOVER_RELATIONSHIP_STATUS::_DIVORCED, 0, 100, false},
+      {LOVER_RELATIONSHIP_STATUS::_MARRIED, 29, 30, true},
+      {LOVER_RELATIONSHIP_STATUS::_MARRIED, 30, 30, false},
+      {LOVER_RELATIONSHIP_STATUS::_ENGAGED, 29, 60, true},
+      {LOVER_RELATIONSHIP_STATUS::_ENGAGED, 30, 60, false},
+      {LOVER_RELATIONSHIP_STATUS::_DATING, 9, 60, true},
+      {LOVER_RELATIONSHIP_STATUS::_DATING, 10, 60, false},
+      {LOVER_RELATIONSHIP_STATUS::_NONE, 0, 100, false},
+      {LOVER_RELATIONSHIP_STATUS::_DIVORCED, 0, 100, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "status " << c.status << ", draw " << c.draw);

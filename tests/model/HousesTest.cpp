@@ -137,15 +137,14 @@ TEST_F(HouseTest, TheNameForTextsTakesDescriptorHomeCapitalsAndSpecsOnRequest) {
     const char* text;
   };
   const Case cases[] = {
-      {false, false, false, "bungalow home"},
-      {false, true, false, "cosy bungalow home"},
-      {false, true, true, "Cosy Bungalow Home"},
-      {true, true, true, "3br/2ba Cosy Bungalow Home"},
+      {false, false, false, "bungalow home"},        {false, true, false, "cosy bungalow home"},
+      {false, true, true, "Cosy Bungalow Home"},     {true, true, true, "3br/2ba Cosy Bungalow Home"},
       {true, false, false, "3br/2ba bungalow home"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(house->HouseStringWithSpecsWithDescriptorIsCapitalized(c.specs, c.descriptor, c.capitalized), c.text);
+    EXPECT_EQ(house->HouseStringWithSpecsWithDescriptorIsCapitalized(c.specs, c.descriptor, c.capitalized),
+              c.text);
   }
   house->ChosenDescriptor = "";
   EXPECT_EQ(house->HouseStringWithSpecsWithDescriptorIsCapitalized(false, true, false), "bungalow home");
@@ -169,8 +168,8 @@ TEST_F(HouseTest, WearBeginsAtTenAndGrowsAtTwentyAndFifty) {
   };
   const Case cases[] = {
       {8, {1, 1, 1}, 100},  // no draw below 10
-      {9, {0}, 100},        {9, {1}, 99},       {19, {1, 0}, 99},
-      {19, {1, 1}, 98},     {49, {1, 1, 0}, 98}, {49, {1, 1, 1}, 97},
+      {9, {0}, 100},       {9, {1}, 99},        {19, {1, 0}, 99},
+      {19, {1, 1}, 98},    {49, {1, 1, 0}, 98}, {49, {1, 1, 1}, 97},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ageBefore << " with " << c.draws.size() << " draws");
@@ -244,14 +243,15 @@ TEST_F(HouseTest, AMortgageTakesTheDownPaymentAtOnceEvenIntoDebt) {
 }
 
 TEST_F(HouseTest, TheDearestHouseSortsFirstAndItsPictureFollowsTheValue) {
-  const auto cheap = House(HouseType(3), 2, 0);   // 100000
-  const auto dear = House(HouseType(5), 2, 0);    // 300000
+  const auto cheap = House(HouseType(3), 2, 0);  // 100000
+  const auto dear = House(HouseType(5), 2, 0);   // 300000
   const auto equal = House(HouseType(3), 2, 0);
   EXPECT_LT(dear->CompareTo(*cheap), 0);
   EXPECT_GT(cheap->CompareTo(*dear), 0);
   EXPECT_EQ(cheap->CompareTo(*equal), 0);
   std::vector<std::shared_ptr<PalimorSimHouse>> market{cheap, dear};
-  std::stable_sort(market.begin(), market.end(), [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+  std::stable_sort(market.begin(), market.end(),
+                   [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
   EXPECT_EQ(market.front(), dear);
 
   EXPECT_EQ(PalimorEmojiHub::EmojiForHouse(*cheap), 126);

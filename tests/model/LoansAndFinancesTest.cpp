@@ -28,7 +28,8 @@ std::shared_ptr<PalimorSimLoan> StudentLoan(float financed, bool active) {
   return loan;
 }
 
-std::shared_ptr<PalimorSimOccupationStudent> SchoolPaidBy(int fundSource, std::shared_ptr<PalimorSimLoan> loan) {
+std::shared_ptr<PalimorSimOccupationStudent> SchoolPaidBy(int fundSource,
+                                                          std::shared_ptr<PalimorSimLoan> loan) {
   auto school = std::make_shared<PalimorSimOccupationStudent>();
   school->SchoolFundSource = fundSource;
   school->StudentLoan = std::move(loan);
@@ -55,10 +56,12 @@ TEST_F(LoanTest, TheAnnuityGivesTheWorkedMonthlyPayments) {
 }
 
 TEST_F(LoanTest, TheEstimateForAFullPriceLeavesOutTheTypesDownPayment) {
-  EXPECT_NEAR(PalimorSimLoan::GetEstimatedMonthlyPaymentForFullAmountWithLoanType(100000, LOAN_TYPE::_MORTGAGE),
-              429.67f, kCent);
-  EXPECT_NEAR(PalimorSimLoan::GetEstimatedMonthlyPaymentForFullAmountWithLoanType(20000, LOAN_TYPE::_CAR_LOAN),
-              323.44f, kCent);
+  EXPECT_NEAR(
+      PalimorSimLoan::GetEstimatedMonthlyPaymentForFullAmountWithLoanType(100000, LOAN_TYPE::_MORTGAGE),
+      429.67f, kCent);
+  EXPECT_NEAR(
+      PalimorSimLoan::GetEstimatedMonthlyPaymentForFullAmountWithLoanType(20000, LOAN_TYPE::_CAR_LOAN),
+      323.44f, kCent);
   // Any other type borrows the whole amount on student terms.
   EXPECT_NEAR(PalimorSimLoan::GetEstimatedMonthlyPaymentForFullAmountWithLoanType(10000, 7), 106.07f, kCent);
 }
@@ -209,8 +212,8 @@ TEST_F(FinancesTest, TheSumsCountEveryKindOfLoanActiveOrNot) {
 
 TEST_F(FinancesTest, MonthlyOutflowIsAMonthOfLivingCostsPlusTheStandardPayments) {
   past->StudentHistoryArray.push_back(SchoolPaidBy(SCHOOL_FUND_SOURCE::_LOAN, StudentLoan(10000, false)));
-  Life()->CarArray.push_back(Car(CarModel(24000)));               // 120 a month
-  Life()->HouseArray.push_back(House(HouseType(3), 2, 0));        // 100000: 1000 a year
+  Life()->CarArray.push_back(Car(CarModel(24000)));         // 120 a month
+  Life()->HouseArray.push_back(House(HouseType(3), 2, 0));  // 100000: 1000 a year
   EXPECT_FLOAT_EQ(Finances().AnnualLivingExpenses(), 12 * 120 + 1000);
   EXPECT_NEAR(Finances().MonthlyOutflow(), (12 * 120 + 1000) / 12.0f + 106.07f, kCent);
 }
@@ -266,8 +269,8 @@ TEST_F(FinancesTest, TheSettlementSharesTheDifferenceByTheYearsOfMarriage) {
     int years;
     float settlement;
   };
-  const Case cases[] = {{0, 800000},  {1, 0},      {2, 200000}, {3, 200000}, {4, 400000}, {5, 400000},
-                        {6, 600000},  {10, 600000}, {11, 800000}, {-1, 800000}};
+  const Case cases[] = {{0, 800000}, {1, 0},      {2, 200000},  {3, 200000},  {4, 400000},
+                        {5, 400000}, {6, 600000}, {10, 600000}, {11, 800000}, {-1, 800000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.years);
     spouse->MarriageYears = c.years;
