@@ -1,6 +1,6 @@
-// A small scene with every widget kind the front end draws, shown by `make play` until the game's
-// main screen exists: pictures and emoji, bars, rich-text labels, buttons (one disabled), an input,
-// a drop-down, a scroll list, a sliding dialog over a modal backdrop and a two-button alert.
+// A small scene with every widget kind the front end draws, for the frame-rate measuring tool:
+// pictures and emoji, bars, rich-text labels, buttons (one disabled), an input, a drop-down, a
+// scroll list, a sliding dialog over a modal backdrop and a two-button alert.
 #pragma once
 
 #include <memory>

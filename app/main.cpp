@@ -1,27 +1,60 @@
-// The game's entry point: the desktop window with the real services. Until the game's main screen
-// exists it shows the widget demo scene.
+// The game's entry point: the desktop window with the real services, the game data's sources, the
+// main-screen controller, and the front end's loop. The life is saved when the window loses focus or
+// is minimised, and when the game quits.
 #include <cstdio>
 #include <exception>
+#include <memory>
 
-#include "app/WidgetDemoScene.h"
+#include "data/PalimorDataHub.h"
+#include "engine/PalimorReference.h"
 #include "kestrum/BuildConfig.h"
 #include "platform/sdl/SdlFrontEnd.h"
+#include "platform/sdl/SdlPrefPath.h"
 #include "platform/sdl/SdlSoundPlayer.h"
+#include "platform/sdl/SdlUrlOpener.h"
+#include "platform/services/CurlHttpClient.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/FilePreferenceStore.h"
+#include "platform/services/HostSystemInfo.h"
 #include "platform/services/PlatformLog.h"
+#include "platform/services/ResourceLoader.h"
+#include "platform/services/TestAdProvider.h"
 #include "platform/ui/ModalAlertService.h"
+#include "shell/GameManager.h"
 
 int main() {
   using namespace kestrum;
   try {
     SdlFrontEnd frontEnd;
+    Runtime& runtime = frontEnd.GetRuntime();
+
+    FileDataFolder dataFolder(SdlPrefPath::For("Kestrum", "Kestrum"));
+    FilePreferenceStore preferences(dataFolder);
     SdlSoundPlayer sound(std::string(build::kAssetDir) + "/sounds", 21);
-    ModalAlertService alerts(frontEnd.GetRuntime());
+    ModalAlertService alerts(runtime);
     frontEnd.SetModalAlerts(&alerts);
-    WidgetDemoScene demo(frontEnd.GetRuntime(), sound, alerts);
-    frontEnd.on_pause_changed = [](AppPause pause) {
-      PlatformLog::Info(pause == AppPause::Paused ? "paused" : "resumed");
-    };
-    frontEnd.on_quit = [] { PlatformLog::Info("quitting"); };
+    SdlUrlOpener urls;
+    CurlHttpClient http(runtime.GetMainThreadQueue());
+    auto system = std::make_shared<HostSystemInfo>();
+    auto resources = std::make_shared<FolderResourceLoader>(FolderResourceLoader::DefaultFolders());
+    // The ads are in test mode; until they are drawn, a shown ad is noted in the log and closes.
+    TestAdProvider ads(
+        [&runtime](double seconds, std::function<void()> work) { runtime.GetScheduler().After(seconds, std::move(work)); },
+        [&runtime](std::string label, std::function<void()> onClosed) {
+          PlatformLog::Info("test ad: " + label);
+          runtime.GetScheduler().After(0, std::move(onClosed));
+        },
+        TestAdProvider::Options{});
+
+    PalimorDataHub::SetResourceLoader(resources);
+    PalimorDataHub::SetSystemInfo(system);
+    PalimorReference::SetDeviceLanguageCode(PalimorDataHub::Get2LetterISOCodeFromSystemLanguage());
+
+    PlatformServices services{preferences, dataFolder, sound, alerts, urls, http, ads, *system, *resources};
+    GameManager game(runtime, services);
+    game.Start();
+    frontEnd.on_pause_changed = [&game](AppPause pause) { game.OnApplicationPause(pause == AppPause::Paused); };
+    frontEnd.on_quit = [&game] { game.OnApplicationQuit(); };
     frontEnd.Run();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Kestrum cannot start: %s\n", e.what());

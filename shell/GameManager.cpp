@@ -1,5 +1,5 @@
-// The controller's construction and start-up, and the calls that stand in for screens later steps
-// build (toolbar, panels, ads): they are recorded so tests and those steps can see what was asked.
+// The controller's construction and start-up, the save file, the app's pause and quit, and the
+// count of completed lives.
 #include "shell/GameManager.h"
 
 #include <cctype>
@@ -7,15 +7,45 @@
 #include <stdexcept>
 
 #include "engine/PalimorLifeInterface.h"
+#include "engine/PalimorLifeLog.h"
+#include "model/OccupationTypes.h"
+#include "model/PalimorSimHero.h"
+#include "model/PalimorSimOccupation.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/services/PlatformLog.h"
+#include "platform/time/GuardedCall.h"
+#include "platform/time/Runtime.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "save/LifeSaveFile.h"
+#include "save/SaveFile.h"
+#include "shell/FontAdjuster.h"
 #include "shell/MainSceneBuilder.h"
+#include "shell/Obituary.h"
 #include "shell/SoundManager.h"
+#include "shell/Splash.h"
+#include "shell/VersionText.h"
+
+namespace {
+
+constexpr const char* kLivesCompletedKey = "LivesCompleted";
+
+// FIXME: PalimorSimHero::CurrentlyInPrison once the hero's body is on main; this is its test.
+bool HeroIsInPrison(const PalimorSimHero& hero) {
+  return hero.Occupation && hero.Occupation->Kind() == OCCUPATION_TYPE::_PRISONER;
+}
+
+}  // namespace
 
 GameManager::GameManager(kestrum::Runtime& runtime, kestrum::PlatformServices services)
     : m_runtime(&runtime),
       m_services(services),
       m_sounds(std::make_unique<::SoundManager>(services.sound, services.preferences)) {
   MainSceneBuilder::Build(*this);
+  // The phone engine's animation set-up, multi-touch switch and 300 frames per second have no
+  // counterpart on the desktop: the tween service needs no set-up, the front end follows one
+  // touch only and paces its own frames.
+  FindPanelHeaderLabels();
 }
 
 GameManager::GameManager() = default;
@@ -39,14 +69,128 @@ GameManager::~GameManager() {
   if (Inst == this) Inst = nullptr;
 }
 
+kestrum::AnyHandle GameManager::Lifetime() const { return kestrum::AnyHandle(ControllerRect); }
+
+void GameManager::FindPanelHeaderLabels() {
+  auto header = [](const kestrum::Handle<kestrum::SceneObject>& panel, const char* path) -> kestrum::TextLabel* {
+    kestrum::SceneObject* object = panel.Get() ? panel->FindPath(path) : nullptr;
+    return object ? object->GetComponent<kestrum::TextLabel>() : nullptr;
+  };
+  T1PanelHeaderLabel = header(T1Panel, "ItemListScrollT1/HeaderText");
+  T2PanelHeaderLabel = header(T2Panel, "ItemListScrollT2/HeaderText");
+  T3PanelHeaderLabel = header(T3Panel, "ItemListScrollT3/HeaderText");
+  T4PanelHeaderLabel = header(T4Panel, "ItemListScrollT4/HeaderText");
+  MainMenuHeaderLabel = header(MainMenuPanel, "NavBar/HeaderTextDefault");
+}
+
+void GameManager::StartSceneComponents() {
+  if (!m_runtime) return;
+  kestrum::SceneObject* canvas = m_runtime->GetScene().FindByTag("Canvas");
+  if (!canvas) return;
+  std::vector<kestrum::SceneObject*> stack{canvas};
+  while (!stack.empty()) {
+    kestrum::SceneObject* object = stack.back();
+    stack.pop_back();
+    if (auto* adjuster = object->GetComponent<FontAdjuster>()) adjuster->Start(*m_runtime);
+    if (auto* version = object->GetComponent<VersionText>()) version->Start(Services().system.AppVersion());
+    if (auto* obituary = object->GetComponent<::Obituary>()) obituary->Start();
+    if (auto* splash = object->GetComponent<Splash>()) splash->Start();
+    for (const auto& child : object->Children()) stack.push_back(child.get());
+  }
+}
+
 void GameManager::Start() {
+  // The scene's own components start beside the controller; the splash runs on its own from here.
+  StartSceneComponents();
+  // Keeping the screen awake is the phone's business; a desktop window has no sleep time-out.
+  // FIXME: GameManager::GetSavedCustomPersons once the custom persons are on main.
   Inst = this;
   if (const kestrum::SceneObject* bar = HeroHappinessBarGraph.Get()) {
     m_defaultBarSizeDeltaX = bar->Rect().sizeDelta.x;
     m_defaultBarSizeDeltaY = bar->Rect().sizeDelta.y;
   }
+  for (kestrum::TextLabel* label : {T1PanelHeaderLabel.Get(), T2PanelHeaderLabel.Get(), T3PanelHeaderLabel.Get(),
+                                    T4PanelHeaderLabel.Get(), MainMenuHeaderLabel.Get()})
+    if (label) label->SetAlpha(0);
+  SetHeroBarState(false);
   SetToolBarState(ToolbarState::Init);
   _MissionVarsPalimor_ = std::make_shared<PalimorMissionVars>();
+  if (HasScreen()) {
+    if (kestrum::Image* check = SoundsCheck.Get()) check->SetPicture(CheckboxImages, IsSoundsEnabled() ? 0 : 1);
+    if (kestrum::Image* check = HapticsCheck.Get()) check->SetPicture(CheckboxImages, 1);
+  }
+  // FIXME: copy AchievementBannerGO into PalimorAchievementInterface once the achievements are on main.
+  if (HasScreen()) LoadGameState();
+  InitializeAdManager();
+}
+
+std::optional<std::string> GameManager::LoadGameBytes() const {
+  if (!m_services) return std::nullopt;
+  try {
+    return m_services->dataFolder.ReadFile(kestrum::kSaveFileName);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+void GameManager::LoadGameState() {
+  const std::optional<std::string> bytes = LoadGameBytes();
+  if (!bytes || bytes->size() < 2) return;
+  std::shared_ptr<PalimorLife> life;
+  try {
+    life = LifeSaveFile::Decode(*bytes);
+  } catch (...) {
+    // A damaged file loads nothing and stays in place; the next save overwrites it.
+    return;
+  }
+  if (life) ShowLoadedLife(std::move(life));
+}
+
+void GameManager::ShowLoadedLife(std::shared_ptr<PalimorLife> life) {
+  if (!life) return;
+  _currentLife_ = std::move(life);
+  SetHeroBarState(true);
+  if (!_hero_ || !_hero_->Alive)
+    SetToolBarState(ToolbarState::Death);
+  else if (HeroIsInPrison(*_hero_))
+    SetToolBarState(ToolbarState::Prison);
+  else
+    SetToolBarState(ToolbarState::GameStarted);
+  if (_currentLife_->LifeInterface) _currentLife_->LifeInterface->RefreshUI();
+  if (_currentLife_->LifeLog) _currentLife_->LifeLog->RestoreSavedLog();
+}
+
+void GameManager::SaveGameState() {
+  if (!m_services) return;
+  // Without a life this writes the single nil byte, which a start ignores.
+  LifeSaveFile::Write(m_services->dataFolder, _currentLife_);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  // The write is atomic: when it fails the previous file is still whole, and play goes on.
+  kestrum::GuardedCall("saving on pause", [this] { SaveGameState(); });
+}
+
+void GameManager::OnApplicationQuit() {
+  kestrum::GuardedCall("saving on quit", [this] { SaveGameState(); });
+}
+
+int GameManager::LivesCompleted() {
+  _livesCompleted = 0;
+  if (!m_services) return _livesCompleted;
+  kestrum::PreferenceStore& store = m_services->preferences;
+  if (store.HasKey(kLivesCompletedKey)) _livesCompleted = store.GetInt(kLivesCompletedKey);
+  store.SetInt(kLivesCompletedKey, _livesCompleted);
+  store.Save();
+  return _livesCompleted;
+}
+
+void GameManager::SetLivesCompleted(int value) {
+  _livesCompleted = value;
+  if (!m_services) return;
+  m_services->preferences.SetInt(kLivesCompletedKey, value);
+  m_services->preferences.Save();
 }
 
 int GameManager::Semaphore::Misc1() {
@@ -76,12 +220,3 @@ void GameManager::RefreshScreen() {
   ++RecordedScreenRefreshCount;
   if (_currentLife_ && _currentLife_->LifeInterface) _currentLife_->LifeInterface->RefreshUI();
 }
-
-// FIXME: the toolbar's look and buttons follow the state once the toolbar is built.
-void GameManager::SetToolBarState(ToolbarState state) { RecordedToolbarStates.push_back(state); }
-
-// FIXME: closes the toolbar panels and the main menu once they are built.
-void GameManager::CollapseAllLists() { ++RecordedCollapseAllListsCount; }
-
-// FIXME: hands the request to the ad manager once it is built.
-void GameManager::ShowInterstitialAd() { ++RecordedInterstitialRequestCount; }

@@ -20,13 +20,17 @@
 #include "shell/CustomPerson.h"
 
 namespace kestrum {
+class Dropdown;
 class Image;
+class InputField;
 class Runtime;
 class SceneObject;
 class ScrollRect;
 class TextLabel;
 }  // namespace kestrum
 
+class MCDPanel;
+class Obituary;
 class PalimorScenario;
 class PalimorSimHero;
 class PalimorSimPast;
@@ -56,10 +60,6 @@ public:
   ~GameManager();
   GameManager(const GameManager&) = delete;
   GameManager& operator=(const GameManager&) = delete;
-
-  // Start-up before the first frame: makes this the controller of the run (Inst), creates the
-  // mission counters and sets the toolbar to Init.
-  void Start();
 
   // Set by Start, before any life exists; null before that. Reach it afresh each time, never store it.
   static inline GameManager* Inst = nullptr;
@@ -142,18 +142,183 @@ public:
   // The current life's screen refresh (PalimorLifeInterface::RefreshUI), when a life exists.
   void RefreshScreen();
 
-  // --- screens that later steps build: recorded calls for now ----------------------------------
-  void SetToolBarState(ToolbarState state);
-  void CollapseAllLists();
+  // --- start-up, save file, age button and new lives (GameManager.cpp, GameManagerLives.cpp) --
+  // Reads the saved life; without one only the age button shows (see the .cpp for the order).
+  void Start();
+  void LoadGameState();
+  // The whole save file; nothing when it cannot be read.
+  std::optional<std::string> LoadGameBytes() const;
+  // Makes a life read from the save file current and brings the screen to it: hero bar, toolbar
+  // state (Death, Prison or GameStarted), refresh and the replayed log.
+  void ShowLoadedLife(std::shared_ptr<PalimorLife> life);
+  // Writes the current life over "gamedatainfo"; failures pass to the caller.
+  void SaveGameState();
+  // The app's pause (only the change to paused saves) and quit. A failing save is logged and the
+  // game goes on with the old file in place.
+  void OnApplicationPause(bool paused);
+  void OnApplicationQuit();
+  void AgeButtonClick();
+  void AgeButtonMouseDown();
+  void ResetCooldown();
+  void CreateNewRandomLife();
+  void StartNewRandomLife();
+  void CreateNewRandomLifeActionGroup();
+  void ShowNewLifePanel();
+  void StartLife();
+  void DelayShowAd();
+  void InitializeAdManager();
   // Asks the ad manager for an interstitial.
   void ShowInterstitialAd();
-  std::vector<ToolbarState> RecordedToolbarStates;
-  int RecordedCollapseAllListsCount = 0;
+  // The stored count of completed lives ("LivesCompleted"); reading stores the key as well.
+  int LivesCompleted();
+  void SetLivesCompleted(int value);
+
+  // --- toolbar and panels (GameManagerToolbar.cpp) ---------------------------------------------
+  void SetToolBarState(ToolbarState state);
+  void SetHeroBarState(bool gameStarted);
+  void SlideToolbarPanelDown(ToolbarPanel panelToShow);
+  void ShowOccupationPanel();
+  void ShowAssetsPanel();
+  void ShowRelationshipsPanel();
+  void ShowActivitiesPanel();
+  void SlidePanelUp(kestrum::SceneObject* panel, kestrum::TextLabel* headerLabel, float positionY);
+  void CloseOccupationPanel();
+  void CloseAssetsPanel();
+  void CloseRelationshipsPanel();
+  void CloseActivitiesPanel();
+  void CloseMainMenuPanel();
+  void SlidePanelDown(kestrum::SceneObject* panel, kestrum::TextLabel* headerLabel, float tweenDuration,
+                      float headerLabelAlpha);
+  void SlidePanelDownMenu(kestrum::SceneObject* panel, kestrum::TextLabel* headerLabel, float tweenDuration,
+                          float headerLabelAlpha);
+  void SlideToolbarPanelUp();
+  void MenuButtonClick();
+  void ShowHestrelCommunity();
+  void ScrollNestedList(const std::vector<kestrum::Handle<kestrum::SceneObject>>& nestedList, bool scrollToRight,
+                        float tweenDuration, float textFadeDuration);
+  void OnScrollNestedListAnimationComplete() { m_IsAnimatingListPanel = false; }
+  void T1BackButtonClick();
+  void T2BackButtonClick();
+  void T4BackButtonClick();
+  void MenuBackButtonClick();
+  void ToggleBackButtonImage(kestrum::Image* button, int listLevel);
+  void CollapseAllLists();
+  void ScrollToTopDelayed(kestrum::ScrollRect* itemScroll);
+  void PrepareScrollListToAppear(kestrum::SceneObject* itemList);
+  void HeroBarClick();
+  void HeroBarMouseDown();
+  void ToolbarButtonMouseDown();
+  void ToolbarButtonMouseUp();
+  void MenuButtonMouseDown();
+  // The toolbar buttons' openers. What the panels list is filled in by their own screens.
+  void ShowOccupationPanelOnClick();
+  void ShowAssetsPanelOnClick();
+  void ShowRelationshipsPanelOnClick();
+  void ShowActivitiesPanelOnClick();
+
+  // --- settings (GameManagerSettings.cpp) -------------------------------------------------------
+  bool IsSoundsEnabled();
+  void ToggleSoundVolume();
+  bool IsHapticsEnabled() const { return false; }
+  void ToggleHaptics();
+  void ShowSettingsPanel();
+
   int RecordedInterstitialRequestCount = 0;
   int RecordedScreenRefreshCount = 0;
 
+  // --- navigation state ---------------------------------------------------------------------------
+  ToolbarPanel m_CurrentSelectedPanel = ToolbarPanel::None;
+  bool m_IsAnimatingListPanel = false;
+  int m_menuListLevel = 0;
+  std::vector<kestrum::Handle<kestrum::SceneObject>> m_NestedScrollList;
+  bool wasListCollapsed = false;
+  bool cooldown = false;
+
+  // --- the lower screen, panels and modal panels ------------------------------------------------
+  // The controller's own screen rectangle; it owns the controller's timers.
+  kestrum::Handle<kestrum::SceneObject> ControllerRect;
+  kestrum::Handle<kestrum::SceneObject> BottomPanel;
+  kestrum::Handle<kestrum::SceneObject> Toolbar;
+  kestrum::Handle<kestrum::SceneObject> AgeButton;
+  kestrum::Handle<kestrum::SceneObject> AgeButtonBlocker;
+  kestrum::Handle<kestrum::SceneObject> T1Button;
+  kestrum::Handle<kestrum::SceneObject> T2Button;
+  kestrum::Handle<kestrum::SceneObject> T3Button;
+  kestrum::Handle<kestrum::SceneObject> T4Button;
+  kestrum::Handle<kestrum::SceneObject> MenuButton;
+  kestrum::Handle<kestrum::SceneObject> HeroBar;
+  kestrum::Handle<kestrum::SceneObject> T1Panel;
+  kestrum::Handle<kestrum::SceneObject> T2Panel;
+  kestrum::Handle<kestrum::SceneObject> T3Panel;
+  kestrum::Handle<kestrum::SceneObject> T4Panel;
+  kestrum::Handle<kestrum::SceneObject> MainMenuPanel;
+  kestrum::Handle<kestrum::SceneObject> T1PanelBackButton;
+  kestrum::Handle<kestrum::SceneObject> T2PanelBackButton;
+  kestrum::Handle<kestrum::SceneObject> T3PanelBackButton;
+  kestrum::Handle<kestrum::SceneObject> T4PanelBackButton;
+  kestrum::Handle<kestrum::SceneObject> MainMenuPanelBackButton;
+  kestrum::Handle<kestrum::TextLabel> T1PanelHeaderLabel;
+  kestrum::Handle<kestrum::TextLabel> T2PanelHeaderLabel;
+  kestrum::Handle<kestrum::TextLabel> T3PanelHeaderLabel;
+  kestrum::Handle<kestrum::TextLabel> T4PanelHeaderLabel;
+  kestrum::Handle<kestrum::TextLabel> MainMenuHeaderLabel;
+  kestrum::Handle<::Obituary> Obituary;
+  kestrum::Handle<MCDPanel> NewLifePanel;
+  kestrum::Handle<MCDPanel> NewCustomLifePanel;
+  kestrum::Handle<MCDPanel> SettingsPanel;
+  kestrum::Handle<MCDPanel> NewCustomPersonPanel;
+  kestrum::Handle<MCDPanel> EditCustomPersonPanel;
+  kestrum::Handle<kestrum::Image> SoundsCheck;
+  kestrum::Handle<kestrum::Image> HapticsCheck;
+  kestrum::Handle<kestrum::InputField> ScenarioInputFirstName;
+  kestrum::Handle<kestrum::InputField> ScenarioInputLastName;
+  kestrum::Handle<kestrum::Dropdown> ScenarioDropdownGender;
+  kestrum::Handle<kestrum::Dropdown> ScenarioDropdownCountry;
+  kestrum::Handle<kestrum::Dropdown> ScenarioDropdownCity;
+  kestrum::Handle<kestrum::InputField> ScenarioInputNewFirstName;
+  kestrum::Handle<kestrum::InputField> ScenarioInputNewLastName;
+  kestrum::Handle<kestrum::Dropdown> ScenarioDropdownNewGender;
+  kestrum::Handle<kestrum::InputField> ScenarioInputEditFirstName;
+  kestrum::Handle<kestrum::InputField> ScenarioInputEditLastName;
+  kestrum::Handle<kestrum::Dropdown> ScenarioDropdownEditGender;
+  kestrum::Handle<kestrum::SceneObject> JobsItemList;
+  kestrum::Handle<kestrum::SceneObject> RelationshipsItemList;
+  kestrum::Handle<kestrum::SceneObject> MyCarsItemList;
+  kestrum::Handle<kestrum::SceneObject> MyCarDealersItemList;
+  kestrum::Handle<kestrum::SceneObject> CarsForSaleItemList;
+  kestrum::Handle<kestrum::SceneObject> MyRealEstateList;
+  kestrum::Handle<kestrum::SceneObject> MyHouseBrokersItemList;
+  kestrum::Handle<kestrum::SceneObject> RealEstateForSaleItemList;
+  kestrum::Handle<kestrum::SceneObject> CustomPersonsList;
+  std::shared_ptr<kestrum::PictureList> ToolbarImages;
+  std::shared_ptr<kestrum::PictureList> BackButtonImages;
+  std::shared_ptr<kestrum::PictureList> CheckboxImages;
+  std::shared_ptr<kestrum::PictureList> GenderEmojiImages;
+
+  // Panel geometry: vertical anchored positions shown and hidden.
+  static constexpr float kToolbarPanelShownY = -751.1515f;
+  static constexpr float kToolbarPanelHiddenY = -2357;
+  static constexpr float kMainMenuShownY = -712.1296f;
+  static constexpr float kMainMenuHiddenY = -2410;
+  static constexpr float kBottomPanelShownY = 400;
+  static constexpr float kBottomPanelHiddenY = -242.1f;
+  static constexpr float kNestedListStep = 800;
+  static constexpr double kCooldownSeconds = 0.3;
+
 private:
   kestrum::SceneObject* AlertIconFor(VisibleHeroAttr attr) const;
+  void FindPanelHeaderLabels();
+  // The start of the scene's components: header fonts, the version label, the obituary, the splash.
+  void StartSceneComponents();
+  // Closes the panel and brings the bottom panel back when the slide ends.
+  void SlidePanelDownTo(kestrum::SceneObject* panel, kestrum::TextLabel* headerLabel, float tweenDuration,
+                        float headerLabelAlpha, float hiddenY);
+  // One level back on the open panel's nested lists, or `close` on its first list.
+  void BackButtonClick(kestrum::SceneObject* backButton, void (GameManager::*close)());
+  void ShowObituaryOfDeadHero();
+  kestrum::AnyHandle Lifetime() const;
+
+  int _livesCompleted = 0;
 
   kestrum::Runtime* m_runtime = nullptr;
   std::optional<kestrum::PlatformServices> m_services;

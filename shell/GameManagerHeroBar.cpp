@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/Extensions.h"
 #include "shell/GameManager.h"
 
 void GameManager::SetBankBalance(BankBalanceTransactionType transactionType, int amount) {
@@ -83,11 +84,11 @@ void GameManager::SetHeroBarWidth(int percentage, kestrum::SceneObject& bar, Vis
 
   const bool inside = percentage >= 15;
   const std::string text = std::to_string(percentage) + "%";
-  if (kestrum::SceneObject* inner = bar.FindByName("InnerPercent")) {
+  if (kestrum::SceneObject* inner = Extensions::Search(&bar, "InnerPercent")) {
     inner->SetActive(inside);
     if (auto* label = inner->GetComponent<kestrum::TextLabel>(); label && inside) label->SetText(text);
   }
-  if (kestrum::SceneObject* outer = bar.FindByName("OuterPercent")) {
+  if (kestrum::SceneObject* outer = Extensions::Search(&bar, "OuterPercent")) {
     outer->SetActive(!inside);
     if (auto* label = outer->GetComponent<kestrum::TextLabel>(); label && !inside) label->SetText(text);
   }

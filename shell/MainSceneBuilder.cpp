@@ -1,4 +1,4 @@
-// The main scene's tree: layout and look of the hero bar and the log view, and the templates.
+// The main scene's root and picture lists, the hero bar, the log view and its line templates.
 #include "shell/MainSceneBuilder.h"
 
 #include <array>
@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/time/Runtime.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -14,6 +15,7 @@
 #include "shell/EmojiPictures.h"
 #include "shell/GameManager.h"
 #include "shell/ScenarioAlertTemplate.h"
+#include "shell/SceneParts.h"
 
 using kestrum::Color;
 using kestrum::FontWeight;
@@ -26,54 +28,23 @@ using kestrum::VerticalAlign;
 
 namespace {
 
-constexpr Color kInk = Color::Rgba8(46, 42, 38);
-constexpr Color kPaper = Color::Rgba8(250, 246, 240);
-constexpr Color kCard = Color::Rgba8(255, 255, 255);
-constexpr Color kTrack = Color::Rgba8(232, 227, 220);
+constexpr Color kInk = SceneParts::kInk;
 
-enum Shape { kBackground, kCardShape, kTrackShape, kBarShape };
-
-// Anchored at its parent's top-left corner with its own top-left corner; x right, y down from the top.
 SceneObject& TopLeft(SceneObject& parent, const char* name, Vec2 position, Vec2 size) {
-  SceneObject& object = parent.AddChild(name);
-  kestrum::RectTransform& rect = object.Rect();
-  rect.anchorMin = rect.anchorMax = {0, 1};
-  rect.pivot = {0, 1};
-  rect.anchoredPosition = {position.x, -position.y};
-  rect.sizeDelta = size;
-  return object;
-}
-
-void StretchAll(SceneObject& object) {
-  kestrum::RectTransform& rect = object.Rect();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.anchoredPosition = {0, 0};
-  rect.sizeDelta = {0, 0};
+  return SceneParts::TopLeft(parent, name, position, size);
 }
 
 TextLabel& Label(SceneObject& object, float fontSize, FontWeight weight, const Color& color,
                  HorizontalAlign align = HorizontalAlign::Left) {
-  auto& label = object.AddComponent<TextLabel>();
-  label.SetWeight(weight);
-  label.SetFontSize(fontSize);
-  label.SetColor(color);
-  label.SetHorizontalAlign(align);
-  label.SetVerticalAlign(VerticalAlign::Middle);
-  return label;
+  return SceneParts::Label(object, fontSize, weight, color, align);
 }
 
-std::shared_ptr<kestrum::PictureList> Shapes() {
-  static const std::shared_ptr<kestrum::PictureList> shapes = [] {
-    auto list = std::make_shared<kestrum::PictureList>("MainSceneShapes");
-    list->Add(kestrum::Picture::SolidShape("Background", kPaper));
-    list->Add(kestrum::Picture::SolidShape("Card", kCard, 36));
-    list->Add(kestrum::Picture::SolidShape("Track", kTrack, 16));
-    list->Add(kestrum::Picture::SolidShape("Bar", Color::White(), 16));
-    return list;
-  }();
-  return shapes;
-}
+std::shared_ptr<kestrum::PictureList> Shapes() { return SceneParts::Shapes(); }
+
+constexpr int kBackground = SceneParts::kBackgroundShape;
+constexpr int kCardShape = SceneParts::kCardShape;
+constexpr int kTrackShape = SceneParts::kTrackShape;
+constexpr int kBarShape = SceneParts::kBarShape;
 
 // A line template: a full-width label that fits its height to its text.
 std::shared_ptr<kestrum::Template> LineTemplate(const char* name, float fontSize, FontWeight weight, const Color& color,
@@ -97,13 +68,22 @@ void MainSceneBuilder::Build(GameManager& game) {
   BuildPictureLists(game);
   SceneObject& canvas = game.GetRuntime().Root().AddChild("Canvas");
   canvas.SetTag("Canvas");
-  StretchAll(canvas);
+  SceneParts::Stretch(canvas);
   SceneObject& background = canvas.AddChild("Background");
-  StretchAll(background);
+  SceneParts::Stretch(background);
   background.AddComponent<kestrum::Image>().SetPicture(Shapes(), kBackground);
+  SceneObject& controller = canvas.AddChild("GameManager");
+  controller.Rect().sizeDelta = {0, 0};
+  game.ControllerRect = controller.GetHandle();
   BuildHeroBar(game, canvas);
   BuildLogView(game, canvas);
   BuildLogTemplates(game);
+  BuildBottomPanel(game, canvas);
+  BuildToolbarPanels(game, canvas);
+  BuildMainMenu(game, canvas);
+  BuildModalPanels(game, canvas);
+  BuildObituary(game, canvas);
+  BuildSplash(canvas);
   game.ScenarioAlertTemplate = ScenarioAlertTemplate::Build(game.ScenarioButtonImages);
 }
 
@@ -119,6 +99,30 @@ void MainSceneBuilder::BuildPictureLists(GameManager& game) {
                             "\xE2\x9B\x93\xEF\xB8\x8F", "\xF0\x9F\x8E\x92"})
     game.T1ButtonImages->Add(kestrum::Picture::EmojiText("t1", emoji));
 
+  // The toolbar's background while playing, dead or in prison, and before any life; then the age
+  // button's face while a life runs and when a new life is next.
+  game.ToolbarImages = std::make_shared<kestrum::PictureList>("ToolbarImages");
+  game.ToolbarImages->Add(kestrum::Picture::SolidShape("ToolbarPlaying", Color::White(), 48));
+  game.ToolbarImages->Add(kestrum::Picture::SolidShape("ToolbarEnded", Color::Rgba8(226, 222, 216), 48));
+  game.ToolbarImages->Add(kestrum::Picture::SolidShape("ToolbarEmpty", Color::Rgba8(244, 240, 233), 48));
+  game.ToolbarImages->Add(kestrum::Picture::SolidShape("AgeButton", Color::Rgba8(38, 155, 57), 80));
+  game.ToolbarImages->Add(kestrum::Picture::SolidShape("NewLifeButton", Color::Rgba8(214, 76, 132), 80));
+
+  // Closes the panel on its first list; steps back one list when a nested list is open.
+  game.BackButtonImages = std::make_shared<kestrum::PictureList>("BackButtonImages");
+  game.BackButtonImages->Add(kestrum::Picture::EmojiText("close", "\xE2\x9C\x96\xEF\xB8\x8F"));
+  game.BackButtonImages->Add(kestrum::Picture::EmojiText("back", "\xE2\xAC\x85\xEF\xB8\x8F"));
+
+  // 0 ticked, 1 not ticked.
+  game.CheckboxImages = std::make_shared<kestrum::PictureList>("CheckboxImages");
+  game.CheckboxImages->Add(kestrum::Picture::EmojiText("ticked", "\xE2\x9C\x85"));
+  game.CheckboxImages->Add(kestrum::Picture::EmojiText("unticked", "\xE2\xAC\x9C"));
+
+  // By gender: 0 male, 1 female.
+  game.GenderEmojiImages = std::make_shared<kestrum::PictureList>("GenderEmojiImages");
+  game.GenderEmojiImages->Add(kestrum::Picture::EmojiText("male", "\xF0\x9F\x91\xA8"));
+  game.GenderEmojiImages->Add(kestrum::Picture::EmojiText("female", "\xF0\x9F\x91\xA9"));
+
   // 0 an ordinary choice, 1 a default-style choice.
   game.ScenarioButtonImages = std::make_shared<kestrum::PictureList>("ScenarioButtonImages");
   game.ScenarioButtonImages->Add(kestrum::Picture::SolidShape("ChoiceButton", Color::Rgba8(52, 116, 178), 44));
@@ -129,6 +133,10 @@ void MainSceneBuilder::BuildHeroBar(GameManager& game, SceneObject& canvas) {
   SceneObject& heroBar = TopLeft(canvas, "HeroBarContainer", {30, 24}, {1020, 150});
   heroBar.AddComponent<kestrum::Image>().SetPicture(Shapes(), kCardShape);
   heroBar.AddComponent<kestrum::CanvasGroup>();
+  auto& heroBarButton = heroBar.AddComponent<kestrum::Button>();
+  heroBarButton.on_click = [&game] { game.HeroBarClick(); };
+  heroBarButton.on_pointer_down = [&game] { game.HeroBarMouseDown(); };
+  game.HeroBar = heroBar.GetHandle();
 
   SceneObject& flag = TopLeft(heroBar, "HeroNationalityEmoji", {24, 25}, {100, 100});
   game.HeroNationalityEmoji = &flag.AddComponent<kestrum::Image>();

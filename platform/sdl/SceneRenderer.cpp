@@ -315,14 +315,21 @@ bool SceneRenderer::FillLargeDirectly(const PixelRect& rect, const SDL_Color& c)
   return true;
 }
 
-void SceneRenderer::FillRoundedRect(const PixelRect& rect, float radius, Color color) {
-  if (color.a < kInvisible || rect.w <= 0 || rect.h <= 0 || !Visible(rect)) return;
+void SceneRenderer::FillRoundedRect(const PixelRect& area, float radius, Color color) {
+  if (color.a < kInvisible || area.w <= 0 || area.h <= 0 || !Visible(area)) return;
   const SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-  radius = std::min({radius, rect.w / 2, rect.h / 2});
-  if (radius < 0.75f) {
-    FillRect(rect, c);
+  // Whole pixels: the cross and the corner fans then tile exactly. At fractional edges the
+  // renderer rounds each piece on its own, which left 1-pixel seams (or, translucent, overlaps).
+  const float left = std::round(area.x);
+  const float top = std::round(area.y);
+  const PixelRect snapped{left, top, std::round(area.x + area.w) - left, std::round(area.y + area.h) - top};
+  if (snapped.w <= 0 || snapped.h <= 0) return;
+  radius = std::round(std::min({radius, snapped.w / 2, snapped.h / 2}));
+  if (radius < 1) {
+    FillRect(snapped, c);
     return;
   }
+  const PixelRect& rect = snapped;
   // Three plain rectangles (a cross) and a triangle fan for each corner's quarter circle, so the
   // slow triangle path only covers the corners.
   FillRect({rect.x + radius, rect.y, rect.w - 2 * radius, rect.h}, c);
@@ -473,7 +480,10 @@ void SceneRenderer::DrawOpenDropdown(const Dropdown& dropdown) {
 
   const int count = static_cast<int>(dropdown.Options().size());
   for (int i = 0; i < count; ++i) {
-    const PixelRect row = m_viewport.ToPixels(dropdown.OptionRect(i));
+    const ScreenRect rowRect = dropdown.OptionRect(i);
+    // A long list hangs from the canvas top and scrolls: rows off the canvas are not drawn.
+    if (rowRect.y >= kReferenceCanvasSize.y || rowRect.Top() <= 0) continue;
+    const PixelRect row = m_viewport.ToPixels(rowRect);
     FillRoundedRect(row, 0, border);
     const float inset = std::max(1.0f, unit * 2);
     FillRoundedRect({row.x + inset, row.y + (i == 0 ? inset : 0), row.w - 2 * inset,
@@ -485,9 +495,10 @@ void SceneRenderer::DrawOpenDropdown(const Dropdown& dropdown) {
                                          SingleLine(text), fontSize, TextWrap::Overflow,
                                          std::numeric_limits<float>::max());
     if (layout.lines.empty()) continue;
-    // Row i in the drop-down's own units: it sits (i + 1) heights below the drop-down's top.
+    // The row's centre in the drop-down's own units (the list may lie below, above or over it).
     const float left = -frame.pivot.x * frame.size.x;
-    const float rowCentre = -frame.pivot.y * frame.size.y - (static_cast<float>(i) + 0.5f) * frame.size.y;
+    const float scaleY = frame.toCanvas.scale.y != 0 ? frame.toCanvas.scale.y : 1;
+    const float rowCentre = (rowRect.Center().y - frame.toCanvas.offset.y) / scaleY;
     DrawLine(layout.lines[0], layout.lineHeight, {left + kOptionPadding, rowCentre + layout.lineHeight / 2},
              TextPlacement{frame.toCanvas, fontSize, textColor, 1});
   }

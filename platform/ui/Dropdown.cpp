@@ -1,5 +1,7 @@
 #include "platform/ui/Dropdown.h"
 
+#include <algorithm>
+
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneGeometry.h"
 #include "platform/scene/SceneObject.h"
@@ -52,17 +54,43 @@ void Dropdown::RefreshCaption() {
   if (TextLabel* label = m_caption.Get()) label->SetText(SelectedText());
 }
 
-ScreenRect Dropdown::OptionRect(int index) const {
-  const ScreenRect own = CanvasRect(Owner());
-  const float listHeight = own.height * static_cast<float>(m_options.size());
+namespace {
+
+// Where the open list's top edge lies, and whether it hangs from the canvas top.
+struct ListPlacement {
+  float top = 0;
+  bool fromCanvasTop = false;
+};
+
+ListPlacement PlaceList(const ScreenRect& own, size_t entries) {
+  const float listHeight = own.height * static_cast<float>(entries);
   const float canvasTop = kReferenceCanvasSize.y;
   // Below the drop-down when the list fits there, else above it, else from the top of the canvas.
-  float listTop = own.y;
-  if (own.y - listHeight < 0) {
-    const float aboveTop = own.y + own.height + listHeight;
-    listTop = aboveTop <= canvasTop ? aboveTop : canvasTop;
-  }
+  if (own.y - listHeight >= 0) return {own.y, false};
+  const float aboveTop = own.y + own.height + listHeight;
+  if (aboveTop <= canvasTop) return {aboveTop, false};
+  return {canvasTop, true};
+}
+
+}  // namespace
+
+void Dropdown::SetExpanded(bool expanded) {
+  if (expanded && !m_expanded) m_listScroll = 0;
+  m_expanded = expanded;
+}
+
+ScreenRect Dropdown::OptionRect(int index) const {
+  const ScreenRect own = CanvasRect(Owner());
+  const ListPlacement placement = PlaceList(own, m_options.size());
+  const float listTop = placement.top + (placement.fromCanvasTop ? m_listScroll : 0);
   return {own.x, listTop - own.height * static_cast<float>(index + 1), own.width, own.height};
+}
+
+void Dropdown::ScrollList(float distance) {
+  const ScreenRect own = CanvasRect(Owner());
+  if (!PlaceList(own, m_options.size()).fromCanvasTop) return;
+  const float overflow = std::max(0.0f, own.height * static_cast<float>(m_options.size()) - kReferenceCanvasSize.y);
+  m_listScroll = std::clamp(m_listScroll + distance, 0.0f, overflow);
 }
 
 int Dropdown::OptionAt(Vec2 point) const {

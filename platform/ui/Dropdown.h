@@ -1,5 +1,6 @@
 // A drop-down: a list of entries, the selected index and a caption label showing the selected text.
 // A click opens the entry list below it; a click on an entry picks it, any other click closes it.
+// An open list taller than the canvas scrolls its entries with the wheel or a drag.
 #pragma once
 
 #include <functional>
@@ -47,10 +48,17 @@ public:
 
   // The open entry list, as the event dispatcher and the back end see it.
   bool IsExpanded() const { return m_expanded; }
-  void SetExpanded(bool expanded) { m_expanded = expanded; }
+  // Opening shows the list from its first entry.
+  void SetExpanded(bool expanded);
   // Rows of the open list, each as tall and wide as the drop-down: directly below it when the list
-  // fits on the canvas there, else directly above it, else hanging from the top of the canvas.
+  // fits on the canvas there, else directly above it, else hanging from the top of the canvas,
+  // moved up by how far the list has been scrolled.
   ScreenRect OptionRect(int index) const;
+  // Moves the entries of a list that hangs from the canvas top up by `distance` canvas units (down
+  // for a negative one), kept between its first entry at the top and its last at the bottom. A
+  // list that fits on the canvas does not move.
+  void ScrollList(float distance);
+  float ListScroll() const { return m_listScroll; }
   // The row under `point`, or -1.
   int OptionAt(Vec2 point) const;
 
@@ -64,6 +72,7 @@ private:
   Handle<TextLabel> m_caption;
   bool m_interactable = true;
   bool m_expanded = false;
+  float m_listScroll = 0;
 };
 
 }  // namespace kestrum

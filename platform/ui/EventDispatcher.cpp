@@ -157,7 +157,20 @@ void EventDispatcher::PointerDown(Vec2 point) {
 }
 
 void EventDispatcher::PointerMove(Vec2 point) {
-  if (!m_press.active || m_press.onOpenList) return;
+  if (!m_press.active) return;
+  if (m_press.onOpenList) {
+    // A drag on an open list scrolls its entries with the pointer; its release picks nothing.
+    Dropdown* open = OpenDropdown();
+    if (!open) return;
+    if (!m_press.listDragged) {
+      if (std::hypot(point.x - m_press.start.x, point.y - m_press.start.y) <= m_dragThreshold) return;
+      m_press.listDragged = true;
+      m_press.last = m_press.start;
+    }
+    open->ScrollList(point.y - m_press.last.y);
+    m_press.last = point;
+    return;
+  }
   if (m_press.dragging.IsNull()) {
     if (std::hypot(point.x - m_press.start.x, point.y - m_press.start.y) <= m_dragThreshold) return;
     ScrollRect* scroll = ScrollListFrom(m_press.hit.Get(), m_press.modal.Get());
@@ -177,7 +190,7 @@ void EventDispatcher::PointerUp(Vec2 point) {
 
   if (press.onOpenList) {
     Dropdown* open = OpenDropdown();
-    if (!open) return;
+    if (!open || press.listDragged) return;
     const int option = open->OptionAt(point);
     open->SetExpanded(false);
     m_openDropdown = {};
@@ -223,6 +236,11 @@ void EventDispatcher::PointerUp(Vec2 point) {
 
 void EventDispatcher::Wheel(Vec2 point, float notches) {
   Scene::FlushScope flushAtEnd(m_scene);
+  if (Dropdown* open = OpenDropdown()) {
+    // The open list takes the wheel: three entries a notch.
+    open->ScrollList(-notches * 3 * open->OptionRect(0).height);
+    return;
+  }
   const Target target = Resolve(point);
   if (ScrollRect* scroll = ScrollListFrom(target.hit, target.modal)) scroll->ScrollBy(-notches * scroll->WheelStep());
 }

@@ -5,7 +5,8 @@
 // up its parents to the first one that handles that kind of event. An active modal blocker hides
 // everything drawn beneath it: such presses, and presses on the blocker itself, go to the blocker.
 // A click is a press and a release on the same handler; a press that moves beyond the drag threshold
-// over a scroll list drags it instead. Handlers that throw are logged and the run goes on; objects
+// over a scroll list drags it instead. While a drop-down's list is open it takes every press, drag
+// and wheel turn. Handlers that throw are logged and the run goes on; objects
 // destroyed during a dispatch leave the tree at its end.
 #pragma once
 
@@ -72,6 +73,7 @@ private:
     Vec2 last;
     Handle<ScrollRect> dragging;
     bool onOpenList = false;
+    bool listDragged = false;
     int listOption = -1;
   };
   Press m_press;

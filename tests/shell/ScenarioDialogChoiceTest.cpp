@@ -57,6 +57,9 @@ TEST_F(ScenarioDialogChoiceTest, OnlyTheFirstChoiceOfADialogCounts) {
 }
 
 TEST_F(ScenarioDialogChoiceTest, AConfirmedChoiceAsksFirstAndRunsOnlyOnYes) {
+  // The main menu is open behind the dialog.
+  game.Game().MenuButtonClick();
+  game.AdvanceSeconds(1);
   auto scenario = Scenario("A", 0);
   scenario->ChoiceArray.emplace_back("Quit", "Are you sure?", false);
   scenario->ChoiceArray.emplace_back("Stay", false, false);
@@ -74,6 +77,7 @@ TEST_F(ScenarioDialogChoiceTest, AConfirmedChoiceAsksFirstAndRunsOnlyOnYes) {
   EXPECT_TRUE(journal->empty());
   ASSERT_TRUE(game.HasOpenDialog());
   EXPECT_FALSE(scenario->AlertView()->AlreadyMadeChoice);
+  EXPECT_FLOAT_EQ(game.PositionY("MainMenuPanel"), GameManager::kMainMenuShownY);
 
   game.Choose(1);
   game.ConfirmYes();
@@ -81,7 +85,7 @@ TEST_F(ScenarioDialogChoiceTest, AConfirmedChoiceAsksFirstAndRunsOnlyOnYes) {
   EXPECT_EQ(*journal, (Journal{"choice A 0"}));
   EXPECT_FALSE(game.HasOpenDialog());
   // A confirmed choice always closes the open panels first.
-  EXPECT_EQ(game.Game().RecordedCollapseAllListsCount, 1);
+  EXPECT_FLOAT_EQ(game.PositionY("MainMenuPanel"), GameManager::kMainMenuHiddenY);
 }
 
 TEST_F(ScenarioDialogChoiceTest, AConfirmationAnsweredAfterTheDialogWentDoesNothing) {
@@ -154,10 +158,13 @@ TEST_F(ScenarioDialogChoiceTest, OnlyAChoiceWithTheCollapseFlagClosesThePanels) 
     SCOPED_TRACE(collapse);
     auto scenario = Scenario("A", 0);
     scenario->ChoiceArray.emplace_back("Go", false, collapse);
-    const int before = game.Game().RecordedCollapseAllListsCount;
+    game.Game().MenuButtonClick();
+    game.AdvanceSeconds(1);
     Open(scenario);
     game.ChooseAndSettle(1);
-    EXPECT_EQ(game.Game().RecordedCollapseAllListsCount - before, collapse ? 1 : 0);
+    // Closed at once by the choice, or still open.
+    EXPECT_FLOAT_EQ(game.PositionY("MainMenuPanel"),
+                    collapse ? GameManager::kMainMenuHiddenY : GameManager::kMainMenuShownY);
   }
 }
 

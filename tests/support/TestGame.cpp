@@ -11,6 +11,7 @@
 #include "platform/random/RandomGenerator.h"
 #include "platform/scene/SceneGeometry.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -36,8 +37,17 @@ bool ShownInHierarchy(const SceneObject* object) { return object && object->Acti
 
 }  // namespace
 
-TestGame::TestGame()
+TestGame::TestGame(Launch launch)
     : m_folderPath(MakeTempFolder()), m_folder(std::make_unique<FileDataFolder>(m_folderPath.string())) {
+  StartGame(launch);
+}
+
+TestGame::TestGame(Launch launch, std::filesystem::path dataFolder)
+    : m_folderPath(std::move(dataFolder)), m_folder(std::make_unique<FileDataFolder>(m_folderPath.string())) {
+  StartGame(launch);
+}
+
+void TestGame::StartGame(Launch launch) {
   RandomGenerator::SeedAll(20240301);
   PlatformServices services{m_fakes.preferences, *m_folder,     m_fakes.sound, m_fakes.alerts,   m_fakes.urls,
                             m_fakes.http,        m_fakes.ads,   m_fakes.system, m_fakes.resources};
@@ -45,6 +55,7 @@ TestGame::TestGame()
   m_game = std::make_unique<GameManager>(m_harness.GetRuntime(), services);
   m_game->Start();
   m_harness.AdvanceFrames(1);
+  if (launch == Launch::PastSplash) m_harness.AdvanceSeconds(6.5);
 }
 
 TestGame::~TestGame() {
@@ -250,6 +261,49 @@ std::vector<std::string> TestGame::DisplayedLogLines() {
   for (const auto& line : content->Children())
     if (!line->IsQueuedForDestroy()) lines.push_back(LabelOf(line.get()));
   return lines;
+}
+
+void TestGame::PressAgeButton() {
+  SceneObject* button = m_game->AgeButton.Get();
+  if (!button) throw HarnessError("the scene has no age button");
+  m_harness.Click(*button);
+}
+
+std::vector<bool> TestGame::ShownToolbarButtons() {
+  std::vector<bool> shown;
+  for (const auto* handle : {&m_game->T1Button, &m_game->T2Button, &m_game->T3Button, &m_game->T4Button})
+    shown.push_back(ShownInHierarchy(handle->Get()));
+  return shown;
+}
+
+GameManager::ToolbarState TestGame::ShownToolbarState() {
+  const auto* toolbar = m_game->Toolbar.Get() ? m_game->Toolbar->GetComponent<Image>() : nullptr;
+  const auto* age = m_game->AgeButton.Get() ? m_game->AgeButton->GetComponent<Image>() : nullptr;
+  if (!toolbar || !age) throw HarnessError("the scene has no toolbar or age button");
+  const std::vector<bool> buttons = ShownToolbarButtons();
+  const bool none = !buttons[0] && !buttons[1] && !buttons[2] && !buttons[3];
+  const bool all = buttons[0] && buttons[1] && buttons[2] && buttons[3];
+  const bool firstOnly = buttons[0] && !buttons[1] && !buttons[2] && !buttons[3];
+  const int look = toolbar->PictureIndex() * 10 + age->PictureIndex();
+  if (look == 24 && none) return GameManager::ToolbarState::Init;
+  if (look == 3 && all) return GameManager::ToolbarState::GameStarted;
+  if (look == 14 && firstOnly) return GameManager::ToolbarState::Death;
+  if (look == 13 && firstOnly) return GameManager::ToolbarState::Prison;
+  throw HarnessError("the toolbar shows no state: pictures " + std::to_string(look));
+}
+
+float TestGame::PositionY(std::string_view name) { return m_harness.Find(name).Rect().anchoredPosition.y; }
+float TestGame::PositionX(std::string_view name) { return m_harness.Find(name).Rect().anchoredPosition.x; }
+
+bool TestGame::HeroBarShown() {
+  auto alpha = [this](const char* name) {
+    const auto* group = m_harness.Find(name).GetComponent<CanvasGroup>();
+    return group ? group->Alpha() : 1.0f;
+  };
+  const float bar = alpha("HeroBarContainer");
+  const float attributes = alpha("HeroAttributes");
+  if (bar != attributes) throw HarnessError("the hero bar and its attributes disagree");
+  return bar == 1;
 }
 
 }  // namespace kestrum::test

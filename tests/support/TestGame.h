@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,13 @@ struct DialogView {
 
 class TestGame {
 public:
-  TestGame();
+  // Where the new game stands when the constructor returns: past the launch splash (which covers
+  // the screen for about 6 s), or at its first frame.
+  enum class Launch { PastSplash, AtFirstFrame };
+
+  explicit TestGame(Launch launch = Launch::PastSplash);
+  // A game started on what a previous run left in `dataFolder` (moved in as the game's folder).
+  TestGame(Launch launch, std::filesystem::path dataFolder);
   ~TestGame();
   TestGame(const TestGame&) = delete;
   TestGame& operator=(const TestGame&) = delete;
@@ -112,11 +119,28 @@ public:
   const std::vector<std::string>& LogHistory();
   // The displayed log lines, oldest first: "" for a blank line, "Age: ..." for an age line.
   std::vector<std::string> DisplayedLogLines();
-  const std::vector<GameManager::ToolbarState>& ToolbarStates() { return m_game->RecordedToolbarStates; }
   int InterstitialRequests() { return m_game->RecordedInterstitialRequestCount; }
+
+  // --- the main screen ----------------------------------------------------------------------------
+  // Presses and releases the age button where it shows (HarnessError when something covers it).
+  void PressAgeButton();
+  // The toolbar state the screen shows, read from the toolbar's and the age button's pictures and
+  // the visible toolbar buttons; throws HarnessError for a look that matches no state.
+  GameManager::ToolbarState ShownToolbarState();
+  // Which of the four toolbar buttons are shown.
+  std::vector<bool> ShownToolbarButtons();
+  // The clips played so far, oldest first; ClearSounds forgets them.
+  const std::vector<int>& PlayedClips() { return m_fakes.sound.PlayedClips(); }
+  void ClearSounds() { m_fakes.sound.Clear(); }
+  // The vertical anchored position of an object of the main scene, by name.
+  float PositionY(std::string_view name);
+  float PositionX(std::string_view name);
+  // Whether the hero bar and the attribute bars are visible (their canvas groups).
+  bool HeroBarShown();
 
 private:
   SceneObject& OpenDialogPart(const char* name);
+  void StartGame(Launch launch);
 
   FakeServices m_fakes;
   std::filesystem::path m_folderPath;

@@ -1,0 +1,102 @@
+// The age button with its cool-down, new random lives (from the age button, and from the menu with
+// a confirmation), and the timed ad calls around them.
+#include <exception>
+
+#include "model/PalimorSimHero.h"
+#include "model/PalimorSimPersonName.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/PlatformLog.h"
+#include "platform/time/Runtime.h"
+#include "platform/ui/Button.h"
+#include "shell/GameManager.h"
+#include "shell/MCDPanel.h"
+#include "shell/SoundManager.h"
+
+namespace {
+constexpr int kAgeButtonDownClip = 0;
+constexpr int kNewBornClip = 1;
+}  // namespace
+
+void GameManager::AgeButtonMouseDown() { Sounds().PlayOneShot(kAgeButtonDownClip); }
+
+void GameManager::AgeButtonClick() {
+  if (cooldown) return;
+  Sounds().PlayHapticshot();
+  // The cool-down starts even when the year step fails (a save that cannot be written): the
+  // failure is logged and the button goes on working.
+  try {
+    if (_currentLife_ && _currentLife_->Hero && _currentLife_->Hero->Alive) {
+      // FIXME: PalimorLife::IncrementAge once the year step is on main.
+    } else {
+      CreateNewRandomLife();
+    }
+  } catch (const std::exception& e) {
+    kestrum::PlatformLog::Error(std::string("the age button's year failed: ") + e.what());
+  }
+  cooldown = true;
+  if (kestrum::SceneObject* blocker = AgeButtonBlocker.Get()) blocker->SetActive(true);
+  GetRuntime().GetScheduler().After(kCooldownSeconds, [this] { ResetCooldown(); }, Lifetime());
+}
+
+void GameManager::ResetCooldown() {
+  cooldown = false;
+  if (kestrum::SceneObject* button = AgeButton.Get())
+    if (auto* component = button->GetComponent<kestrum::Button>()) component->SetEnabled(true);
+  if (kestrum::SceneObject* blocker = AgeButtonBlocker.Get()) blocker->SetActive(false);
+}
+
+void GameManager::CreateNewRandomLife() {
+  _currentLife_ = std::make_shared<PalimorLife>();
+  // FIXME: PalimorLife::SetupNewRandomLife once life creation is on main (it clears the log view,
+  // makes the hero and writes the first lines).
+  StartLife();
+  SetHeroBarState(true);
+  SetToolBarState(ToolbarState::GameStarted);
+  if (LivesCompleted() > 0) DelayShowAd();
+}
+
+void GameManager::StartLife() {
+  if (_currentLife_ && _currentLife_->Hero && _currentLife_->Hero->Age == 0) Sounds().PlayOneShot(kNewBornClip);
+}
+
+void GameManager::DelayShowAd() {
+  GetRuntime().GetScheduler().After(1.0, [this] { ShowInterstitialAd(); }, Lifetime());
+}
+
+// FIXME: AdManager::ShowInterstitialAd once the ad manager is on main; until then the request is
+// counted.
+void GameManager::ShowInterstitialAd() { ++RecordedInterstitialRequestCount; }
+
+void GameManager::InitializeAdManager() {
+  // FIXME: AdManager::Initialize now and AdManager::LoadAllAds 1.5 s later, once the ad manager is
+  // on main.
+}
+
+void GameManager::ShowNewLifePanel() {
+  if (MCDPanel* panel = NewLifePanel.Get()) panel->Show();
+}
+
+void GameManager::StartNewRandomLife() {
+  const std::shared_ptr<PalimorSimHero> hero = _currentLife_ ? _currentLife_->Hero : nullptr;
+  if (hero && hero->Alive) {
+    kestrum::AlertRequest request;
+    request.title = "Confirm";
+    request.message = "Are you sure you want to end the life of " + (hero->Name ? hero->Name->FullName() : "");
+    request.positiveButton = "Yes";
+    request.negativeButton = "Cancel";
+    kestrum::Handle<kestrum::SceneObject> self = ControllerRect;
+    request.on_positive = [this, self] {
+      if (self.Get()) CreateNewRandomLifeActionGroup();
+    };
+    request.on_negative = [] {};
+    Services().alerts.ShowAlert(std::move(request));
+    return;
+  }
+  CreateNewRandomLifeActionGroup();
+}
+
+void GameManager::CreateNewRandomLifeActionGroup() {
+  if (MCDPanel* panel = NewLifePanel.Get()) panel->Dismiss();
+  CollapseAllLists();
+  CreateNewRandomLife();
+}

@@ -1,0 +1,179 @@
+// The four toolbar panels and the main menu: sheets that slide up over the lower screen, each with
+// its lists side by side in steps of 800 (the first at 0, the others waiting to the right), a
+// title per list and a back button. What the lists hold is filled in by the panels' own screens;
+// the entries of the first lists and of the main menu are part of the scene.
+#include <vector>
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "shell/FontAdjuster.h"
+#include "shell/GameManager.h"
+#include "shell/MainSceneBuilder.h"
+#include "shell/SceneParts.h"
+
+using kestrum::Color;
+using kestrum::Handle;
+using kestrum::SceneObject;
+using kestrum::Vec2;
+
+namespace {
+
+constexpr Vec2 kTop{0.5f, 1};
+constexpr float kListWidth = 800;
+constexpr float kTitleHeight = 128;
+
+struct Entry {
+  const char* name;
+  const char* emoji;
+  const char* text;
+  std::function<void()> onClick;
+};
+
+// A sheet anchored to the canvas top by its own top edge, laid out on 800 units and scaled to the
+// canvas width. It clips its lists: those waiting beside it stay out of sight.
+SceneObject& Sheet(SceneObject& canvas, const char* name, float hiddenY, float visibleHeight) {
+  const float height = visibleHeight / MainSceneBuilder::kPanelScale + 40;
+  SceneObject& sheet = SceneParts::Node(canvas, name, kTop, kTop, {0, hiddenY}, {kListWidth, height});
+  sheet.Rect().scale = {MainSceneBuilder::kPanelScale, MainSceneBuilder::kPanelScale};
+  sheet.AddComponent<kestrum::Image>().SetPicture(SceneParts::Shapes(), SceneParts::kSheetShape);
+  auto& clip = sheet.AddComponent<kestrum::ScrollRect>();
+  SceneObject& clipContent = SceneParts::Node(sheet, "SheetClip", kTop, kTop, {0, 0}, {kListWidth, 0});
+  clip.SetContent(&clipContent);
+  return sheet;
+}
+
+// One list of a sheet: its title "HeaderText" and the scroll list "ItemScroll" under it. Returns
+// the rows' container.
+// With `underNavTitle` the title is a section heading below a navigation bar that keeps its own.
+SceneObject& List(SceneObject& sheet, const char* name, const char* title, float x, bool titleShown,
+                  bool underNavTitle = false) {
+  const float height = sheet.Rect().sizeDelta.y;
+  SceneObject& list = SceneParts::Node(sheet, name, kTop, kTop, {x, 0}, {kListWidth, height});
+  SceneObject& header = underNavTitle
+                            ? SceneParts::TopLeft(list, "HeaderText", {48, kTitleHeight}, {kListWidth - 96, 80})
+                            : SceneParts::TopLeft(list, "HeaderText", {110, 10}, {kListWidth - 220, kTitleHeight - 20});
+  kestrum::TextLabel& label = SceneParts::Label(header, underNavTitle ? 40 : 52, kestrum::FontWeight::Bold,
+                                                underNavTitle ? SceneParts::kMutedInk : SceneParts::kInk,
+                                                underNavTitle ? kestrum::HorizontalAlign::Left
+                                                              : kestrum::HorizontalAlign::Center);
+  label.SetText(title);
+  label.SetAlpha(titleShown ? 1 : 0);
+  header.AddComponent<FontAdjuster>();
+  const float top = underNavTitle && *title ? kTitleHeight + 80 : kTitleHeight;
+  SceneObject& scroll = SceneParts::TopLeft(list, "ItemScroll", {0, top}, {kListWidth, height - top - 40});
+  auto& scrollRect = scroll.AddComponent<kestrum::ScrollRect>();
+  SceneObject& content = SceneParts::Node(scroll, "Content", kTop, kTop, {0, 0}, {0, 0});
+  content.Rect().anchorMin = {0, 1};
+  content.Rect().anchorMax = {1, 1};
+  auto& layout = content.AddComponent<kestrum::VerticalLayoutGroup>();
+  layout.SetPadding({8, 60, 40, 40});
+  layout.SetSpacing(18);
+  scrollRect.SetContent(&content);
+  return content;
+}
+
+void Rows(SceneObject& content, const std::vector<Entry>& entries) {
+  for (const Entry& entry : entries) SceneParts::ListRow(content, entry.name, entry.emoji, entry.text, entry.onClick);
+}
+
+// The back button in the sheet's top-left corner, drawn over the lists.
+SceneObject& BackButton(SceneObject& sheet, GameManager& game, std::function<void()> onClick) {
+  SceneObject& nav = SceneParts::TopLeft(sheet, "NavBar", {0, 0}, {kListWidth, kTitleHeight});
+  SceneObject& back = SceneParts::TopLeft(nav, "BackButton", {24, 22}, {84, 84});
+  auto& image = back.AddComponent<kestrum::Image>();
+  image.SetPicture(game.BackButtonImages, 0);
+  back.AddComponent<kestrum::Button>().on_click = std::move(onClick);
+  return back;
+}
+
+}  // namespace
+
+void MainSceneBuilder::BuildToolbarPanels(GameManager& game, SceneObject& canvas) {
+  constexpr float kVisibleHeight = 1920 + GameManager::kToolbarPanelShownY;
+  const float hidden = GameManager::kToolbarPanelHiddenY;
+
+  SceneObject& t1 = Sheet(canvas, "T1Panel", hidden, kVisibleHeight);
+  Rows(List(t1, "ItemListScrollT1", "Occupation", 0, true),
+       {{"EducationButton", "\xF0\x9F\x8E\x93", "Education", {}},
+        {"JobsButton", "\xF0\x9F\x92\xBC", "Jobs", {}},
+        {"MilitaryButton", "\xF0\x9F\x8E\x96\xEF\xB8\x8F", "Military", {}}});
+  List(t1, "ItemListScrollEducation", "Education", GameManager::kNestedListStep, false);
+  game.JobsItemList = List(t1, "ItemListJobs", "Jobs", GameManager::kNestedListStep, false).GetHandle();
+  List(t1, "ItemListMilitary", "Military", GameManager::kNestedListStep, false);
+  game.T1PanelBackButton = BackButton(t1, game, [&game] { game.T1BackButtonClick(); }).GetHandle();
+  game.T1Panel = t1.GetHandle();
+
+  SceneObject& t2 = Sheet(canvas, "T2Panel", hidden, kVisibleHeight);
+  Rows(List(t2, "ItemListScrollT2", "Assets", 0, true),
+       {{"MyCarsButton", "\xF0\x9F\x9A\x97", "My Cars", {}},
+        {"MyRealEstateButton", "\xF0\x9F\x8F\xA1", "My Real Estate", {}}});
+  game.MyCarsItemList = List(t2, "ItemListScrollMyCars", "My Cars", GameManager::kNestedListStep, false).GetHandle();
+  game.MyRealEstateList = List(t2, "ItemListScrollMyRealEstate", "My Real Estate", GameManager::kNestedListStep, false).GetHandle();
+  game.MyCarDealersItemList =
+      List(t2, "ItemListScrollMyCarDealers", "Car Dealers", 2 * GameManager::kNestedListStep, false).GetHandle();
+  game.CarsForSaleItemList =
+      List(t2, "ItemListScrollCarsForSale", "Cars for Sale", 2 * GameManager::kNestedListStep, false).GetHandle();
+  game.MyHouseBrokersItemList =
+      List(t2, "ItemListScrollMyRealEstateBrokers", "Real Estate Brokers", 2 * GameManager::kNestedListStep, false).GetHandle();
+  game.RealEstateForSaleItemList =
+      List(t2, "ItemListScrollRealEstateForSale", "Homes for Sale", 2 * GameManager::kNestedListStep, false).GetHandle();
+  game.T2PanelBackButton = BackButton(t2, game, [&game] { game.T2BackButtonClick(); }).GetHandle();
+  game.T2Panel = t2.GetHandle();
+
+  SceneObject& t3 = Sheet(canvas, "T3Panel", hidden, kVisibleHeight);
+  game.RelationshipsItemList = List(t3, "ItemListScrollT3", "Relationships", 0, true).GetHandle();
+  game.T3PanelBackButton = BackButton(t3, game, [&game] { game.CloseRelationshipsPanel(); }).GetHandle();
+  game.T3Panel = t3.GetHandle();
+
+  SceneObject& t4 = Sheet(canvas, "T4Panel", hidden, kVisibleHeight);
+  Rows(List(t4, "ItemListScrollT4", "Activities", 0, true),
+       {{"GoClubButton", "\xF0\x9F\xAA\xA9", "Clubbing", {}},
+        {"DoctorsButton", "\xF0\x9F\xA9\xBA", "Doctors", {}},
+        {"DriveLicButton", "\xF0\x9F\x9A\xA6", "Driving Test", {}},
+        {"EmiButton", "\xE2\x9C\x88\xEF\xB8\x8F", "Emigrate", {}},
+        {"LottButton", "\xF0\x9F\x8E\x9F\xEF\xB8\x8F", "Lottery", {}},
+        {"LoveButton", "\xF0\x9F\x92\x98", "Love", {}},
+        {"MindButton", "\xF0\x9F\xA7\x98", "Mind & Body", {}},
+        {"MovButton", "\xF0\x9F\x8D\xBF", "Movies", {}},
+        {"PlasButton", "\xF0\x9F\x92\x89", "Plastic Surgery", {}},
+        {"RehbButton", "\xF0\x9F\x8F\xA5", "Rehab", {}},
+        {"SexuaButton", "\xF0\x9F\x8F\xB3\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x8C\x88", "Sexuality", {}},
+        {"SociaButton", "\xF0\x9F\x93\xB1", "Social Media", {}},
+        {"VacaButton", "\xF0\x9F\x8F\x96\xEF\xB8\x8F", "Vacation", {}}});
+  List(t4, "ItemListScrollDoctors", "Doctors", GameManager::kNestedListStep, false);
+  List(t4, "ItemListScrollAltDoctors", "Alternative Medicine", 2 * GameManager::kNestedListStep, false);
+  List(t4, "ItemListScrollLoveOptions", "Love", GameManager::kNestedListStep, false);
+  List(t4, "ItemListScrollMindBody", "Mind & Body", GameManager::kNestedListStep, false);
+  List(t4, "ItemListScrollPlasticSurgery", "Plastic Surgery", GameManager::kNestedListStep, false);
+  List(t4, "ItemListScrollRehabOptions", "Rehab", GameManager::kNestedListStep, false);
+  List(t4, "ItemListScrollVacation", "Vacation", GameManager::kNestedListStep, false);
+  game.T4PanelBackButton = BackButton(t4, game, [&game] { game.T4BackButtonClick(); }).GetHandle();
+  game.T4Panel = t4.GetHandle();
+}
+
+void MainSceneBuilder::BuildMainMenu(GameManager& game, SceneObject& canvas) {
+  constexpr float kVisibleHeight = 1920 + GameManager::kMainMenuShownY;
+  SceneObject& menu = Sheet(canvas, "MainMenuPanel", GameManager::kMainMenuHiddenY, kVisibleHeight);
+  // The menu's own title stays in the navigation bar; the nested lists show theirs below it.
+  Rows(List(menu, "ItemListScrollMainMenu", "", 0, true, true),
+       {{"NewLifeButton", "\xF0\x9F\x91\xB6", "New Life", [&game] { game.ShowNewLifePanel(); }},
+        {"CustomPeopleButton", "\xF0\x9F\x91\xA5", "Custom People", {}},
+        {"AchievementsButton", "\xF0\x9F\x8F\x86", "Achievements", {}},
+        {"CommunityButton", "\xF0\x9F\x8C\x90", "Community", [&game] { game.ShowHestrelCommunity(); }},
+        {"SettingsButton", "\xE2\x9A\x99\xEF\xB8\x8F", "Settings", [&game] { game.ShowSettingsPanel(); }}});
+  List(menu, "ItemListScrollCommunity", "Community", GameManager::kNestedListStep, false, true);
+  game.CustomPersonsList =
+      List(menu, "ItemListScrollCustomPeople", "Custom People", GameManager::kNestedListStep, false, true).GetHandle();
+  List(menu, "ItemListScrollAchievements", "Achievements", GameManager::kNestedListStep, false, true);
+  SceneObject& back = BackButton(menu, game, [&game] { game.MenuBackButtonClick(); });
+  SceneObject& title = SceneParts::TopLeft(*back.Parent(), "HeaderTextDefault", {110, 10}, {kListWidth - 220, kTitleHeight - 20});
+  SceneParts::Label(title, 52, kestrum::FontWeight::Bold, SceneParts::kInk, kestrum::HorizontalAlign::Center)
+      .SetText("Menu");
+  title.AddComponent<FontAdjuster>().IsNavHeader = true;
+  game.MainMenuPanelBackButton = back.GetHandle();
+  game.MainMenuPanel = menu.GetHandle();
+}
