@@ -6,6 +6,8 @@
 #include <cctype>
 
 #include "engine/PalimorReference.h"
+#include "model/PalimorSimCar.h"
+#include "model/PalimorSimHouse.h"
 #include "model/PalimorSimPerson.h"
 
 namespace {
@@ -675,6 +677,14 @@ int PalimorEmojiHub::EmojiForHouseValue(float propertyValue) {
     if (wholeDollars > band.AboveValue) return band.Index;
   }
   return kHouseLowestBandIndex;
+}
+
+int PalimorEmojiHub::EmojiForCar(const PalimorSimCar& car) {
+  return EmojiForCarColor(car.Color);
+}
+
+int PalimorEmojiHub::EmojiForHouse(const PalimorSimHouse& house) {
+  return EmojiForHouseValue(house.PropertyValue());
 }
 
 int PalimorEmojiHub::EmojiForDrugName(const std::string& name) {
