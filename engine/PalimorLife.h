@@ -23,8 +23,10 @@ class PalimorSimFinances;
 class PalimorSimGenericPerson;
 class PalimorSimHero;
 class PalimorSimHouse;
+class PalimorSimJob;
 class PalimorSimLover;
 class PalimorSimParent;
+class PalimorSimPerson;
 class PalimorSimPast;
 class PalimorSimPlace;
 class PalimorSimSocialMedia;
@@ -128,4 +130,29 @@ public:
   static kestrum::RandomGenerator& Rng();
   // A whole number n with min <= n < max; min when max <= min.
   static int GetRandomNumber(int min, int max);
+
+  // --- the person and job generators (PalimorLifeGenerators.cpp) ---------------------------------
+  // They read the controller's current hero and draw from the life's generator. Nothing made here
+  // joins a life: the callers keep what they take.
+
+  // A dating candidate: of a gender the hero's sexuality looks for, living in the hero's place, of an
+  // age near the hero's, with a family name other than the hero's and a planned death ahead.
+  static std::shared_ptr<PalimorSimLover> GenerateLoverCandidate();
+  // A newborn of the first two persons in the hero's place, unnamed, marked adopted when the hero is
+  // not its parent of the hero's gender. Throws std::invalid_argument for fewer than two persons.
+  static std::shared_ptr<PalimorSimChild> GenerateChildWithParents(
+      const std::vector<std::shared_ptr<PalimorSimPerson>>& parentsArray);
+  // A named child of 1 to 7 born to two random persons, whose names it does not keep.
+  static std::shared_ptr<PalimorSimChild> GenerateAdoptionChild();
+  // A person of the gender living in the hero's place, near the hero's age and at least 16; no
+  // planned death.
+  static std::shared_ptr<PalimorSimGenericPerson> GenerateRandomPersonOfGenderAndCanBeCustom(int gender,
+                                                                                             bool canBeCustom);
+  // The job search with the partner's smarts and sanity, or with the parent's wealth, as the score.
+  static std::shared_ptr<PalimorSimJob> GenerateJobForLover(const PalimorSimLover& lover);
+  static std::shared_ptr<PalimorSimJob> GenerateJobForParent(const PalimorSimParent& parent);
+  // A job in the person's place whose career the person fits, with an education the score and age
+  // suggest; null for a person of 18 or younger and when no career fits.
+  static std::shared_ptr<PalimorSimJob> GenerateJobForPersonWithCareerAttributeScore(
+      const PalimorSimPerson& person, float careerAttributeScore);
 };

@@ -155,9 +155,8 @@ void PalimorSimParent::InitEverythingElseAsParentOfHero(std::shared_ptr<PalimorS
 }
 
 void PalimorSimParent::TryToFindCareer() {
-  // FIXME: the job is PalimorLife::GenerateJobForParent(this parent), which the life does not offer
-  // yet; until it does no job is found, and a parent without a job keeps CareerString as it is.
-  const std::shared_ptr<PalimorSimJob> job;
+  // Without a job found, CareerString stays as it is.
+  const std::shared_ptr<PalimorSimJob> job = PalimorLife::GenerateJobForParent(*this);
   if (!job) return;
   CareerString = job->Career ? job->Career->Career : std::string();
 }

@@ -13,12 +13,9 @@
 
 namespace {
 
-// FIXME: the hero's net worth is PalimorSimFinances::NetWorth(), which has no body yet; until it has,
-// the bank balance stands in for it (the two agree while the hero owns no car or house and owes no
-// loan).
 float HeroNetWorth() {
   const auto life = CurrentLife::Life();
-  return life && life->Finances ? life->Finances->BankBalance : 0.0f;
+  return life && life->Finances ? life->Finances->NetWorth() : 0.0f;
 }
 
 // Whether the hero may enter; the memo of the year is kept by the caller.

@@ -7,6 +7,8 @@
 
 #include "engine/PalimorScenario.h"
 
+class PalimorSimChild;
+
 class PalimorScenarioChildBirth : public PalimorScenario {
  public:
   static constexpr const char* kClassName = "PalimorScenarioChildBirth";
@@ -15,9 +17,11 @@ class PalimorScenarioChildBirth : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   // Ends the pregnancy the birth is of: the hero's when the hero is pregnant, else the partner's.
-  // FIXME: the child itself comes from PalimorLife::GenerateChildWithParents(parents), which has no
-  // body yet, so no child is made and none joins the life's ChildArray.
   static void EndPregnancy();
+  // The baby of the pregnancy's two parents, named with a first name of its gender from the hero's
+  // birth country (the name the full dialog offers first) and added to the life's children. Ends
+  // the pregnancy; makes no baby when the pregnancy's other parent is not known.
+  static std::shared_ptr<PalimorSimChild> DeliverBaby();
 
   void ShowFromDerived() override;
 
