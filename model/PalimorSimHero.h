@@ -9,6 +9,7 @@
 
 class PalimorDataDiseaseType;
 class PalimorDataDrug;
+class PalimorScenario;
 class PalimorSimAddiction;
 class PalimorSimDisease;
 class PalimorSimJob;
@@ -106,4 +107,29 @@ class PalimorSimHero : public PalimorSimPerson {
   std::shared_ptr<PalimorSimAddiction> BecomeAddictedToDrug(std::shared_ptr<PalimorDataDrug> drug);
   // Files the addiction in the past, then removes it from AddictionArray.
   void CureAddiction(std::shared_ptr<PalimorSimAddiction> addiction);
+
+ private:
+  // The steps of IncrementAge after the ageing, in the order they run (PalimorSimHeroYear*.cpp).
+  // Each reads what the steps before it left.
+  void AdvanceSchoolYear();
+  void ServePrisonYear();
+  void ServeMilitaryYear();
+  bool StartSchoolAtStartingAge();  // true when elementary school started
+  void WorkJobYear();
+  void RollBirthOrPregnancy();
+  void WeighPartnerYear();
+  void PayStudentLoans();
+  void PayMortgages();
+  void AdvanceAddictions();
+  void AdvanceDiseases();
+  void CatchNewDisease();
+  void PayCarLoans();
+  void CheckOneCarForRepair();
+  void OfferRewardedVideo();
+  void BookLivingCosts();
+
+  // Appends to the current life's year queue; a null scenario is never queued.
+  static void QueueYearScenario(std::shared_ptr<PalimorScenario> scenario);
+  // One line in the current life's log.
+  static void LogYearLine(const std::string& line);
 };
