@@ -12,6 +12,9 @@ public:
 
   // Pushes the hero panel (occupation label and first-button state, pictures, bank balance, name,
   // the four bars) to the controller. Every dialog's closing and every scenario outcome call it.
+  // Does nothing without a controller or a hero.
   void RefreshUI();
+  // The picture of the hero's occupation in the controller's picture list.
+  int GetOccupationEmojiIndex();
   void UserSelectsProfile() {}
 };
