@@ -126,7 +126,9 @@ void PalimorLife::IncrementAge() {
   CheckForRelativeDeaths();
 
   if (Hero) {
-    Hero->IncrementAge();
+    // FIXME: PalimorSimHero::IncrementAge, the hero's own year, once it has its body; until then
+    // only the hero's age moves.
+    Hero->PalimorSimPerson::IncrementAge();
     if (Hero->Alive && Hero->Death && Hero->Age >= Hero->Death->AgeAtDeath) {
       Hero->Death->AgeAtDeath = Hero->Age;
       Hero->Die();
