@@ -13,7 +13,9 @@
 #include "data/PalimorDataPlasticSurgery.h"
 #include "engine/PalimorLife.h"
 #include "engine/PalimorReference.h"
+#include "model/PalimorSimCar.h"
 #include "model/PalimorSimHero.h"
+#include "model/PalimorSimHouse.h"
 #include "model/PalimorSimPerson.h"
 #include "shell/GameManager.h"
 
@@ -684,6 +686,14 @@ int PalimorEmojiHub::EmojiForHouseValue(float propertyValue) {
     if (wholeDollars > band.AboveValue) return band.Index;
   }
   return kHouseLowestBandIndex;
+}
+
+int PalimorEmojiHub::EmojiForCar(const PalimorSimCar& car) {
+  return EmojiForCarColor(car.Color);
+}
+
+int PalimorEmojiHub::EmojiForHouse(const PalimorSimHouse& house) {
+  return EmojiForHouseValue(house.PropertyValue());
 }
 
 int PalimorEmojiHub::EmojiForDrugName(const std::string& name) {

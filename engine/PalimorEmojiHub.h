@@ -14,6 +14,8 @@ class PalimorDataDiseaseType;
 class PalimorDataDrug;
 class PalimorDataFood;
 class PalimorDataPlasticSurgery;
+class PalimorSimCar;
+class PalimorSimHouse;
 class PalimorSimPerson;
 
 class PalimorEmojiHub {
@@ -91,6 +93,9 @@ class PalimorEmojiHub {
   // The value is truncated to whole dollars first (an out-of-range or NaN value is clamped, not
   // undefined).
   static int EmojiForHouseValue(float propertyValue);
+  // The car's Color and the house's PropertyValue, through the two lookups above.
+  static int EmojiForCar(const PalimorSimCar& car);
+  static int EmojiForHouse(const PalimorSimHouse& house);
   static int EmojiForDrugName(const std::string& name);
   // "Retired" and "Infant" give the hero's person picture, asked of `heroPersonIndex` only then.
   static int EmojiForOccupationString(const std::string& label, const std::function<int()>& heroPersonIndex);

@@ -290,12 +290,10 @@ class ObituaryComposer {
       float strength = 0;
       bool anyMale = false;
       bool anyFemale = false;
-      std::vector<std::string> names;
       for (const auto& child : living) {
         strength += child->RelationshipStrength;
         anyMale = anyMale || child->Gender == GENDER::_MALE;
         anyFemale = anyFemale || child->Gender == GENDER::_FEMALE;
-        names.push_back(FirstName(*child));
       }
       const int count = static_cast<int>(living.size());
       const float average = strength / static_cast<float>(count);
@@ -303,8 +301,7 @@ class ObituaryComposer {
       const std::string group =
           PalimorReference::LonghandStringForAmount(count) + " " + (average > 40 ? "loving " : "") + kind;
       const std::string entry = count >= 4 ? m_his + " " + group
-                                           : m_his + " " + group + ", " +
-                                                 PalimorReference::GroupedStringForStringArray(names) + ",";
+                                           : m_his + " " + group + ", " + PalimorReference::StringForChildArray(living) + ",";
       (average >= 15 ? attended : stayedAway).push_back(entry);
     }
 

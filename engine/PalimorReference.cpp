@@ -12,7 +12,9 @@
 
 #include "data/PalimorDataHub.h"
 #include "kestrum/BuildConfig.h"
+#include "model/PalimorSimChild.h"
 #include "model/PalimorSimCrime.h"
+#include "model/PalimorSimPersonName.h"
 
 namespace {
 
@@ -364,6 +366,14 @@ std::string PalimorReference::CapitalizeFirstLetterOfSentenceString(const std::s
   std::u32string chars = Decode(text);
   chars[0] = ToUpper(chars[0]);
   return Encode(chars);
+}
+
+std::string PalimorReference::StringForChildArray(const std::vector<std::shared_ptr<PalimorSimChild>>& children) {
+  std::vector<std::string> names;
+  names.reserve(children.size());
+  for (const auto& child : children)
+    names.push_back(child && child->Name ? child->Name->FirstName : std::string());
+  return GroupedStringForStringArray(names);
 }
 
 std::string PalimorReference::GroupedStringForStringArray(const std::vector<std::string>& items) {

@@ -12,6 +12,7 @@
 
 #include "platform/random/RandomGenerator.h"
 
+class PalimorSimChild;
 class PalimorSimCrime;
 
 class PalimorReference {
@@ -60,6 +61,8 @@ class PalimorReference {
   static std::string CapitalizeString(const std::string& text);
   // The first character upper-cased, the rest unchanged.
   static std::string CapitalizeFirstLetterOfSentenceString(const std::string& text);
+  // The children's first names joined the same way; a child without a name counts as an empty one.
+  static std::string StringForChildArray(const std::vector<std::shared_ptr<PalimorSimChild>>& children);
   // "", "A", "A and B", "A, B, and C".
   static std::string GroupedStringForStringArray(const std::vector<std::string>& items);
   // The crimes' names in list order, each name once, joined by ", " or by " and ": two assaults and

@@ -5,6 +5,8 @@
 #include <string>
 
 class PalimorScenario;
+class PalimorSimChild;
+class PalimorSimHero;
 
 class ScenarioPlaceholder {
  public:
@@ -14,4 +16,9 @@ class ScenarioPlaceholder {
 
   // Sets the title and body and replaces the choices with the one "Continue" button.
   static void Fill(PalimorScenario& scenario, const std::string& title, const std::string& body);
+
+  // The school type of the hero's current enrolment; 0 when the hero is not in school.
+  static int CurrentSchoolType(const PalimorSimHero& hero);
+  // The child's relationship without "adopted ", capitalised: "Son" or "Daughter".
+  static std::string ChildCaption(const PalimorSimChild& child);
 };

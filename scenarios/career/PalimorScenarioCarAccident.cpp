@@ -1,15 +1,13 @@
 // A car accident in the hero's most accident-prone car; drawn by the year's random draw.
 #include "scenarios/career/PalimorScenarioCarAccident.h"
 
+#include "data/PalimorDataCarModel.h"
 #include "engine/PalimorLife.h"
 #include "engine/PalimorReference.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimCar.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioCarAccident::PalimorScenarioCarAccident() {
   ExteriorTitle = "Car";
@@ -19,10 +17,10 @@ std::shared_ptr<PalimorSimCar> PalimorScenarioCarAccident::GetMostAccidentProneC
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (!life) return nullptr;
   std::shared_ptr<PalimorSimCar> best;
-  int bestScore = 0;
+  float bestScore = 0.0f;
   for (const auto& car : life->CarArray) {
     if (!car || car->ActiveRepair) continue;
-    const int score = AccidentPronenessScore(*car);
+    const float score = AccidentPronenessScore(*car);
     if (score > bestScore) {
       best = car;
       bestScore = score;
@@ -31,8 +29,8 @@ std::shared_ptr<PalimorSimCar> PalimorScenarioCarAccident::GetMostAccidentProneC
   return best;
 }
 
-int PalimorScenarioCarAccident::AccidentPronenessScore(const PalimorSimCar& /*car*/) {
-  return 0;
+float PalimorScenarioCarAccident::AccidentPronenessScore(const PalimorSimCar& car) {
+  return car.Model ? car.Model->AccidentPronenessScore() : 0.0f;
 }
 
 bool PalimorScenarioCarAccident::ScenarioIsEligibleForRandomPush() {
@@ -44,7 +42,7 @@ bool PalimorScenarioCarAccident::ScenarioIsEligibleForRandomPush() {
   if (!car) return false;
   // An addiction makes an accident twice as likely.
   const int roll = PalimorReference::GetRandomNumber(0, hero.AddictionArray.empty() ? 200 : 100);
-  return AccidentPronenessScore(*car) > roll && presented <= 2 && !Model::CurrentlyInPrison(hero);
+  return AccidentPronenessScore(*car) > static_cast<float>(roll) && presented <= 2 && !hero.CurrentlyInPrison();
 }
 
 void PalimorScenarioCarAccident::RefreshScenario() {

@@ -19,9 +19,8 @@ class PalimorScenarioCarAccident : public PalimorScenario {
   // The usable car (no pending repair) whose model is most accident-prone, the first on a tie; null
   // when no usable car scores above 0.
   static std::shared_ptr<PalimorSimCar> GetMostAccidentProneCar();
-  // FIXME: the score is the car model's PalimorDataCarModel::AccidentPronenessScore, whose record is
-  // not on main yet; until it is, every car scores 0, so no car is accident-prone.
-  static int AccidentPronenessScore(const PalimorSimCar& car);
+  // The car model's accident proneness, 0 to 100; 0 for a car without a model.
+  static float AccidentPronenessScore(const PalimorSimCar& car);
 
   bool ScenarioIsEligibleForRandomPush() override;
   void ShowFromDerived() override;

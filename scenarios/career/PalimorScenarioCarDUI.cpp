@@ -10,10 +10,7 @@
 #include "model/PalimorSimAddiction.h"
 #include "model/PalimorSimCar.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioCarDUI::PalimorScenarioCarDUI() {
   ExteriorTitle = "Driver";
@@ -23,7 +20,7 @@ std::shared_ptr<PalimorDataDrug> PalimorScenarioCarDUI::DuiDrug() {
   const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
   if (!hero) return nullptr;
   for (const auto& addiction : hero->AddictionArray)
-    if (addiction && Model::IsAlcohol(*addiction)) return addiction->Drug;
+    if (addiction && addiction->IsAlcohol()) return addiction->Drug;
   for (const auto& addiction : hero->AddictionArray)
     if (addiction && addiction->Drug && addiction->Drug->SusceptibleToDrugTests) return addiction->Drug;
   return nullptr;
@@ -36,7 +33,7 @@ bool PalimorScenarioCarDUI::ScenarioIsEligibleForRandomPush() {
   const int presented = life->PresentedCountForScenario(kClassName);
   const bool usableCar = std::any_of(life->CarArray.begin(), life->CarArray.end(),
                                      [](const auto& car) { return car && !car->ActiveRepair; });
-  return usableCar && DuiDrug() && presented <= 1 && !Model::CurrentlyInPrison(hero) &&
+  return usableCar && DuiDrug() && presented <= 1 && !hero.CurrentlyInPrison() &&
          !PalimorReference::KeepItClean();
 }
 

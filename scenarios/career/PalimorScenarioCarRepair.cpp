@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "data/PalimorDataCarModel.h"
 #include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimCar.h"
@@ -10,12 +11,12 @@
 #include "scenarios/ScenarioPlaceholder.h"
 PalimorScenarioCarRepair::PalimorScenarioCarRepair(std::shared_ptr<PalimorSimCar> theCar)
     : _car(std::move(theCar)) {
-  // FIXME: the title is the car model's make and model, whose record is not on main yet.
+  Title = _car && _car->Model ? _car->Model->Make + " " + _car->Model->Model : "Car Repair";
   ExteriorTitle = "Car";
 }
 
 void PalimorScenarioCarRepair::RefreshScenario() {
-  ScenarioPlaceholder::Fill(*this, "Car Repair", "Your car needs a repair.");
+  ScenarioPlaceholder::Fill(*this, Title, "Your car needs a repair.");
   PalimorScenario::RefreshScenario();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/PalimorDataCarModel.h"
 #include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimCar.h"
@@ -11,7 +12,7 @@
 #include "scenarios/ScenarioPlaceholder.h"
 PalimorScenarioCarScrap::PalimorScenarioCarScrap(std::shared_ptr<PalimorSimCar> theCar)
     : _car(std::move(theCar)) {
-  // FIXME: the title is the car model's make and model, whose record is not on main yet.
+  Title = _car && _car->Model ? _car->Model->Make + " " + _car->Model->Model : "Car";
   ExteriorTitle = "Car";
 }
 
@@ -23,7 +24,7 @@ void PalimorScenarioCarScrap::ChoiceSelectedAtIndex(int /*indexZI*/) {
 }
 
 void PalimorScenarioCarScrap::RefreshScenario() {
-  ScenarioPlaceholder::Fill(*this, "Car", "Your car can no longer be repaired.");
+  ScenarioPlaceholder::Fill(*this, Title, "Your car can no longer be repaired.");
   PalimorScenario::RefreshScenario();
 }
 

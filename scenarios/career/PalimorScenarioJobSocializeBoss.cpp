@@ -9,10 +9,7 @@
 #include "model/PalimorSimJob.h"
 #include "model/PalimorSimOccupation.h"
 #include "model/PalimorSimOccupationEmployee.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioJobSocializeBoss::PalimorScenarioJobSocializeBoss() {
   ExteriorTitle = "Job";
@@ -28,7 +25,7 @@ bool PalimorScenarioJobSocializeBoss::ScenarioIsEligibleForRandomPush() {
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
   const int presented = life->PresentedCountForScenario(kClassName);
-  return Model::CurrentlyHasAJob(hero) && presented == 0;
+  return hero.CurrentlyHasAJob() && presented == 0;
 }
 
 void PalimorScenarioJobSocializeBoss::RefreshScenario() {

@@ -8,10 +8,7 @@
 #include "model/OccupationTypes.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimOccupationEmployee.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioJobTermination::PalimorScenarioJobTermination(
     std::shared_ptr<PalimorSimOccupationEmployee> theEmployee, int theReason)
@@ -46,7 +43,7 @@ void PalimorScenarioJobTermination::ChoiceSelectedAtIndex(int /*indexZI*/) {
   // Any answer ends the job as a firing, if the hero still has it.
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (!life || !life->Hero || life->Hero->Occupation != _employee) return;
-  Model::LeaveCurrentJobWithTerminationType(*life->Hero, life->Past.get(), JOB_TERMINATION_TYPE::_FIRED);
+  life->Hero->LeaveCurrentJobWithTerminationType(JOB_TERMINATION_TYPE::_FIRED);
   ScenarioKit::RefreshAndLog("");
 }
 

@@ -12,10 +12,7 @@
 #include "model/PalimorSimParent.h"
 #include "model/PalimorSimPast.h"
 #include "model/PersonTypes.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioJobUpsetsParent::PalimorScenarioJobUpsetsParent() {
   // The mother objects for a son, the father for a daughter.
@@ -37,7 +34,7 @@ bool PalimorScenarioJobUpsetsParent::ScenarioIsEligibleForRandomPush() {
   const auto employee = PalimorSimOccupation::As<PalimorSimOccupationEmployee>(hero.Occupation);
   if (!employee || !employee->Job || !employee->Job->Career || !employee->Job->Career->CouldUpsetParents)
     return false;
-  if (!life->Past || Model::WorkingExperienceYearsInCareer(*life->Past, hero, *employee->Job->Career) > 10)
+  if (!life->Past || life->Past->WorkingExperienceYearsInCareer(*employee->Job->Career) > 10)
     return false;
   return presented == 0;
 }

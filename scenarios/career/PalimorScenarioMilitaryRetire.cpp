@@ -8,10 +8,7 @@
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimOccupation.h"
 #include "model/PalimorSimOccupationMilitary.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioMilitaryRetire::PalimorScenarioMilitaryRetire() {
   ExteriorTitle = "Military";
@@ -25,8 +22,8 @@ bool PalimorScenarioMilitaryRetire::ScenarioIsAgeAppropriateForPush(std::shared_
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
   const int presented = life->PresentedCountForScenario(kClassName);
-  return presented == 0 && Model::CurrentlyInTheMilitary(hero) &&
-         hero.Age >= PalimorDataHub::MandatoryMilitaryRetirementAge() && !Model::CurrentlyInPrison(hero);
+  return presented == 0 && hero.CurrentlyInTheMilitary() &&
+         hero.Age >= PalimorDataHub::MandatoryMilitaryRetirementAge() && !hero.CurrentlyInPrison();
 }
 
 void PalimorScenarioMilitaryRetire::RefreshScenario() {

@@ -8,10 +8,7 @@
 #include "model/OccupationTypes.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimOccupationMilitary.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioMilitaryTermination::PalimorScenarioMilitaryTermination(
     std::shared_ptr<PalimorSimOccupationMilitary> theMilitary, int theReason)
@@ -31,8 +28,7 @@ void PalimorScenarioMilitaryTermination::ChoiceSelectedAtIndex(int /*indexZI*/) 
   // Any answer ends the service as dishonourable, if the hero is still in it.
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (!life || !life->Hero || life->Hero->Occupation != _military) return;
-  Model::LeaveMilitaryWithDischargeType(*life->Hero, life->Past.get(),
-                                        MILITARY_DISCHARGE_TYPE::_DISHONORABLE);
+  life->Hero->LeaveMilitaryWithDischargeType(MILITARY_DISCHARGE_TYPE::_DISHONORABLE);
   ScenarioKit::RefreshAndLog("");
 }
 

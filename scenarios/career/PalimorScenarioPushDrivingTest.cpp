@@ -6,10 +6,7 @@
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimPlace.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioPushDrivingTest::PalimorScenarioPushDrivingTest() {
   ExteriorTitle = "Driver";
@@ -21,7 +18,7 @@ bool PalimorScenarioPushDrivingTest::ScenarioIsAgeAppropriateForPush(std::shared
   const int presented = life->PresentedCountForScenario(kClassName);
   if (presented != 0 || life->DrivingLicense || life->DrivingTestAttempts != 0) return false;
   if (!hero.PlaceOfResidence || !hero.PlaceOfResidence->Country) return false;
-  return hero.Age >= hero.PlaceOfResidence->Country->DrivingAge && !Model::CurrentlyInPrison(hero);
+  return hero.Age >= hero.PlaceOfResidence->Country->DrivingAge && !hero.CurrentlyInPrison();
 }
 
 void PalimorScenarioPushDrivingTest::RefreshScenario() {

@@ -8,12 +8,13 @@
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimCar.h"
 #include "model/PalimorSimHero.h"
+#include "model/PalimorSimFinances.h"
 #include "model/PalimorSimHouse.h"
+#include "model/PalimorSimLoan.h"
 #include "scenarios/ScenarioPlaceholder.h"
 PalimorScenarioRepossession::PalimorScenarioRepossession(std::shared_ptr<PalimorSimHouse> theHouse)
     : _house(std::move(theHouse)) {
-  // FIXME: the house's refund (_refund) needs PalimorSimHouse::PropertyValue() and the mortgage's
-  // balance, which have no body yet; the house form pays none.
+  if (_house) _refund = _house->PropertyValue() - (_house->Mortgage ? _house->Mortgage->Balance : 0.0f);
   HasDismissButton = false;
   ExteriorTitle = "House";
 }
@@ -36,6 +37,7 @@ void PalimorScenarioRepossession::ChoiceSelectedAtIndex(int /*indexZI*/) {
 void PalimorScenarioRepossession::RemoveProperty() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (!life) return;
+  if (_house && _refund > 0.0f && life->Finances) life->Finances->BankBalance += _refund;
   if (_house)
     life->HouseArray.erase(std::remove(life->HouseArray.begin(), life->HouseArray.end(), _house),
                            life->HouseArray.end());

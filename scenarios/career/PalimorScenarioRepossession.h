@@ -30,6 +30,9 @@ class PalimorScenarioRepossession : public PalimorScenario {
 
   std::shared_ptr<PalimorSimHouse> _house;
   std::shared_ptr<PalimorSimCar> _car;
+  // The hero's equity in the house, its value less the mortgage's balance, fixed when the bank
+  // comes; 0 for a car.
+  float _refund = 0.0f;
 
  private:
   // Takes the house or the car out of the life's belongings.

@@ -9,9 +9,6 @@
 #include "model/PalimorSimCar.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimHouse.h"
-#include "scenarios/ScenarioModelStandIns.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioRepossessionWarning::PalimorScenarioRepossessionWarning(
     std::shared_ptr<PalimorSimHouse> theHouse)
@@ -33,7 +30,7 @@ PalimorScenarioRepossessionWarning::PalimorScenarioRepossessionWarning(std::shar
 void PalimorScenarioRepossessionWarning::DismissSelected() {
   const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
   if (!hero) return;
-  Model::ImpactHappiness(*hero, _house ? -3 : -2);
+  hero->ImpactHappiness(_house ? -3 : -2);
   ScenarioKit::RefreshAndLog("");
 }
 

@@ -7,10 +7,7 @@
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimCar.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioRoadRage::PalimorScenarioRoadRage() {
   ExteriorTitle = "Driver";
@@ -23,7 +20,7 @@ bool PalimorScenarioRoadRage::ScenarioIsEligibleForRandomPush() {
   const int presented = life->PresentedCountForScenario(kClassName);
   const bool usableCar = std::any_of(life->CarArray.begin(), life->CarArray.end(),
                                      [](const auto& car) { return car && !car->ActiveRepair; });
-  return usableCar && presented <= 1 && !Model::CurrentlyInPrison(hero);
+  return usableCar && presented <= 1 && !hero.CurrentlyInPrison();
 }
 
 void PalimorScenarioRoadRage::RefreshScenario() {

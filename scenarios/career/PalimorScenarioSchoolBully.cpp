@@ -7,10 +7,7 @@
 #include "model/OccupationTypes.h"
 #include "model/PalimorSimHero.h"
 #include "model/PersonTypes.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioSchoolBully::PalimorScenarioSchoolBully() {
   ExteriorTitle = "School";
@@ -21,7 +18,7 @@ bool PalimorScenarioSchoolBully::ScenarioIsEligibleForRandomPush() {
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
   const int presented = life->PresentedCountForScenario(kClassName);
-  const int schoolType = Model::CurrentSchoolType(hero);
+  const int schoolType = ScenarioPlaceholder::CurrentSchoolType(hero);
   if (schoolType != SCHOOL_TYPE::_ELEMENTARY && schoolType != SCHOOL_TYPE::_HIGH) return false;
   if (!(hero.Att_appearance < 50 || hero.Att_intelligence > 50)) return false;
   // Boys always; girls one time in two; any other gender never.

@@ -5,10 +5,7 @@
 #include "engine/ScenarioKit.h"
 #include "model/OccupationTypes.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioSchoolDance::PalimorScenarioSchoolDance() {
   ExteriorTitle = "School";
@@ -19,7 +16,7 @@ bool PalimorScenarioSchoolDance::ScenarioIsEligibleForRandomPush() {
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
   const int presented = life->PresentedCountForScenario(kClassName);
-  const int schoolType = Model::CurrentSchoolType(hero);
+  const int schoolType = ScenarioPlaceholder::CurrentSchoolType(hero);
   if (schoolType != SCHOOL_TYPE::_ELEMENTARY && schoolType != SCHOOL_TYPE::_HIGH) return false;
   return hero.Age > 9 && !life->Lover && presented == 0;
 }

@@ -5,10 +5,7 @@
 #include "engine/ScenarioKit.h"
 #include "model/OccupationTypes.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioSchoolTeacherFlirts::PalimorScenarioSchoolTeacherFlirts() {
   ExteriorTitle = "School";
@@ -19,7 +16,7 @@ bool PalimorScenarioSchoolTeacherFlirts::ScenarioIsEligibleForRandomPush() {
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
   const int presented = life->PresentedCountForScenario(kClassName);
-  return Model::CurrentSchoolType(hero) == SCHOOL_TYPE::_HIGH && hero.Age > 12 && hero.Att_appearance >= 80 &&
+  return ScenarioPlaceholder::CurrentSchoolType(hero) == SCHOOL_TYPE::_HIGH && hero.Age > 12 && hero.Att_appearance >= 80 &&
          presented == 0;
 }
 

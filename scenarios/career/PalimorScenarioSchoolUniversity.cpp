@@ -9,10 +9,7 @@
 #include "model/PalimorSimOccupationStudent.h"
 #include "model/PalimorSimPast.h"
 #include "model/PalimorSimPlace.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioSchoolUniversity::PalimorScenarioSchoolUniversity() {
   ExteriorTitle = "Education";
@@ -23,13 +20,13 @@ bool PalimorScenarioSchoolUniversity::ScenarioIsAgeAppropriateForPush(std::share
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
   const int presented = life->PresentedCountForScenario(kClassName);
-  if (presented != 0 || Model::CurrentlyHasAJob(hero) || Model::CurrentlyInTheMilitary(hero)) return false;
+  if (presented != 0 || hero.CurrentlyHasAJob() || hero.CurrentlyInTheMilitary()) return false;
   if (!hero.PlaceOfResidence || !hero.PlaceOfResidence->Country) return false;
   if (hero.Age < hero.PlaceOfResidence->Country->SchoolLeavingAge || hero.Age > 21) return false;
-  const auto highest = life->Past ? Model::HighestSchoolCompleted(*life->Past) : nullptr;
+  const auto highest = life->Past ? life->Past->HighestSchoolCompleted() : nullptr;
   if (!highest || highest->SchoolType != SCHOOL_TYPE::_HIGH) return false;
-  if (Model::EducationalAbilityScore(hero) < 30) return false;
-  return !Model::CurrentlyInSchool(hero) && !Model::CurrentlyInPrison(hero);
+  if (hero.EducationalAbilityScore() < 30) return false;
+  return !hero.CurrentlyInSchool() && !hero.CurrentlyInPrison();
 }
 
 void PalimorScenarioSchoolUniversity::RefreshScenario() {

@@ -3,20 +3,20 @@
 
 #include <vector>
 
+#include "engine/PalimorEmojiHub.h"
 #include "engine/PalimorLife.h"
 #include "engine/PalimorReference.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimChild.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioChildDemands::PalimorScenarioChildDemands() {
   _child = GetChildToDemand();
-  // FIXME: the icon is PalimorEmojiHub::EmojiForPerson of the child, which has no body yet.
-  if (_child) ExteriorTitle = Model::ChildCaption(*_child);
+  if (_child) {
+    ExteriorTitle = ScenarioPlaceholder::ChildCaption(*_child);
+    CustomEmojiIndex = PalimorEmojiHub::EmojiForPerson(*_child);
+  }
 }
 
 std::shared_ptr<PalimorSimChild> PalimorScenarioChildDemands::GetChildToDemand() {
@@ -25,7 +25,7 @@ std::shared_ptr<PalimorSimChild> PalimorScenarioChildDemands::GetChildToDemand()
   std::vector<std::shared_ptr<PalimorSimChild>> candidates;
   for (const auto& child : life->ChildArray)
     if (child && child->Alive && child->Age >= 4 && child->Age <= 18 &&
-        Model::IsLivingWithHero(*child, *life->Hero) && child->RelationshipStrength > 5)
+        child->IsLivingWithHero() && child->RelationshipStrength > 5)
       candidates.push_back(child);
   if (candidates.empty()) return nullptr;
   return candidates[static_cast<size_t>(

@@ -5,14 +5,11 @@
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimChild.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioChildImmunization::PalimorScenarioChildImmunization() {
   _child = GetChildToImmunize();
-  if (_child) ExteriorTitle = Model::ChildCaption(*_child);
+  if (_child) ExteriorTitle = ScenarioPlaceholder::ChildCaption(*_child);
 }
 
 std::shared_ptr<PalimorSimChild> PalimorScenarioChildImmunization::GetChildToImmunize(
@@ -20,7 +17,7 @@ std::shared_ptr<PalimorSimChild> PalimorScenarioChildImmunization::GetChildToImm
   if (!life || !life->Hero) return nullptr;
   std::shared_ptr<PalimorSimChild> found;
   for (const auto& child : life->ChildArray)
-    if (child && child->Alive && child->Age == 2 && Model::IsLivingWithHero(*child, *life->Hero))
+    if (child && child->Alive && child->Age == 2 && child->IsLivingWithHero())
       found = child;
   return found;
 }

@@ -11,14 +11,11 @@
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimPersonName.h"
 #include "model/PalimorSimPlace.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioChildTuition::PalimorScenarioChildTuition() {
   _child = GetCollegeBoundChild();
-  if (_child) ExteriorTitle = Model::ChildCaption(*_child);
+  if (_child) ExteriorTitle = ScenarioPlaceholder::ChildCaption(*_child);
 }
 
 std::shared_ptr<PalimorSimChild> PalimorScenarioChildTuition::GetCollegeBoundChild(
@@ -28,7 +25,7 @@ std::shared_ptr<PalimorSimChild> PalimorScenarioChildTuition::GetCollegeBoundChi
   for (const auto& child : life->ChildArray) {
     if (!child || !child->Alive || !child->PlaceOfResidence || !child->PlaceOfResidence->Country) continue;
     if (child->Age != child->PlaceOfResidence->Country->SchoolLeavingAge) continue;
-    if (child->Att_intelligence > 40 && Model::IsLivingWithHero(*child, *life->Hero) &&
+    if (child->Att_intelligence > 40 && child->IsLivingWithHero() &&
         child->RelationshipStrength > 5)
       candidates.push_back(child);
   }

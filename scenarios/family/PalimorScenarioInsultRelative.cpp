@@ -5,10 +5,7 @@
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimParent.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioInsultRelative::PalimorScenarioInsultRelative() {
   ExteriorTitle = "Conflict";
@@ -21,7 +18,7 @@ bool PalimorScenarioInsultRelative::ScenarioIsEligibleForRandomPush() {
   const int presented = life->PresentedCountForScenario(kClassName);
   const bool relative = (life->Father && life->Father->Alive) || (life->Mother && life->Mother->Alive) ||
                         life->Lover || !life->ChildArray.empty();
-  return relative && hero.Age > 17 && presented <= 4 && !Model::CurrentlyInPrison(hero);
+  return relative && hero.Age > 17 && presented <= 4 && !hero.CurrentlyInPrison();
 }
 
 void PalimorScenarioInsultRelative::RefreshScenario() {

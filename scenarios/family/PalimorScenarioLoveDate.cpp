@@ -5,10 +5,7 @@
 #include "engine/PalimorReference.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioLoveDate::PalimorScenarioLoveDate() {
   ExteriorTitle = "Love";
@@ -26,7 +23,7 @@ bool PalimorScenarioLoveDate::ScenarioIsEligibleForRandomPush() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
-  return !life->Lover && hero.Age >= 18 && hero.Age <= 65 && !Model::CurrentlyInPrison(hero);
+  return !life->Lover && hero.Age >= 18 && hero.Age <= 65 && !hero.CurrentlyInPrison();
 }
 
 void PalimorScenarioLoveDate::RefreshScenario() {

@@ -7,10 +7,7 @@
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimPast.h"
 #include "model/PersonTypes.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioLoveFirstKiss::PalimorScenarioLoveFirstKiss() {
   ExteriorTitle = "Love";
@@ -21,7 +18,7 @@ bool PalimorScenarioLoveFirstKiss::ScenarioIsEligibleForRandomPush() {
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
   const int presented = life->PresentedCountForScenario(kClassName);
-  const int schoolType = Model::CurrentSchoolType(hero);
+  const int schoolType = ScenarioPlaceholder::CurrentSchoolType(hero);
   if (schoolType != SCHOOL_TYPE::_ELEMENTARY && schoolType != SCHOOL_TYPE::_HIGH) return false;
   if (hero.Age < 10 || life->Lover || (life->Past && !life->Past->ExLoverArray.empty())) return false;
   if (life->NumSexualPartners != 0 || hero.Sexuality != SEXUALITY::_UNDECIDED) return false;

@@ -6,9 +6,7 @@
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
 #include "scenarios/ScenarioPlaceholder.h"
-PalimorScenarioLoverCheats::PalimorScenarioLoverCheats() {
-  // FIXME: the caption is the partner's PalimorSimLover::RelationshipStatusString(), which has no body yet.
-}
+PalimorScenarioLoverCheats::PalimorScenarioLoverCheats() {}
 
 int PalimorScenarioLoverCheats::CheatingCap(const PalimorSimLover& lover) {
   if (lover.RelationshipStrength < 5) return 1;
@@ -32,6 +30,8 @@ bool PalimorScenarioLoverCheats::ScenarioIsEligibleForRandomPush() {
 }
 
 void PalimorScenarioLoverCheats::RefreshScenario() {
+  if (const auto life = ScenarioKit::CurrentLife(); life && life->Lover)
+    ExteriorTitle = life->Lover->RelationshipStatusString();
   ScenarioPlaceholder::Fill(*this, "Cheater", "Your partner has been unfaithful to you.");
   PalimorScenario::RefreshScenario();
 }

@@ -7,31 +7,28 @@
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
 #include "model/PersonTypes.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
 
-using Model = ScenarioModelStandIns;
-
-PalimorScenarioLoverDemandsStuff::PalimorScenarioLoverDemandsStuff() {
-  // FIXME: the caption is the partner's PalimorSimLover::RelationshipStatusString(), which has no body yet.
-}
+PalimorScenarioLoverDemandsStuff::PalimorScenarioLoverDemandsStuff() {}
 
 bool PalimorScenarioLoverDemandsStuff::ScenarioIsEligibleForRandomPush() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
-  if (!life->Lover || Model::CurrentlyInPrison(hero)) return false;
+  if (!life->Lover || hero.CurrentlyInPrison()) return false;
   const PalimorSimLover& lover = *life->Lover;
   // A nester: a child under 19 with this partner, a spouse, or a very erratic partner.
   bool nester = lover.RelationshipStatus == LOVER_RELATIONSHIP_STATUS::_MARRIED || lover.Att_craziness > 85;
   for (const auto& child : life->ChildArray)
-    if (child && child->Age < 19 && Model::IsChildWithCurrentLover(*child, *life)) nester = true;
+    if (child && child->Age < 19 && child->IsChildWithCurrentLover()) nester = true;
   if (!nester) return false;
   if (life->CarArray.empty() && !lover.DemandedCar) return true;
   return life->HouseArray.empty() && !lover.DemandedHouse;
 }
 
 void PalimorScenarioLoverDemandsStuff::RefreshScenario() {
+  if (const auto life = ScenarioKit::CurrentLife(); life && life->Lover)
+    ExteriorTitle = life->Lover->RelationshipStatusString();
   ScenarioPlaceholder::Fill(*this, "Demand", "Your partner has asked you for something.");
   PalimorScenario::RefreshScenario();
 }

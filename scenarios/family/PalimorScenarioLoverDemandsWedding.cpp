@@ -4,12 +4,13 @@
 #include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
+#include "model/PalimorSimLover.h"
 #include "scenarios/ScenarioPlaceholder.h"
-PalimorScenarioLoverDemandsWedding::PalimorScenarioLoverDemandsWedding() {
-  // FIXME: the caption is the partner's PalimorSimLover::RelationshipStatusString(), which has no body yet.
-}
+PalimorScenarioLoverDemandsWedding::PalimorScenarioLoverDemandsWedding() {}
 
 void PalimorScenarioLoverDemandsWedding::RefreshScenario() {
+  if (const auto life = ScenarioKit::CurrentLife(); life && life->Lover)
+    ExteriorTitle = life->Lover->RelationshipStatusString();
   ScenarioPlaceholder::Fill(*this, "Demand", "Your partner wants to set a date for the wedding.");
   PalimorScenario::RefreshScenario();
 }

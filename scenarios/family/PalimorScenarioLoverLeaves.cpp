@@ -8,9 +8,7 @@
 #include "model/PalimorSimPast.h"
 #include "model/PersonTypes.h"
 #include "scenarios/ScenarioPlaceholder.h"
-PalimorScenarioLoverLeaves::PalimorScenarioLoverLeaves() {
-  // FIXME: the caption is the partner's PalimorSimLover::RelationshipStatusString(), which has no body yet.
-}
+PalimorScenarioLoverLeaves::PalimorScenarioLoverLeaves() {}
 
 void PalimorScenarioLoverLeaves::ChoiceSelectedAtIndex(int /*indexZI*/) {
   // The partner leaves: a spouse as divorced, anyone else with no status; either joins the former
@@ -27,6 +25,8 @@ void PalimorScenarioLoverLeaves::ChoiceSelectedAtIndex(int /*indexZI*/) {
 }
 
 void PalimorScenarioLoverLeaves::RefreshScenario() {
+  if (const auto life = ScenarioKit::CurrentLife(); life && life->Lover)
+    ExteriorTitle = life->Lover->RelationshipStatusString();
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   const bool married =
       life && life->Lover && life->Lover->RelationshipStatus == LOVER_RELATIONSHIP_STATUS::_MARRIED;

@@ -4,12 +4,13 @@
 #include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
+#include "model/PalimorSimLover.h"
 #include "scenarios/ScenarioPlaceholder.h"
-PalimorScenarioLoverProposes::PalimorScenarioLoverProposes() {
-  // FIXME: the caption is the partner's PalimorSimLover::RelationshipStatusString(), which has no body yet.
-}
+PalimorScenarioLoverProposes::PalimorScenarioLoverProposes() {}
 
 void PalimorScenarioLoverProposes::RefreshScenario() {
+  if (const auto life = ScenarioKit::CurrentLife(); life && life->Lover)
+    ExteriorTitle = life->Lover->RelationshipStatusString();
   ScenarioPlaceholder::Fill(*this, "Proposal", "Your partner has proposed to you.");
   PalimorScenario::RefreshScenario();
 }

@@ -6,10 +6,7 @@
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
 #include "model/PersonTypes.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioSexualityChallenge::PalimorScenarioSexualityChallenge() {
   ExteriorTitle = "Identity";
@@ -24,7 +21,7 @@ bool PalimorScenarioSexualityChallenge::ScenarioIsEligibleForRandomPush() {
   if (hero.Att_homo <= 15 || hero.Age <= 15) return false;
   // A strong leaning may come back up to five times; otherwise the question comes once.
   if (hero.Att_homo > 80 ? presented >= 5 : presented > 0) return false;
-  return !Model::CurrentlyInPrison(hero) && !PalimorReference::KeepItClean();
+  return !hero.CurrentlyInPrison() && !PalimorReference::KeepItClean();
 }
 
 void PalimorScenarioSexualityChallenge::RefreshScenario() {

@@ -5,10 +5,7 @@
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimPast.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioCrimeCapture::PalimorScenarioCrimeCapture() {
   ExteriorTitle = "Crime";
@@ -17,8 +14,7 @@ PalimorScenarioCrimeCapture::PalimorScenarioCrimeCapture() {
 bool PalimorScenarioCrimeCapture::ScenarioIsEligibleForRandomPush() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (!life || !life->Hero) return false;
-  const PalimorSimHero& hero = *life->Hero;
-  return life->Past && Model::OpenCrimesInPlaceOfResidenceCount(*life->Past, hero) >= 1;
+  return life->Past && !life->Past->GetOpenCrimesInPlaceOfResidence().empty();
 }
 
 void PalimorScenarioCrimeCapture::RefreshScenario() {

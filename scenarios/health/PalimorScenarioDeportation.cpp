@@ -8,10 +8,7 @@
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimPast.h"
 #include "model/TravelTypes.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioDeportation::PalimorScenarioDeportation() {
   ExteriorTitle = "Emigration";
@@ -22,7 +19,7 @@ void PalimorScenarioDeportation::ChoiceSelectedAtIndex(int /*indexZI*/) {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (!life || !life->Hero || !life->Past) return;
   PalimorSimHero& hero = *life->Hero;
-  const std::shared_ptr<PalimorSimPlace> destination = Model::LastLegalPlaceOfResidence(*life->Past, hero);
+  const std::shared_ptr<PalimorSimPlace> destination = life->Past->LastLegalPlaceOfResidence();
   auto move = std::make_shared<PalimorSimEmigration>();
   move->Type = EMIGRATION_TYPE::_DEPORTATION;
   move->FromPlace = hero.PlaceOfResidence;

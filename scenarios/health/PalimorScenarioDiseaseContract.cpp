@@ -11,10 +11,7 @@
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimDisease.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioDiseaseContract::PalimorScenarioDiseaseContract(std::shared_ptr<PalimorSimDisease> theDisease)
     : _disease(std::move(theDisease)) {
@@ -41,14 +38,14 @@ void PalimorScenarioDiseaseContract::ApplyOutcome() {
   const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
   if (!hero || !_disease || !_disease->DiseaseType) return;
   const PalimorDataDiseaseType& type = *_disease->DiseaseType;
-  const std::string description = Model::DiseaseDescription(*_disease);
+  const std::string description = _disease->Description();
   if (type.SingleYearDisease) {
     ScenarioKit::RefreshAndLog("I am suffering from " + description + ".");
     return;
   }
-  if (type.HealthImpactScore > 0) Model::ImpactHealth(*hero, -type.HealthImpactScore);
-  if (type.HappinessImpactScore > 0) Model::ImpactHappiness(*hero, -type.HappinessImpactScore);
-  if (type.AppearanceImpactScore > 0) Model::ImpactAppearance(*hero, -type.AppearanceImpactScore);
+  if (type.HealthImpactScore > 0) hero->ImpactHealth(-type.HealthImpactScore);
+  if (type.HappinessImpactScore > 0) hero->ImpactHappiness(-type.HappinessImpactScore);
+  if (type.AppearanceImpactScore > 0) hero->ImpactAppearance(-type.AppearanceImpactScore);
   ScenarioKit::RefreshAndLog("I have been diagnosed with " + description + ".");
 }
 

@@ -11,10 +11,7 @@
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimDisease.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioDiseaseCure::PalimorScenarioDiseaseCure(std::shared_ptr<PalimorSimDisease> theDisease)
     : _disease(std::move(theDisease)) {
@@ -40,8 +37,8 @@ void PalimorScenarioDiseaseCure::ChoiceSelectedAtIndex(int /*indexZI*/) {
 void PalimorScenarioDiseaseCure::ApplyOutcome() {
   const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
   if (!hero || !_disease) return;
-  Model::RestoreAttributesAfterCureFromDisease(*hero, *_disease);
-  ScenarioKit::RefreshAndLog("I am cured of " + Model::DiseaseDescription(*_disease) + ".");
+  hero->RestoreAttributesAfterCureFromDisease(_disease);
+  ScenarioKit::RefreshAndLog("I am cured of " + _disease->Description() + ".");
 }
 
 void PalimorScenarioDiseaseCure::RefreshScenario() {

@@ -4,10 +4,7 @@
 #include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioEncounterPerson::PalimorScenarioEncounterPerson() {
   ExteriorTitle = "Encounter";
@@ -18,7 +15,7 @@ bool PalimorScenarioEncounterPerson::ScenarioIsEligibleForRandomPush() {
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
   const int presented = life->PresentedCountForScenario(kClassName);
-  return hero.Age > 17 && presented <= 4 && !Model::CurrentlyInPrison(hero);
+  return hero.Age > 17 && presented <= 4 && !hero.CurrentlyInPrison();
 }
 
 void PalimorScenarioEncounterPerson::RefreshScenario() {

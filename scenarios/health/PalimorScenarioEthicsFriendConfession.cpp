@@ -4,10 +4,7 @@
 #include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioEthicsFriendConfession::PalimorScenarioEthicsFriendConfession() {
   ExteriorTitle = "Friend";
@@ -18,7 +15,7 @@ bool PalimorScenarioEthicsFriendConfession::ScenarioIsEligibleForRandomPush() {
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
   const int presented = life->PresentedCountForScenario(kClassName);
-  return hero.Age > 20 && presented == 0 && !Model::CurrentlyInPrison(hero);
+  return hero.Age > 20 && presented == 0 && !hero.CurrentlyInPrison();
 }
 
 void PalimorScenarioEthicsFriendConfession::RefreshScenario() {

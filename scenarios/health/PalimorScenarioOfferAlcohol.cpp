@@ -4,10 +4,7 @@
 #include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioOfferAlcohol::PalimorScenarioOfferAlcohol() {
   ExteriorTitle = "Alcohol";
@@ -17,7 +14,7 @@ bool PalimorScenarioOfferAlcohol::ScenarioIsEligibleForRandomPush() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
-  return hero.Age >= 18 && life->OfferedAlcoholArray.size() < 5 && !Model::CurrentlyInPrison(hero);
+  return hero.Age >= 18 && life->OfferedAlcoholArray.size() < 5 && !hero.CurrentlyInPrison();
 }
 
 void PalimorScenarioOfferAlcohol::RefreshScenario() {

@@ -4,10 +4,7 @@
 #include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioOfferFood::PalimorScenarioOfferFood() {
   ExteriorTitle = "Food";
@@ -17,7 +14,7 @@ bool PalimorScenarioOfferFood::ScenarioIsEligibleForRandomPush() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
-  return hero.Age >= 16 && life->OfferedFoodArray.size() < 5 && !Model::CurrentlyInPrison(hero);
+  return hero.Age >= 16 && life->OfferedFoodArray.size() < 5 && !hero.CurrentlyInPrison();
 }
 
 void PalimorScenarioOfferFood::RefreshScenario() {

@@ -4,10 +4,7 @@
 #include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioOpportunityClub::PalimorScenarioOpportunityClub() {
   ExteriorTitle = "Leisure";
@@ -18,7 +15,7 @@ bool PalimorScenarioOpportunityClub::ScenarioIsEligibleForRandomPush() {
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
   const int presented = life->PresentedCountForScenario(kClassName);
-  return presented <= 2 && hero.Age >= 21 && hero.Age <= 49 && !Model::CurrentlyInPrison(hero);
+  return presented <= 2 && hero.Age >= 21 && hero.Age <= 49 && !hero.CurrentlyInPrison();
 }
 
 void PalimorScenarioOpportunityClub::RefreshScenario() {

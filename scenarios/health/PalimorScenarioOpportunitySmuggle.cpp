@@ -5,10 +5,7 @@
 #include "engine/PalimorReference.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioModelStandIns.h"
 #include "scenarios/ScenarioPlaceholder.h"
-
-using Model = ScenarioModelStandIns;
 
 PalimorScenarioOpportunitySmuggle::PalimorScenarioOpportunitySmuggle() {
   ExteriorTitle = "Travel";
@@ -19,7 +16,7 @@ bool PalimorScenarioOpportunitySmuggle::ScenarioIsEligibleForRandomPush() {
   if (!life || !life->Hero) return false;
   const PalimorSimHero& hero = *life->Hero;
   const int presented = life->PresentedCountForScenario(kClassName);
-  return hero.Age > 17 && presented <= 4 && !Model::CurrentlyInPrison(hero) &&
+  return hero.Age > 17 && presented <= 4 && !hero.CurrentlyInPrison() &&
          !PalimorReference::KeepItClean();
 }
 

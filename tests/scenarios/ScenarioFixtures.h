@@ -46,7 +46,8 @@ inline std::shared_ptr<PalimorSimPlace> PlaceIn(const std::string& country, int 
 
 // A past, and a residence in "Home" (school-leaving age 18, driving age 16).
 inline void Settle(PalimorLife& life) {
-  if (!life.Past) life.Past = std::make_shared<PalimorSimPast>();
+  // Made through Make, so the model, which reads the controller's past, sees this one.
+  if (!life.Past) life.Past = PalimorSimPast::Make();
   if (!life.Hero->PlaceOfResidence) life.Hero->PlaceOfResidence = PlaceIn("Home");
   if (!life.Hero->PlaceOfBirth) life.Hero->PlaceOfBirth = life.Hero->PlaceOfResidence;
 }
