@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/PalimorDataCountry.h"
+#include "data/PalimorDataHub.h"
 #include "engine/PalimorLife.h"
 #include "engine/PalimorLifeLog.h"
 #include "model/PalimorSimHero.h"
@@ -125,6 +126,24 @@ TEST(LifeCreationTest, NewLifeEmptiesTheLogView) {
   game.Harness().AdvanceFrames(1);
   EXPECT_EQ(game.DisplayedLogLines().size(), game.LogHistory().size());
   EXPECT_GT(firstLifeLines, 0u);
+}
+
+TEST(LifeCreationTest, CustomLifeIsBornWhereAndAsChosen) {
+  TestGame game;
+  game.Game()._currentLife_ = std::make_shared<PalimorLife>();
+  PalimorLife& life = *game.Game()._currentLife_;
+  const std::shared_ptr<PalimorDataCountry> country = PalimorDataHub::GetCountryForCountryCode("gb");
+  ASSERT_TRUE(country && !country->Cities.empty());
+  life.SetupNewCustomLifeWithNameAndGenderAndCountryCodeAndCity(
+      std::make_shared<PalimorSimPersonName>("Zoe", "Quill", false), GENDER::_FEMALE, "gb", country->Cities.front());
+  ASSERT_TRUE(life.Hero);
+  EXPECT_EQ(game.Game()._hero_, life.Hero);
+  EXPECT_EQ(life.Hero->Name->FullName(), "Zoe Quill");
+  EXPECT_EQ(life.Hero->Gender, GENDER::_FEMALE);
+  EXPECT_EQ(life.Hero->PlaceOfBirth->Country->Code, "gb");
+  EXPECT_EQ(life.Hero->PlaceOfBirth->City, country->Cities.front());
+  EXPECT_EQ(life.DeterministicEmigrationPlaceArray.front(), life.Hero->PlaceOfBirth);
+  EXPECT_EQ(game.LogHistory()[4], "My name is " + life.Hero->Name->Description() + ".");
 }
 
 }  // namespace
