@@ -33,7 +33,8 @@ void ClearLogView() {
   GameManager* game = GameManager::Inst;
   kestrum::SceneObject* content = game ? game->LogContent.Get() : nullptr;
   if (!content) return;
-  for (const auto& line : content->Children()) line->Destroy();
+  for (const auto& line : content->Children())
+    line->Destroy();
 }
 
 std::string ParentLine(const char* which, PalimorSimParent& parent) {
@@ -50,9 +51,9 @@ void PalimorLife::SetupNewRandomLife() {
   if (LifeInterface) LifeInterface->RefreshUI();
 }
 
-void PalimorLife::SetupNewCustomLifeWithNameAndGenderAndCountryCodeAndCity(std::shared_ptr<PalimorSimPersonName> name,
-                                                                          int gender, const std::string& countryCode,
-                                                                          const std::string& city) {
+void PalimorLife::SetupNewCustomLifeWithNameAndGenderAndCountryCodeAndCity(
+    std::shared_ptr<PalimorSimPersonName> name, int gender, const std::string& countryCode,
+    const std::string& city) {
   ClearLogView();
   Hero = PalimorSimHero::MakeCustomHero(std::move(name), gender, countryCode, city);
   SetupEverythingElseForNewLife();
@@ -64,10 +65,12 @@ void PalimorLife::SetupEverythingElseForNewLife() {
   World = std::make_shared<PalimorSimWorld>();
   ChildArray.clear();
 
-  const std::shared_ptr<PalimorDataBirthCircumstance> circumstance = PalimorDataHub::GetRandomBirthCircumstance();
+  const std::shared_ptr<PalimorDataBirthCircumstance> circumstance =
+      PalimorDataHub::GetRandomBirthCircumstance();
   FatherType = circumstance ? circumstance->GetFatherType() : FATHER_TYPE::_UNKNOWN;
   Father = FatherType != FATHER_TYPE::_UNKNOWN ? std::make_shared<PalimorSimParent>(Hero) : nullptr;
-  Mother = std::make_shared<PalimorSimParent>(Hero, Father, Father ? FatherType : FATHER_TYPE::_UNKNOWN, circumstance);
+  Mother = std::make_shared<PalimorSimParent>(Hero, Father, Father ? FatherType : FATHER_TYPE::_UNKNOWN,
+                                              circumstance);
 
   HouseArray.clear();
   CarArray.clear();
@@ -81,7 +84,8 @@ void PalimorLife::SetupEverythingElseForNewLife() {
   DeterministicPossibleMajorArray = majors;
 
   std::vector<std::shared_ptr<PalimorDataCountry>> countries;
-  for (int draw = 0; draw < kMaxDistinctDraws && static_cast<int>(countries.size()) < kEmigrationCountries; ++draw) {
+  for (int draw = 0; draw < kMaxDistinctDraws && static_cast<int>(countries.size()) < kEmigrationCountries;
+       ++draw) {
     std::shared_ptr<PalimorDataCountry> country = PalimorDataHub::GetRandomCountry();
     if (country && std::find(countries.begin(), countries.end(), country) == countries.end())
       countries.push_back(std::move(country));

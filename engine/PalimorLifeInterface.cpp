@@ -49,8 +49,8 @@ std::string ResidenceCountryCode(const PalimorSimHero& hero) {
   return place && place->Country ? place->Country->Code : "";
 }
 
-void SetPicture(const kestrum::Handle<kestrum::Image>& image, const std::shared_ptr<kestrum::PictureList>& list,
-                int index) {
+void SetPicture(const kestrum::Handle<kestrum::Image>& image,
+                const std::shared_ptr<kestrum::PictureList>& list, int index) {
   if (kestrum::Image* target = image.Get(); target && list) target->SetPicture(list, index);
 }
 
@@ -72,11 +72,13 @@ void PalimorLifeInterface::RefreshUI() {
         T1ButtonState = T1_BUTTON_STATE::_SCHOOL;
         buttonPicture = kButtonSchool;
         label = "Student";
-      } else if (const auto employee = PalimorSimOccupation::As<PalimorSimOccupationEmployee>(hero.Occupation)) {
+      } else if (const auto employee =
+                     PalimorSimOccupation::As<PalimorSimOccupationEmployee>(hero.Occupation)) {
         T1ButtonState = T1_BUTTON_STATE::_JOB;
         buttonPicture = kButtonJob;
         label = employee->JobTitle();
-      } else if (const auto military = PalimorSimOccupation::As<PalimorSimOccupationMilitary>(hero.Occupation)) {
+      } else if (const auto military =
+                     PalimorSimOccupation::As<PalimorSimOccupationMilitary>(hero.Occupation)) {
         T1ButtonState = T1_BUTTON_STATE::_JOB;
         buttonPicture = kButtonJob;
         label = military->RankString;
@@ -107,7 +109,8 @@ void PalimorLifeInterface::RefreshUI() {
   const float balance = life->Finances ? life->Finances->BankBalance : 0.0f;
   game->SetBankBalance(GameManager::BankBalanceTransactionType::SetBalance,
                        PalimorReference::SafeTruncateToInt(balance));
-  if (kestrum::TextLabel* name = game->HeroNameLabel.Get()) name->SetText(hero.Name ? hero.Name->FullName() : "");
+  if (kestrum::TextLabel* name = game->HeroNameLabel.Get())
+    name->SetText(hero.Name ? hero.Name->FullName() : "");
   if (kestrum::TextLabel* occupation = game->HeroOccupationLabel.Get()) occupation->SetText(label);
 
   game->SetHeroHappiness(PalimorReference::SafeTruncateToInt(hero.Att_happiness));
@@ -128,7 +131,8 @@ int PalimorLifeInterface::GetOccupationEmojiIndex() {
     return PalimorEmojiHub::EmojiForOccupationString("Student");
   if (const auto employee = PalimorSimOccupation::As<PalimorSimOccupationEmployee>(hero.Occupation)) {
     // A job record without its career takes the career table's default.
-    if (employee->Job && employee->Job->Career) return PalimorEmojiHub::EmojiForCareer(*employee->Job->Career);
+    if (employee->Job && employee->Job->Career)
+      return PalimorEmojiHub::EmojiForCareer(*employee->Job->Career);
     return PalimorEmojiHub::kCareerDefault;
   }
   if (const auto military = PalimorSimOccupation::As<PalimorSimOccupationMilitary>(hero.Occupation))

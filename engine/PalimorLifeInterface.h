@@ -7,7 +7,7 @@ enum : int { _INFANT = 0, _OCCUPATION = 1, _SCHOOL = 2, _JOB = 3, _PRISON = 4, _
 }  // namespace T1_BUTTON_STATE
 
 class PalimorLifeInterface {
-public:
+ public:
   int T1ButtonState = 0;  // T1_BUTTON_STATE: what the first toolbar button opens
 
   // Pushes the hero panel (occupation label and first-button state, pictures, bank balance, name,

@@ -46,11 +46,17 @@ std::string Lower(std::string text) {
   return text;
 }
 
-std::string Capitalized(const std::string& text) { return PalimorReference::CapitalizeFirstLetterOfSentenceString(text); }
+std::string Capitalized(const std::string& text) {
+  return PalimorReference::CapitalizeFirstLetterOfSentenceString(text);
+}
 
-std::string WithArticle(const std::string& text) { return PalimorReference::AddIndefiniteArticleToString(text); }
+std::string WithArticle(const std::string& text) {
+  return PalimorReference::AddIndefiniteArticleToString(text);
+}
 
-std::string FirstName(const PalimorSimPerson& person) { return person.Name ? person.Name->FirstName : ""; }
+std::string FirstName(const PalimorSimPerson& person) {
+  return person.Name ? person.Name->FirstName : "";
+}
 
 // One of the options, by a draw of the life's generator over their count.
 std::string Pick(std::initializer_list<const char*> options) {
@@ -59,9 +65,13 @@ std::string Pick(std::initializer_list<const char*> options) {
 }
 
 // A job's career title with its article, lower case ("an accountant").
-std::string CareerText(const PalimorSimJob& job) { return WithArticle(Lower(job.Career ? job.Career->Career : "")); }
+std::string CareerText(const PalimorSimJob& job) {
+  return WithArticle(Lower(job.Career ? job.Career->Career : ""));
+}
 
-std::string CompanyText(const PalimorSimJob& job) { return job.Company ? job.Company->CompanyName : ""; }
+std::string CompanyText(const PalimorSimJob& job) {
+  return job.Company ? job.Company->CompanyName : "";
+}
 
 // Composes one obituary; the draws follow the order in which the text is written.
 class ObituaryComposer {
@@ -135,10 +145,18 @@ class ObituaryComposer {
         std::string manner = " in prison";
         if (!m_inPrison) {
           switch (PalimorLife::GetRandomNumber(0, 5)) {
-            case 0: manner = " peacefully"; break;
-            case 1: manner = " in " + m_his + " sleep"; break;
-            case 2: manner = " peacefully in " + m_his + " sleep"; break;
-            default: manner = ""; break;
+            case 0:
+              manner = " peacefully";
+              break;
+            case 1:
+              manner = " in " + m_his + " sleep";
+              break;
+            case 2:
+              manner = " peacefully in " + m_his + " sleep";
+              break;
+            default:
+              manner = "";
+              break;
           }
         }
         return m_name + " " + verb + manner + AtTheAge() + ".";
@@ -150,9 +168,15 @@ class ObituaryComposer {
         const std::string verb = m_inPrison ? "died in prison" : Pick({"died suddenly", "died unexpectedly"});
         std::string cause;
         switch (PalimorLife::GetRandomNumber(0, 3)) {
-          case 0: cause = "after suffering " + WithArticle(drug) + " overdose"; break;
-          case 1: cause = "after a massive " + drug + " overdose"; break;
-          default: cause = "after consuming more " + drug + " than " + m_his + " body could handle"; break;
+          case 0:
+            cause = "after suffering " + WithArticle(drug) + " overdose";
+            break;
+          case 1:
+            cause = "after a massive " + drug + " overdose";
+            break;
+          default:
+            cause = "after consuming more " + drug + " than " + m_his + " body could handle";
+            break;
         }
         return m_name + " " + verb + AtTheAge() + " " + cause + ".";
       }
@@ -161,30 +185,40 @@ class ObituaryComposer {
         const std::string beast = WithArticle(animal ? animal->Animal : "");
         std::string what;
         switch (PalimorLife::GetRandomNumber(0, 3)) {
-          case 0: what = m_name + " died instantly after being " + (animal ? animal->AttackString : "") + " by " + beast; break;
-          case 1: what = m_name + " died in a freak accident with " + beast; break;
-          default: what = PalimorReference::AddPossessionToNameString(m_name) + " life was cut short by " + beast; break;
+          case 0:
+            what = m_name + " died instantly after being " + (animal ? animal->AttackString : "") + " by " +
+                   beast;
+            break;
+          case 1:
+            what = m_name + " died in a freak accident with " + beast;
+            break;
+          default:
+            what = PalimorReference::AddPossessionToNameString(m_name) + " life was cut short by " + beast;
+            break;
         }
         return what + AtTheAge() + ".";
       }
       case DEATH_TYPE::_POISON: {
         switch (PalimorLife::GetRandomNumber(0, 4)) {
-          case 0: return m_name + " " + DeathVerb() + AtTheAge() + " in mysterious circumstances.";
+          case 0:
+            return m_name + " " + DeathVerb() + AtTheAge() + " in mysterious circumstances.";
           case 1: {
             const std::string remedy = death && death->FatalWitchRemedy ? death->FatalWitchRemedy->Name : "";
             const std::string verb = DeathVerb();
             return m_name + " " + verb + " after consuming " + remedy + AtTheAge() + ".";
           }
-          case 2: return m_name + " was murdered by a witch doctor" + AtTheAge() + ".";
+          case 2:
+            return m_name + " was murdered by a witch doctor" + AtTheAge() + ".";
           default:
-            return PalimorReference::AddPossessionToNameString(m_name) + " life was cut short by a witch doctor" +
-                   AtTheAge() + ".";
+            return PalimorReference::AddPossessionToNameString(m_name) +
+                   " life was cut short by a witch doctor" + AtTheAge() + ".";
         }
       }
       case DEATH_TYPE::_PLASTIC_SURGERY: {
         const bool onTable = PalimorLife::GetRandomNumber(0, 2) == 1;
         const std::string verb = DeathVerb();
-        const std::string surgery = death && death->FatalPlasticSurgery ? death->FatalPlasticSurgery->Name() : "";
+        const std::string surgery =
+            death && death->FatalPlasticSurgery ? death->FatalPlasticSurgery->Name() : "";
         return m_name + " " + verb + (onTable ? " on the operating table" : " tragically") + AtTheAge() +
                " after a botched " + surgery + ".";
       }
@@ -229,10 +263,18 @@ class ObituaryComposer {
 
     std::string phrase;
     switch (PalimorLife::GetRandomNumber(0, 4)) {
-      case 0: phrase = "succumbed to " + diseaseText; break;
-      case 1: phrase = "lost " + m_his + " " + (length.empty() ? "" : length + " ") + "battle with " + diseaseText; break;
-      case 2: phrase = "died at the hands of " + diseaseText; break;
-      default: phrase = "died after a " + (length.empty() ? std::string("battle with") : length) + " illness"; break;
+      case 0:
+        phrase = "succumbed to " + diseaseText;
+        break;
+      case 1:
+        phrase = "lost " + m_his + " " + (length.empty() ? "" : length + " ") + "battle with " + diseaseText;
+        break;
+      case 2:
+        phrase = "died at the hands of " + diseaseText;
+        break;
+      default:
+        phrase = "died after a " + (length.empty() ? std::string("battle with") : length) + " illness";
+        break;
     }
 
     std::string tail;
@@ -249,9 +291,12 @@ class ObituaryComposer {
       case LOVER_RELATIONSHIP_STATUS::_MARRIED:
         if (lover.RelationshipAge >= 20 && m_past.NumMarriages() == 1) {
           switch (PalimorLife::GetRandomNumber(0, 3)) {
-            case 0: return "beloved " + status;
-            case 1: return "devoted " + status;
-            default: return "soulmate";
+            case 0:
+              return "beloved " + status;
+            case 1:
+              return "devoted " + status;
+            default:
+              return "soulmate";
           }
         }
         if (lover.RelationshipStrength > 50 && lover.TimesCheatedOnHero == 0)
@@ -284,7 +329,8 @@ class ObituaryComposer {
       if (child && child->Alive) living.push_back(child);
     if (living.size() == 1) {
       const PalimorSimChild& child = *living.front();
-      const std::string entry = m_his + " " + child.RelationshipStatusString() + ", " + FirstName(child) + ",";
+      const std::string entry =
+          m_his + " " + child.RelationshipStatusString() + ", " + FirstName(child) + ",";
       (child.RelationshipStrength >= 15 ? attended : stayedAway).push_back(entry);
     } else if (living.size() >= 2) {
       float strength = 0;
@@ -300,8 +346,9 @@ class ObituaryComposer {
       const char* kind = anyMale && !anyFemale ? "sons" : anyFemale && !anyMale ? "daughters" : "children";
       const std::string group =
           PalimorReference::LonghandStringForAmount(count) + " " + (average > 40 ? "loving " : "") + kind;
-      const std::string entry = count >= 4 ? m_his + " " + group
-                                           : m_his + " " + group + ", " + PalimorReference::StringForChildArray(living) + ",";
+      const std::string entry =
+          count >= 4 ? m_his + " " + group
+                     : m_his + " " + group + ", " + PalimorReference::StringForChildArray(living) + ",";
       (average >= 15 ? attended : stayedAway).push_back(entry);
     }
 
@@ -313,7 +360,8 @@ class ObituaryComposer {
     std::string text;
     if (!attended.empty()) {
       const std::string what = Pick({"funeral was", "services were"});
-      text = Capitalized(m_his + " " + what + " attended by " + PalimorReference::GroupedStringForStringArray(attended) + ".");
+      text = Capitalized(m_his + " " + what + " attended by " +
+                         PalimorReference::GroupedStringForStringArray(attended) + ".");
     }
     if (!stayedAway.empty()) {
       if (!text.empty()) text += " ";
@@ -323,7 +371,8 @@ class ObituaryComposer {
       if (k != 0 && !attended.empty())
         sentence = absent + " went " + PalimorDataHub::GetRandomPastime() + " instead.";
       else
-        sentence = absent + " couldn't be bothered to attend " + m_his + " " + Pick({"funeral", "services"}) + ".";
+        sentence =
+            absent + " couldn't be bothered to attend " + m_his + " " + Pick({"funeral", "services"}) + ".";
       text += Capitalized(sentence);
     }
     if (attended.empty() && stayedAway.empty()) {
@@ -332,9 +381,15 @@ class ObituaryComposer {
                             std::any_of(m_past.ExChildArray.begin(), m_past.ExChildArray.end(), dead);
       const std::string tail = outlived ? " as " + m_he + " outlived " + m_his + " family" : "";
       switch (PalimorLife::GetRandomNumber(0, 3)) {
-        case 0: text = Capitalized(m_his) + " funeral was attended by no one" + tail + "."; break;
-        case 1: text = "Sadly, nobody attended " + m_his + " funeral" + tail + "."; break;
-        default: text = "No one came to " + m_his + " funeral" + tail + "."; break;
+        case 0:
+          text = Capitalized(m_his) + " funeral was attended by no one" + tail + ".";
+          break;
+        case 1:
+          text = "Sadly, nobody attended " + m_his + " funeral" + tail + ".";
+          break;
+        default:
+          text = "No one came to " + m_his + " funeral" + tail + ".";
+          break;
       }
     }
     return text;
@@ -349,7 +404,8 @@ class ObituaryComposer {
     std::string character;
     if (m_past.IntelligenceAtBirth >= 80)
       character = Pick({"clever", "brilliant", "sharp", "smart", "astute", "witty", "gifted"});
-    else if (m_life.TotalDisciplineImpactPoints > 10 && m_past.MilitaryYearsServed() + m_past.WorkingExperienceYears() > 9)
+    else if (m_life.TotalDisciplineImpactPoints > 10 &&
+             m_past.MilitaryYearsServed() + m_past.WorkingExperienceYears() > 9)
       character = Pick({"conscientious", "disciplined", "diligent", "fastidious", "responsible"});
     else if (m_past.PrisonYearsServed() > 2)
       character = Pick({"unruly", "aggressive", "troublesome", "undisciplined"});
@@ -371,12 +427,14 @@ class ObituaryComposer {
       const std::string name = Lower(PalimorDataHub::GetStringForSchoolType(school->SchoolType));
       if (!opener.empty()) return opener + m_he + " went on to graduate from " + name + ". ";
       switch (PalimorLife::GetRandomNumber(0, 3)) {
-        case 0: return m_first + " eventually graduated from " + name + ". ";
-        case 1: return "Through hard work and dedication, " + m_first + " earned a degree from " + name + ". ";
+        case 0:
+          return m_first + " eventually graduated from " + name + ". ";
+        case 1:
+          return "Through hard work and dedication, " + m_first + " earned a degree from " + name + ". ";
         default: {
           const std::string kind = Pick({"natural-born", "dedicated"});
-          return "A " + kind + " student, " + m_first + " went to college and eventually got " + m_his + " " + name +
-                 " degree. ";
+          return "A " + kind + " student, " + m_first + " went to college and eventually got " + m_his + " " +
+                 name + " degree. ";
         }
       }
     }
@@ -392,9 +450,12 @@ class ObituaryComposer {
       if (!opener.empty())
         return opener + m_he + " studied " + subject + " " + Pick({"in college", "at university"}) + ". ";
       switch (PalimorLife::GetRandomNumber(0, 3)) {
-        case 0: return m_first + " worked tirelessly to earn a university degree in " + subject + ". ";
-        case 1: return m_first + " went to university, earning a degree in " + subject + ". ";
-        default: return m_first + " got " + m_his + " college degree in " + subject + ". ";
+        case 0:
+          return m_first + " worked tirelessly to earn a university degree in " + subject + ". ";
+        case 1:
+          return m_first + " went to university, earning a degree in " + subject + ". ";
+        default:
+          return m_first + " got " + m_his + " college degree in " + subject + ". ";
       }
     }
     return opener;
@@ -420,9 +481,13 @@ class ObituaryComposer {
     if (prison >= 10 && prison > k && terms <= 1) return OneLongTerm(lead);
     if (prison >= 5 && prison > k && terms >= 2) {
       switch (PalimorLife::GetRandomNumber(0, 3)) {
-        case 0: return lead + " settled into a life of crime.";
-        case 1: return lead + " spent many years of " + m_his + " life in and out of " + Pick({"jail", "prison"}) + ".";
-        default: return lead + " squandered much of " + m_his + " time here in " + Pick({"jail", "prison"}) + ".";
+        case 0:
+          return lead + " settled into a life of crime.";
+        case 1:
+          return lead + " spent many years of " + m_his + " life in and out of " + Pick({"jail", "prison"}) +
+                 ".";
+        default:
+          return lead + " squandered much of " + m_his + " time here in " + Pick({"jail", "prison"}) + ".";
       }
     }
     if (k >= 5 && working < military) return MilitaryCareer(lead, military);
@@ -432,8 +497,8 @@ class ObituaryComposer {
       const auto job = CurrentOrLastJob();
       if (!job) return "";
       if (PalimorLife::GetRandomNumber(0, 2) == 0)
-        return lead + " wasn't one for the working world, although " + m_he + " did serve as " + CareerText(*job) +
-               " at one time.";
+        return lead + " wasn't one for the working world, although " + m_he + " did serve as " +
+               CareerText(*job) + " at one time.";
       return lead + " wasn't much interested in working although friends say " + m_he + " was once " +
              CareerText(*job) + ".";
     }
@@ -443,10 +508,14 @@ class ObituaryComposer {
     if (m_life.ChildArray.size() >= 2 && PalimorLife::GetRandomNumber(0, 2) == 0)
       children = ", focusing instead on raising " + m_his + " children";
     switch (PalimorLife::GetRandomNumber(0, 5)) {
-      case 0: return lead + " was never interested in working a full-time job" + children + ".";
-      case 1: return lead + " was never lured into the rat race of employment" + children + ".";
-      case 2: return lead + " managed to avoid getting a job " + m_his + " whole life" + children + ".";
-      case 3: return lead + " wasn't suited for the working world.";
+      case 0:
+        return lead + " was never interested in working a full-time job" + children + ".";
+      case 1:
+        return lead + " was never lured into the rat race of employment" + children + ".";
+      case 2:
+        return lead + " managed to avoid getting a job " + m_his + " whole life" + children + ".";
+      case 3:
+        return lead + " wasn't suited for the working world.";
       default:
         return lead + " never wanted a job. Instead " + m_he + " could often be found going " +
                PalimorDataHub::GetRandomPastime() + ".";
@@ -462,8 +531,11 @@ class ObituaryComposer {
     const std::string crime = PalimorDataHub::GetStringForCrime(term->CrimeArray.front()->CrimeType);
     const std::string years = std::to_string(term->YearsCompleted);
     switch (PalimorLife::GetRandomNumber(0, 3)) {
-      case 0: return lead + " struggled with legal problems and once served " + years + " years for " + crime + ".";
-      case 1: return lead + " spent many years of " + m_his + " life " + Pick({"behind bars", "incarcerated"}) + ".";
+      case 0:
+        return lead + " struggled with legal problems and once served " + years + " years for " + crime + ".";
+      case 1:
+        return lead + " spent many years of " + m_his + " life " + Pick({"behind bars", "incarcerated"}) +
+               ".";
       default: {
         const std::string where = Pick({"can", "slammer"});
         return lead + " was put in the " + where + " for " + years + " years for " + crime + ".";
@@ -495,14 +567,15 @@ class ObituaryComposer {
       const auto job = CurrentOrLastJob();
       if (!job) return "";
       if (PalimorLife::GetRandomNumber(0, 2) == 0)
-        return lead + " had several jobs over " + m_his + " life, most recently serving as " + CareerText(*job) +
-               " for " + CompanyText(*job) + ".";
-      return lead + " held multiple positions over a " + std::to_string(workingYears) + "-year career, ending up as " +
-             CareerText(*job) + " at " + CompanyText(*job) + ".";
+        return lead + " had several jobs over " + m_his + " life, most recently serving as " +
+               CareerText(*job) + " for " + CompanyText(*job) + ".";
+      return lead + " held multiple positions over a " + std::to_string(workingYears) +
+             "-year career, ending up as " + CareerText(*job) + " at " + CompanyText(*job) + ".";
     }
 
     std::shared_ptr<PalimorSimOccupationEmployee> longest;
-    if (m_hero.CurrentlyHasAJob()) longest = PalimorSimOccupation::As<PalimorSimOccupationEmployee>(m_hero.Occupation);
+    if (m_hero.CurrentlyHasAJob())
+      longest = PalimorSimOccupation::As<PalimorSimOccupationEmployee>(m_hero.Occupation);
     for (const auto& record : history)
       if (record && (!longest || record->YearsCompleted > longest->YearsCompleted)) longest = record;
     if (!longest || !longest->Job) return "";
@@ -511,27 +584,30 @@ class ObituaryComposer {
     const std::string workedAs = lead + " worked as " + CareerText(job) + " for many years.";
     if (years >= 25) {
       switch (PalimorLife::GetRandomNumber(0, 4)) {
-        case 0: return workedAs;
+        case 0:
+          return workedAs;
         case 1:
-          return lead + " got a job as " + CareerText(job) + " and was a faithful servant to " + CompanyText(job) +
-                 ", working there for " + std::to_string(years) + " years.";
+          return lead + " got a job as " + CareerText(job) + " and was a faithful servant to " +
+                 CompanyText(job) + ", working there for " + std::to_string(years) + " years.";
         case 2: {
           const std::string hard = Pick({"hard ", ""});
-          return lead + " was hired as " + CareerText(job) + " and put in " + std::to_string(years) + " " + hard +
-                 "years at " + CompanyText(job) + ".";
+          return lead + " was hired as " + CareerText(job) + " and put in " + std::to_string(years) + " " +
+                 hard + "years at " + CompanyText(job) + ".";
         }
-        default: return lead + " fulfilled " + m_his + " lifelong dream of becoming " + CareerText(job) + ".";
+        default:
+          return lead + " fulfilled " + m_his + " lifelong dream of becoming " + CareerText(job) + ".";
       }
     }
     if (PalimorLife::GetRandomNumber(0, 2) == 0) return workedAs;
-    return lead + " got a job as " + CareerText(job) + " and put in " + std::to_string(workingYears) + " years with " +
-           CompanyText(job) + ".";
+    return lead + " got a job as " + CareerText(job) + " and put in " + std::to_string(workingYears) +
+           " years with " + CompanyText(job) + ".";
   }
 
   std::string ClosingSentence() const {
     const auto& sentences = m_life.ObituaryColorArray;
     if (sentences.empty()) return "";
-    return sentences[static_cast<size_t>(PalimorLife::GetRandomNumber(0, static_cast<int>(sentences.size())))];
+    return sentences[static_cast<size_t>(
+        PalimorLife::GetRandomNumber(0, static_cast<int>(sentences.size())))];
   }
 
   const PalimorLife& m_life;
@@ -566,7 +642,8 @@ std::string PalimorLife::GenerateObituary() {
   const std::shared_ptr<PalimorLife> life = game ? game->_currentLife_ : nullptr;
   if (!life || !life->Hero) return "";
   // A life without a past (a damaged save) reads as one in which nothing happened.
-  const std::shared_ptr<PalimorSimPast> past = life->Past ? life->Past : (game->_past_ ? game->_past_ : nullptr);
+  const std::shared_ptr<PalimorSimPast> past =
+      life->Past ? life->Past : (game->_past_ ? game->_past_ : nullptr);
   const PalimorSimPast empty;
   return ObituaryComposer(*life, *life->Hero, past ? *past : empty).Compose();
 }

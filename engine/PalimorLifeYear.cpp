@@ -93,12 +93,15 @@ bool DiesThisYear(const PalimorSimPerson& person) {
 
 }  // namespace
 
-std::span<const PalimorLife::RandomPushEntry> PalimorLife::RandomPushTable() { return kRandomPushTable; }
+std::span<const PalimorLife::RandomPushEntry> PalimorLife::RandomPushTable() {
+  return kRandomPushTable;
+}
 
 std::vector<std::string> PalimorLife::RandomPushDrawList() {
   std::vector<std::string> list;
   for (const RandomPushEntry& entry : kRandomPushTable)
-    for (int i = 0; i < entry.Weight; ++i) list.emplace_back(entry.ClassName);
+    for (int i = 0; i < entry.Weight; ++i)
+      list.emplace_back(entry.ClassName);
   return list;
 }
 
@@ -189,9 +192,11 @@ void PalimorLife::TiAge() {
     if (past && !past->GetOpenCrimesInPlaceOfResidence().empty() && GetRandomNumber(0, 10) == 0) {
       queue.push_back(std::make_shared<PalimorScenarioCrimeCapture>());
     } else {
-      for (const auto& yearly : GetAgeSpecificPushScenarioArray()) queue.push_back(yearly);
+      for (const auto& yearly : GetAgeSpecificPushScenarioArray())
+        queue.push_back(yearly);
       if (queue.empty())
-        if (std::shared_ptr<PalimorScenario> drawn = GetRandomPushScenario()) queue.push_back(std::move(drawn));
+        if (std::shared_ptr<PalimorScenario> drawn = GetRandomPushScenario())
+          queue.push_back(std::move(drawn));
     }
 
     for (size_t i = 0; i < queue.size(); ++i) {
@@ -226,13 +231,15 @@ std::shared_ptr<PalimorScenario> PalimorLife::GetRandomPushScenario() {
   std::shared_ptr<PalimorScenario> accepted;
   for (int attempt = 0; attempt < tries && !accepted; ++attempt) {
     const int index = GetRandomNumber(0, static_cast<int>(drawList.size()));
-    std::shared_ptr<PalimorScenario> candidate = ScenarioRegistry::Game().Create(drawList[static_cast<size_t>(index)]);
+    std::shared_ptr<PalimorScenario> candidate =
+        ScenarioRegistry::Game().Create(drawList[static_cast<size_t>(index)]);
     if (!candidate) continue;
     if (YearsSinceScenario(*candidate) >= 2 && candidate->ScenarioIsEligibleForRandomPush())
       accepted = std::move(candidate);
     else
       rejected.push_back(std::move(candidate));
   }
-  for (const auto& object : rejected) object->Destroy();
+  for (const auto& object : rejected)
+    object->Destroy();
   return accepted;
 }

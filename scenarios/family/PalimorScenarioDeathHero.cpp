@@ -20,13 +20,17 @@ namespace {
 
 constexpr int kDeathClip = 5;
 
-std::string FullName(const PalimorSimHero& hero) { return hero.Name ? hero.Name->FullName() : ""; }
+std::string FullName(const PalimorSimHero& hero) {
+  return hero.Name ? hero.Name->FullName() : "";
+}
 
 std::string DeathSentenceWith(const PalimorSimHero& hero, const std::string& pronoun) {
   return hero.Death ? ReplaceEvery(hero.Death->DescriptiveSentence, "<pronoun>", pronoun) : "";
 }
 
-bool IsSuicide(const PalimorSimHero& hero) { return hero.Death && hero.Death->DeathType == DEATH_TYPE::_SUICIDE; }
+bool IsSuicide(const PalimorSimHero& hero) {
+  return hero.Death && hero.Death->DeathType == DEATH_TYPE::_SUICIDE;
+}
 
 // The net worth in whole dollars, cut toward zero.
 int WholeNetWorth(const PalimorLife& life) {
@@ -85,15 +89,18 @@ void PalimorScenarioDeathHero::ChoiceSelectedAtIndex(int /*indexZI*/) {
     line = DeathSentenceWith(hero, "I");
     const int netWorth = WholeNetWorth(*life);
     if (netWorth >= 1)
-      line += " My net worth at the time of my death was " + PalimorReference::CurrencyStringForAmount(netWorth) + ".";
+      line += " My net worth at the time of my death was " +
+              PalimorReference::CurrencyStringForAmount(netWorth) + ".";
     else if (netWorth <= -1)
-      line += " I was " + PalimorReference::CurrencyStringForAmount(netWorth == INT_MIN ? INT_MAX : -netWorth) +
+      line += " I was " +
+              PalimorReference::CurrencyStringForAmount(netWorth == INT_MIN ? INT_MAX : -netWorth) +
               " in debt at the time of my death.";
   }
 
   const std::string subheader = "Aged " + std::to_string(hero.Age) + " year" + (hero.Age == 1 ? "" : "s");
   if (GameManager* game = GameManager::Inst)
-    if (Obituary* panel = game->Obituary.Get()) panel->ShowPrepopulated(FullName(hero), subheader, life->GetObituaryString());
+    if (Obituary* panel = game->Obituary.Get())
+      panel->ShowPrepopulated(FullName(hero), subheader, life->GetObituaryString());
 
   ScenarioKit::RefreshAndLog(line);
 }

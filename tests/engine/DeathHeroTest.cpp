@@ -21,7 +21,7 @@ namespace {
 using namespace fixtures;
 
 class DeathHeroTest : public ::testing::Test {
-protected:
+ protected:
   PalimorLife& DeadHero(int age, int deathType, float bankBalance) {
     PalimorLife& life = game.NewLife(age, GENDER::_MALE, bankBalance);
     Settle(life);

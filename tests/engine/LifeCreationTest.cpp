@@ -22,7 +22,9 @@
 namespace kestrum::test {
 namespace {
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, const std::string& prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
 
 std::string ParentLine(const char* which, PalimorSimParent& parent) {
   return std::string("My ") + which + " is " + parent.Name->FullName() + ", " +
@@ -67,14 +69,16 @@ TEST(LifeCreationTest, FirstPressStartsALifeWithItsBirthLines) {
 
 TEST(LifeCreationTest, UnknownFatherGivesNoFatherAndItsOwnLine) {
   TestGame game;
-  PalimorLife* life = FirstLifeWhere(game, [](PalimorLife& l) { return l.FatherType == FATHER_TYPE::_UNKNOWN; });
+  PalimorLife* life =
+      FirstLifeWhere(game, [](PalimorLife& l) { return l.FatherType == FATHER_TYPE::_UNKNOWN; });
   ASSERT_NE(life, nullptr) << "no birth without a known father in 300 lives";
   EXPECT_EQ(life->Father, nullptr);
   ASSERT_TRUE(life->Mother);
   EXPECT_EQ(game.LogHistory().back(), "My father is unknown.");
   EXPECT_EQ(game.LogHistory()[game.LogHistory().size() - 2], ParentLine("mother", *life->Mother));
 
-  PalimorLife* known = FirstLifeWhere(game, [](PalimorLife& l) { return l.FatherType != FATHER_TYPE::_UNKNOWN; });
+  PalimorLife* known =
+      FirstLifeWhere(game, [](PalimorLife& l) { return l.FatherType != FATHER_TYPE::_UNKNOWN; });
   ASSERT_NE(known, nullptr);
   ASSERT_NE(known->Father, nullptr);
   EXPECT_EQ(game.LogHistory()[5], ParentLine("father", *known->Father));
@@ -91,7 +95,8 @@ TEST(LifeCreationTest, MajorsAndEmigrationPlacesOverManyLives) {
     const std::vector<int>& majors = life.DeterministicPossibleMajorArray;
     ASSERT_EQ(majors.size(), 5u);
     EXPECT_EQ(std::set<int>(majors.begin(), majors.end()).size(), 5u);
-    for (int major : majors) EXPECT_TRUE(major >= 1 && major <= 16) << major;
+    for (int major : majors)
+      EXPECT_TRUE(major >= 1 && major <= 16) << major;
 
     const auto& places = life.DeterministicEmigrationPlaceArray;
     ASSERT_EQ(places.size(), 6u);
@@ -135,7 +140,8 @@ TEST(LifeCreationTest, CustomLifeIsBornWhereAndAsChosen) {
   const std::shared_ptr<PalimorDataCountry> country = PalimorDataHub::GetCountryForCountryCode("gb");
   ASSERT_TRUE(country && !country->Cities.empty());
   life.SetupNewCustomLifeWithNameAndGenderAndCountryCodeAndCity(
-      std::make_shared<PalimorSimPersonName>("Zoe", "Quill", false), GENDER::_FEMALE, "gb", country->Cities.front());
+      std::make_shared<PalimorSimPersonName>("Zoe", "Quill", false), GENDER::_FEMALE, "gb",
+      country->Cities.front());
   ASSERT_TRUE(life.Hero);
   EXPECT_EQ(game.Game()._hero_, life.Hero);
   EXPECT_EQ(life.Hero->Name->FullName(), "Zoe Quill");

@@ -17,7 +17,9 @@ namespace {
 
 using namespace fixtures;
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, const std::string& prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
 
 // Every draw answered by `script`, for the life of this object.
 struct ScriptedDraws {
@@ -25,11 +27,15 @@ struct ScriptedDraws {
   ~ScriptedDraws() { RandomGenerator::SetScript(nullptr); }
 };
 
-int Lowest(int min, int) { return min; }
-int Highest(int min, int max) { return max > min ? max - 1 : min; }
+int Lowest(int min, int) {
+  return min;
+}
+int Highest(int min, int max) {
+  return max > min ? max - 1 : min;
+}
 
 class ObituaryTest : public ::testing::Test {
-protected:
+ protected:
   // Ann Lee, dead of natural causes at `age`, no relatives, looks and smarts at birth unremarkable.
   PalimorLife& DeadHero(int age = 90) {
     PalimorLife& life = game.NewLife(age, GENDER::_FEMALE);
@@ -97,9 +103,10 @@ TEST_F(ObituaryTest, JoinedEntriesLoseTheirDoubledCommas) {
   AddParent(life, GENDER::_FEMALE)->RelationshipStrength = 50;
   ScriptedDraws draws(Lowest);
   const std::string text = PalimorLife::GenerateObituary();
-  EXPECT_NE(text.find("Her funeral was attended by her new boyfriend, Robin, her two loving sons, Al and Bo, and "
-                      "her mother.\n\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("Her funeral was attended by her new boyfriend, Robin, her two loving sons, Al and Bo, and "
+                "her mother.\n\n"),
+      std::string::npos)
       << text;
   EXPECT_EQ(text.find(",,"), std::string::npos);
   EXPECT_EQ(text.find(",."), std::string::npos);

@@ -21,7 +21,7 @@ namespace {
 using namespace fixtures;
 
 class ScreenRefreshTest : public ::testing::Test {
-protected:
+ protected:
   PalimorLife& Life(int age) {
     PalimorLife& life = game.NewLife(age);
     Settle(life);
@@ -49,8 +49,10 @@ TEST_F(ScreenRefreshTest, WithoutOccupationInfantUpToSchoolAgeThenUnemployedOrRe
     int state;
     int picture;
   } cases[] = {
-      {0, false, "Infant", T1_BUTTON_STATE::_INFANT, 1},      {6, false, "Infant", T1_BUTTON_STATE::_INFANT, 1},
-      {7, false, "Unemployed", T1_BUTTON_STATE::_OCCUPATION, 3}, {40, false, "Unemployed", T1_BUTTON_STATE::_OCCUPATION, 3},
+      {0, false, "Infant", T1_BUTTON_STATE::_INFANT, 1},
+      {6, false, "Infant", T1_BUTTON_STATE::_INFANT, 1},
+      {7, false, "Unemployed", T1_BUTTON_STATE::_OCCUPATION, 3},
+      {40, false, "Unemployed", T1_BUTTON_STATE::_OCCUPATION, 3},
       {70, true, "Retired", T1_BUTTON_STATE::_OCCUPATION, 3},
   };
   for (const auto& c : cases) {

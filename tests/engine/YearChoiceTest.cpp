@@ -52,7 +52,7 @@ struct ScriptedDraws {
 };
 
 class YearChoiceTest : public ::testing::Test {
-protected:
+ protected:
   PalimorLife& AdultLife(int age = 30) {
     PalimorLife& life = game.NewLife(age);
     Settle(life);
@@ -81,7 +81,8 @@ TEST_F(YearChoiceTest, DrawListHoldsEachClassAsOftenAsItsWeight) {
   // In table order, each name in one run as long as its weight.
   size_t at = 0;
   for (const auto& entry : table)
-    for (int i = 0; i < entry.Weight; ++i, ++at) EXPECT_EQ(list[at], entry.ClassName) << "entry " << at;
+    for (int i = 0; i < entry.Weight; ++i, ++at)
+      EXPECT_EQ(list[at], entry.ClassName) << "entry " << at;
 }
 
 TEST_F(YearChoiceTest, TriesDependOnPrisonAndAge) {
@@ -96,7 +97,8 @@ TEST_F(YearChoiceTest, TriesDependOnPrisonAndAge) {
     if (c.prison) PutInPrison(*life.Hero);
     EXPECT_EQ(PalimorLife::RandomPushTries(*life.Hero), c.tries);
     // Every class was shown this year, so every try is rejected and all of them are used.
-    for (const auto& entry : PalimorLife::RandomPushTable()) life.LogScenarioPresentation(entry.ClassName);
+    for (const auto& entry : PalimorLife::RandomPushTable())
+      life.LogScenarioPresentation(entry.ClassName);
     ScriptedDraws draws(DrawListIndexOf("PalimorScenarioInsultHero"));
     EXPECT_EQ(life.GetRandomPushScenario(), nullptr);
     EXPECT_EQ(draws.drawListDraws, c.tries);
@@ -104,7 +106,8 @@ TEST_F(YearChoiceTest, TriesDependOnPrisonAndAge) {
 }
 
 TEST_F(YearChoiceTest, ClassShownThisYearOrLastIsNotDrawn) {
-  const std::string insult = "PalimorScenarioInsultHero";  // eligible for any adult shown fewer than ten times
+  const std::string insult =
+      "PalimorScenarioInsultHero";  // eligible for any adult shown fewer than ten times
   const struct {
     int yearsAgo;
     bool drawn;
@@ -172,7 +175,8 @@ TEST_F(YearChoiceTest, QueueIsChainedInOrderAndOnlyItsFirstEntryShows) {
   EXPECT_EQ(queue[0]->NextScenario(), queue[1]);
   EXPECT_EQ(queue[1]->NextScenario(), queue[2]);
   EXPECT_EQ(queue[2]->NextScenario(), nullptr);
-  for (const auto& entry : queue) EXPECT_TRUE(entry->PushScenario);
+  for (const auto& entry : queue)
+    EXPECT_TRUE(entry->PushScenario);
   EXPECT_EQ(game.ReadDialog().header, "First");
   game.TapBeside();
   game.Settle();

@@ -28,7 +28,7 @@ void PlanDeathAt(PalimorSimPerson& person, int age) {
 }
 
 class YearStepTest : public ::testing::Test {
-protected:
+ protected:
   // A living adult hero planned to die far ahead, in the game's toolbar state of a started life.
   PalimorLife& AdultLife(int age = 40) {
     PalimorLife& life = game.NewLife(age);
@@ -38,7 +38,8 @@ protected:
     PlanDeathAt(*life.Hero, 120);
     life.Hero->Name = std::make_shared<PalimorSimPersonName>("Ann", "Lee", false);
     // Every class of the random draw was just shown, so no random scenario joins the year.
-    for (const auto& entry : PalimorLife::RandomPushTable()) life.LogScenarioPresentation(entry.ClassName);
+    for (const auto& entry : PalimorLife::RandomPushTable())
+      life.LogScenarioPresentation(entry.ClassName);
     return life;
   }
 
@@ -80,7 +81,8 @@ TEST_F(YearStepTest, RelativesDieInOrderFatherMotherPartnerChildren) {
   auto firstChild = AddChild(life, 10);
   auto survivor = AddChild(life, 12);
   auto secondChild = AddChild(life, 14);
-  for (auto* person : std::vector<PalimorSimPerson*>{mother.get(), father.get(), firstChild.get(), survivor.get(), secondChild.get()})
+  for (auto* person : std::vector<PalimorSimPerson*>{mother.get(), father.get(), firstChild.get(),
+                                                     survivor.get(), secondChild.get()})
     person->Name = std::make_shared<PalimorSimPersonName>("Kin", "Lee", false);
   DiesNextYear(*mother, 70);
   DiesNextYear(*father, 72);
@@ -92,14 +94,17 @@ TEST_F(YearStepTest, RelativesDieInOrderFatherMotherPartnerChildren) {
   game.PressAgeButton();
   game.Settle();
 
-  const std::vector<std::shared_ptr<PalimorSimPerson>> expected = {father, mother, lover, firstChild, secondChild};
+  const std::vector<std::shared_ptr<PalimorSimPerson>> expected = {father, mother, lover, firstChild,
+                                                                   secondChild};
   EXPECT_EQ(DeathDialogsInOrder(), expected);
-  for (const auto& person : expected) EXPECT_FALSE(person->Alive);
+  for (const auto& person : expected)
+    EXPECT_FALSE(person->Alive);
   EXPECT_TRUE(survivor->Alive);
   // The first death dialog is the one on screen; each was chained to the next.
   const auto& queue = life.IncrementAgeScenarioQueueArray;
   ASSERT_EQ(queue.size(), expected.size());
-  for (size_t i = 0; i + 1 < queue.size(); ++i) EXPECT_EQ(queue[i]->NextScenario(), queue[i + 1]);
+  for (size_t i = 0; i + 1 < queue.size(); ++i)
+    EXPECT_EQ(queue[i]->NextScenario(), queue[i + 1]);
   EXPECT_EQ(life.ScenarioLogArray.back()->ScenarioName, PalimorScenarioDeathRelative::kClassName);
   EXPECT_EQ(game.ReadDialog().caption, "Death");
 }

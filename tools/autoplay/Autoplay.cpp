@@ -33,7 +33,9 @@ double MicrosSince(Clock::time_point start) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-bool ShownInHierarchy(const SceneObject* object) { return object && object->ActiveInHierarchy(); }
+bool ShownInHierarchy(const SceneObject* object) {
+  return object && object->ActiveInHierarchy();
+}
 
 ScenarioAlert* OpenDialog(Scene& scene) {
   SceneObject* canvas = scene.FindByTag("Canvas");
@@ -66,8 +68,8 @@ double TimedDataFolder::TakeWriteMicros() {
 Autoplay::Autoplay(uint64_t seed, const std::filesystem::path& dataFolder)
     : m_choices(seed ^ 0x9E3779B97F4A7C15ull), m_folder(dataFolder.string()) {
   RandomGenerator::SeedAll(seed);
-  PlatformServices services{m_fakes.preferences, m_folder,       m_fakes.sound,  m_fakes.alerts,   m_fakes.urls,
-                            m_fakes.http,        m_fakes.ads,    m_fakes.system, m_fakes.resources};
+  PlatformServices services{m_fakes.preferences, m_folder,    m_fakes.sound,  m_fakes.alerts,   m_fakes.urls,
+                            m_fakes.http,        m_fakes.ads, m_fakes.system, m_fakes.resources};
   m_game = std::make_unique<GameManager>(m_harness.GetRuntime(), services);
   m_game->Start();
   m_harness.AdvanceFrames(1);
@@ -76,14 +78,18 @@ Autoplay::Autoplay(uint64_t seed, const std::filesystem::path& dataFolder)
   m_seenErrors = PlatformLog::RecentErrors().size();
 }
 
-Autoplay::~Autoplay() { m_game.reset(); }
+Autoplay::~Autoplay() {
+  m_game.reset();
+}
 
 int Autoplay::Draw(int count) {
   if (count <= 1) return 0;
   return static_cast<int>(m_choices() % static_cast<uint64_t>(count));
 }
 
-void Autoplay::Settle() { m_harness.AdvanceSeconds(0.6); }
+void Autoplay::Settle() {
+  m_harness.AdvanceSeconds(0.6);
+}
 
 bool Autoplay::HeroIsAlive() const {
   const auto& life = m_game->_currentLife_;
@@ -92,7 +98,8 @@ bool Autoplay::HeroIsAlive() const {
 
 void Autoplay::CollectPlatformErrors(Report& report) {
   const std::vector<std::string> errors = PlatformLog::RecentErrors();
-  for (size_t i = m_seenErrors; i < errors.size(); ++i) report.failures.push_back("platform log: " + errors[i]);
+  for (size_t i = m_seenErrors; i < errors.size(); ++i)
+    report.failures.push_back("platform log: " + errors[i]);
   m_seenErrors = errors.size();
 }
 
@@ -126,7 +133,8 @@ void Autoplay::PlayOneLife(Report& report) {
     ++report.years;
     AnswerDialogs(report);
   }
-  if (const auto& life = m_game->_currentLife_) report.dialogs += static_cast<long long>(life->ScenarioLogArray.size());
+  if (const auto& life = m_game->_currentLife_)
+    report.dialogs += static_cast<long long>(life->ScenarioLogArray.size());
   CloseObituary();
   CollectPlatformErrors(report);
   ++report.lives;
@@ -175,7 +183,8 @@ void Autoplay::AnswerDialogs(Report& report) {
     Settle();
     CollectPlatformErrors(report);
   }
-  report.failures.push_back("a chain of dialogs went on past " + std::to_string(kMaxDialogsPerYear) + " dialogs");
+  report.failures.push_back("a chain of dialogs went on past " + std::to_string(kMaxDialogsPerYear) +
+                            " dialogs");
 }
 
 void Autoplay::AnswerDialog(ScenarioAlert& alert) {

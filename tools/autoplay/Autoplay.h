@@ -24,30 +24,34 @@ struct Report {
   int lives = 0;
   long long years = 0;
   long long dialogs = 0;
-  std::vector<std::string> failures;  // exceptions and platform-log errors, in order
+  std::vector<std::string> failures;   // exceptions and platform-log errors, in order
   std::vector<double> yearStepMicros;  // one per year step, save excluded
 };
 
 // The data folder on disk, with the time spent writing its files kept for the timing.
 class TimedDataFolder final : public DataFolder {
-public:
+ public:
   explicit TimedDataFolder(const std::string& path) : m_folder(path) {}
-  std::optional<std::string> ReadFile(const std::string& name) const override { return m_folder.ReadFile(name); }
+  std::optional<std::string> ReadFile(const std::string& name) const override {
+    return m_folder.ReadFile(name);
+  }
   void WriteFileAtomically(const std::string& name, const std::string& bytes) override;
   bool Exists(const std::string& name) const override { return m_folder.Exists(name); }
-  bool RenameFile(const std::string& from, const std::string& to) override { return m_folder.RenameFile(from, to); }
+  bool RenameFile(const std::string& from, const std::string& to) override {
+    return m_folder.RenameFile(from, to);
+  }
   std::string Path() const override { return m_folder.Path(); }
 
   // Microseconds spent in writes since the last call.
   double TakeWriteMicros();
 
-private:
+ private:
   FileDataFolder m_folder;
   double m_writeMicros = 0;
 };
 
 class Autoplay {
-public:
+ public:
   Autoplay(uint64_t seed, const std::filesystem::path& dataFolder);
   ~Autoplay();
   Autoplay(const Autoplay&) = delete;
@@ -56,7 +60,7 @@ public:
   // Plays `lives` lives from their first press of the age button to the closing of the obituary.
   Report Play(int lives);
 
-private:
+ private:
   void PlayOneLife(Report& report);
   void PressAgeButton(Report& report, bool timed);
   // Answers dialogs (and confirmation alerts) until none is open.

@@ -31,7 +31,8 @@ struct Options {
 unsigned long long Number(const std::string& flag, const char* text) {
   if (!text) Usage(flag + " needs a value");
   const std::string value(text);
-  if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) Usage(flag + " takes a whole number");
+  if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos)
+    Usage(flag + " takes a whole number");
   try {
     return std::stoull(value);
   } catch (const std::exception&) {
@@ -101,10 +102,12 @@ int main(int argc, char** argv) {
   std::printf("dialogs shown: %lld\n", report.dialogs);
   std::printf("failures: %zu\n", report.failures.size());
   std::printf("year step, save excluded: median %.1f us, 99th percentile %.1f us, max %.1f us\n",
-              Percentile(steps, 0.5), Percentile(steps, 0.99), steps.empty() ? 0.0 : *std::max_element(steps.begin(), steps.end()));
+              Percentile(steps, 0.5), Percentile(steps, 0.99),
+              steps.empty() ? 0.0 : *std::max_element(steps.begin(), steps.end()));
   if (!ownFolder) std::printf("data folder: %s\n", folder.string().c_str());
   const size_t shown = std::min<size_t>(report.failures.size(), 20);
-  for (size_t i = 0; i < shown; ++i) std::printf("  %s\n", report.failures[i].c_str());
+  for (size_t i = 0; i < shown; ++i)
+    std::printf("  %s\n", report.failures[i].c_str());
   if (report.failures.size() > shown) std::printf("  ... and %zu more\n", report.failures.size() - shown);
   return report.failures.empty() && report.lives == options.lives ? 0 : 1;
 }
