@@ -5,10 +5,19 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/PalimorDataAnimal.h"
+#include "data/PalimorDataCareer.h"
+#include "data/PalimorDataDiseaseType.h"
+#include "data/PalimorDataDrug.h"
+#include "data/PalimorDataFood.h"
+#include "data/PalimorDataPlasticSurgery.h"
+#include "engine/PalimorLife.h"
 #include "engine/PalimorReference.h"
 #include "model/PalimorSimCar.h"
+#include "model/PalimorSimHero.h"
 #include "model/PalimorSimHouse.h"
 #include "model/PalimorSimPerson.h"
+#include "shell/GameManager.h"
 
 namespace {
 
@@ -700,6 +709,30 @@ int PalimorEmojiHub::EmojiForOccupationString(const std::string& label,
 
 int PalimorEmojiHub::EmojiForScenarioClassName(const std::string& className) {
   return Lookup(kScenarioClassKeys, className, kScenarioClassDefault);
+}
+
+int PalimorEmojiHub::EmojiForPlasticSurgery(const PalimorDataPlasticSurgery& surgery) {
+  return EmojiForPlasticSurgeryProcedure(surgery.Procedure);
+}
+
+int PalimorEmojiHub::EmojiForFood(const PalimorDataFood& food) { return EmojiForFoodName(food.Name); }
+
+int PalimorEmojiHub::EmojiForAnimal(const PalimorDataAnimal& animal) { return EmojiForAnimalName(animal.Animal); }
+
+int PalimorEmojiHub::EmojiForDiseaseType(const PalimorDataDiseaseType& diseaseType) {
+  return EmojiForDiseaseTypeName(diseaseType.Name, diseaseType.SeriousnessScore);
+}
+
+int PalimorEmojiHub::EmojiForCareer(const PalimorDataCareer& career) { return EmojiForCareerTitle(career.Career); }
+
+int PalimorEmojiHub::EmojiForDrug(const PalimorDataDrug& drug) { return EmojiForDrugName(drug.Name); }
+
+int PalimorEmojiHub::EmojiForOccupationString(const std::string& label) {
+  return EmojiForOccupationString(label, []() -> int {
+    const GameManager* game = GameManager::Inst;
+    const std::shared_ptr<PalimorLife> life = game ? game->_currentLife_ : nullptr;
+    return life && life->Hero ? EmojiForPerson(*life->Hero) : kOccupationDefault;
+  });
 }
 
 std::string PalimorEmojiHub::EmojiForAchievementKey(const std::string& key) {

@@ -8,6 +8,12 @@
 #include <string>
 #include <string_view>
 
+class PalimorDataAnimal;
+class PalimorDataCareer;
+class PalimorDataDiseaseType;
+class PalimorDataDrug;
+class PalimorDataFood;
+class PalimorDataPlasticSurgery;
 class PalimorSimCar;
 class PalimorSimHouse;
 class PalimorSimPerson;
@@ -94,6 +100,16 @@ class PalimorEmojiHub {
   // "Retired" and "Infant" give the hero's person picture, asked of `heroPersonIndex` only then.
   static int EmojiForOccupationString(const std::string& label, const std::function<int()>& heroPersonIndex);
   static int EmojiForScenarioClassName(const std::string& className);
+
+  // The typed forms: each reads its record's key and asks the keyed lookup above.
+  static int EmojiForPlasticSurgery(const PalimorDataPlasticSurgery& surgery);
+  static int EmojiForFood(const PalimorDataFood& food);
+  static int EmojiForAnimal(const PalimorDataAnimal& animal);
+  static int EmojiForDiseaseType(const PalimorDataDiseaseType& diseaseType);
+  static int EmojiForCareer(const PalimorDataCareer& career);
+  static int EmojiForDrug(const PalimorDataDrug& drug);
+  // "Retired" and "Infant" give the person picture of the current life's hero; 0 without one.
+  static int EmojiForOccupationString(const std::string& label);
 
   // The tables themselves, in lookup order.
   static std::span<const AgeBand> PersonAgeBands();

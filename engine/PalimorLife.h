@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class PalimorSimLover;
 class PalimorSimParent;
 class PalimorSimPerson;
 class PalimorSimPast;
+class PalimorSimPersonName;
 class PalimorSimPlace;
 class PalimorSimSocialMedia;
 class PalimorSimWorld;
@@ -116,6 +118,45 @@ public:
   int NumDisciplineImpacts = 0;
   int TotalDisciplineImpactPoints = 0;
 
+  // --- life creation (PalimorLifeCreation.cpp) ---------------------------------------------------
+  // The controller makes this the current life first. Each empties the log view, makes the hero,
+  // sets up everything else and refreshes the screen.
+  void SetupNewRandomLife();
+  // gender 0 male, 1 female; countryCode two letters. Throws std::invalid_argument when the code
+  // names no country.
+  void SetupNewCustomLifeWithNameAndGenderAndCountryCodeAndCity(std::shared_ptr<PalimorSimPersonName> name,
+                                                               int gender, const std::string& countryCode,
+                                                               const std::string& city);
+  // Everything after the hero: past, world, parents, finances, majors, emigration places, the
+  // emptied lists and the first log lines.
+  void SetupEverythingElseForNewLife();
+
+  // --- the year step (PalimorLifeYear.cpp) --------------------------------------------------------
+  // One press of the age button: ages everything, lets relatives and the hero die, chooses and
+  // shows the year's scenarios, refreshes the screen and saves the life.
+  void IncrementAge();
+  // Relatives at their planned age die, father, mother, partner, then the children; one death
+  // dialog each is queued, and a dead partner moves to the ex-partners.
+  void CheckForRelativeDeaths();
+  // Chooses, chains and shows the year's scenarios (only the hero's death when the hero is dead),
+  // then refreshes the screen.
+  void TiAge();
+  // The yearly scenarios due now, in their fixed order.
+  std::vector<std::shared_ptr<PalimorScenario>> GetAgeSpecificPushScenarioArray();
+  // One accepted random scenario, or null when every try was rejected.
+  std::shared_ptr<PalimorScenario> GetRandomPushScenario();
+
+  struct RandomPushEntry {
+    const char* ClassName;
+    int Weight;
+  };
+  // The random draw's 35 classes with their weights, in order.
+  static std::span<const RandomPushEntry> RandomPushTable();
+  // Each class of the table as many times as its weight, in table order.
+  static std::vector<std::string> RandomPushDrawList();
+  // How many draws the random scenario gets: 8 in prison, 6 up to age 16, else 2.
+  static int RandomPushTries(const PalimorSimHero& hero);
+
   // --- the presentation log (PalimorLifePresentationLog.cpp) -----------------------------------
   // Appends the class name with the hero's present age.
   void LogScenarioPresentation(const std::string& scenarioName);
@@ -125,6 +166,14 @@ public:
   // ignored); 2147483647 for a class never shown.
   int YearsSinceScenario(const PalimorScenario& scenario) const;
   int YearsSinceScenario(const std::string& scenarioName) const;
+
+  // --- the obituary (PalimorLifeObituary.cpp) ---------------------------------------------------
+  // The cached obituary; composed (and kept) when there is none yet, and on every request in a
+  // debug build.
+  std::string GetObituaryString();
+  // A new obituary of the controller's current life and hero; only its draws change anything. The
+  // hero must be dead.
+  static std::string GenerateObituary();
 
   // The life's own generator, shared by every life of the run and never saved.
   static kestrum::RandomGenerator& Rng();

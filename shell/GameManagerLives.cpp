@@ -26,7 +26,7 @@ void GameManager::AgeButtonClick() {
   // failure is logged and the button goes on working.
   try {
     if (_currentLife_ && _currentLife_->Hero && _currentLife_->Hero->Alive) {
-      // FIXME: PalimorLife::IncrementAge once the year step is on main.
+      _currentLife_->IncrementAge();
     } else {
       CreateNewRandomLife();
     }
@@ -47,8 +47,7 @@ void GameManager::ResetCooldown() {
 
 void GameManager::CreateNewRandomLife() {
   _currentLife_ = std::make_shared<PalimorLife>();
-  // FIXME: PalimorLife::SetupNewRandomLife once life creation is on main (it clears the log view,
-  // makes the hero and writes the first lines).
+  _currentLife_->SetupNewRandomLife();
   StartLife();
   SetHeroBarState(true);
   SetToolBarState(ToolbarState::GameStarted);

@@ -294,8 +294,7 @@ void GameManager::ShowObituaryOfDeadHero() {
   ::Obituary* obituary = Obituary.Get();
   const std::shared_ptr<PalimorSimHero> hero = _currentLife_ ? _currentLife_->Hero : nullptr;
   if (!obituary || !hero) return;
-  // FIXME: the text is PalimorLife::GetObituaryString once the obituary is on main.
-  const std::string text = _currentLife_->ObituaryString.value_or("");
+  const std::string text = _currentLife_->GetObituaryString();
   obituary->ShowPrepopulated(hero->Name ? hero->Name->FullName() : "", AgedText(hero->Age), text);
 }
 

@@ -5,6 +5,7 @@
 #include "scenarios/family/PalimorScenarioChildDemands.h"
 #include "scenarios/family/PalimorScenarioChildImmunization.h"
 #include "scenarios/family/PalimorScenarioChildTuition.h"
+#include "scenarios/family/PalimorScenarioDeathHero.h"
 #include "scenarios/family/PalimorScenarioInsultHero.h"
 #include "scenarios/family/PalimorScenarioInsultRelative.h"
 #include "scenarios/family/PalimorScenarioLoveDate.h"
@@ -39,6 +40,7 @@ const ScenarioRegistry::Entry kFamilyScenarios[] = {
     ScenarioRegistry::Register<PalimorScenarioLoverLeaves>(),
     ScenarioRegistry::Register<PalimorScenarioLoverProposes>(),
     ScenarioRegistry::Register<PalimorScenarioLoverDemandsWedding>(),
+    ScenarioRegistry::Register<PalimorScenarioDeathHero>(),
 };
 
 }  // namespace

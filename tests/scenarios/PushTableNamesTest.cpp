@@ -62,6 +62,7 @@ const std::vector<std::string> kMadeByName = {
     "PalimorScenarioLoverDemandsWedding",
     "PalimorScenarioDeportation",
     "PalimorScenarioWatchAds",
+    "PalimorScenarioDeathHero",
 };
 
 TEST(PushTableNamesTest, EveryNameTheYearUsesIsRegisteredAndMadeFromItsName) {

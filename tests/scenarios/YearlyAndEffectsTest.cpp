@@ -235,7 +235,9 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   };
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
-    if (name != PalimorScenario::kClassName) scenarios.push_back(ScenarioRegistry::Game().Create(name));
+    // The hero's death dialog is the full class, not a stand-in.
+    if (name != PalimorScenario::kClassName && name != "PalimorScenarioDeathHero")
+      scenarios.push_back(ScenarioRegistry::Game().Create(name));
   scenarios.push_back(
       std::make_shared<PalimorScenarioSchoolGraduate>(std::make_shared<PalimorSimOccupationStudent>()));
   scenarios.push_back(

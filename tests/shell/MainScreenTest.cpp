@@ -149,7 +149,8 @@ TEST(MainScreenAgeButtonTest, TwoPressesWithinTheCooldownActOnce) {
   EXPECT_EQ(game.Game()._currentLife_, first) << "ignored within 0.3 s";
   game.AdvanceSeconds(0.1);
   EXPECT_FALSE(game.Harness().Find("AgeButtonBlocker").ActiveSelf());
-  // The hand-made life has no hero, so the next press starts another one.
+  // Once the hero is dead, the next press starts another life.
+  first->Hero->Alive = false;
   game.PressAgeButton();
   EXPECT_NE(game.Game()._currentLife_, first);
   // Sound 0 plays on every press down, the ignored one included.
