@@ -129,9 +129,7 @@ void PalimorLife::IncrementAge() {
   CheckForRelativeDeaths();
 
   if (Hero) {
-    // FIXME: PalimorSimHero::IncrementAge, the hero's own year, once it has its body; until then
-    // only the hero's age moves.
-    Hero->PalimorSimPerson::IncrementAge();
+    Hero->IncrementAge();
     if (Hero->Alive && Hero->Death && Hero->Age >= Hero->Death->AgeAtDeath) {
       Hero->Death->AgeAtDeath = Hero->Age;
       Hero->Die();

@@ -30,11 +30,6 @@ namespace {
 
 constexpr const char* kLivesCompletedKey = "LivesCompleted";
 
-// FIXME: PalimorSimHero::CurrentlyInPrison once the hero's body is on main; this is its test.
-bool HeroIsInPrison(const PalimorSimHero& hero) {
-  return hero.Occupation && hero.Occupation->Kind() == OCCUPATION_TYPE::_PRISONER;
-}
-
 }  // namespace
 
 GameManager::GameManager(kestrum::Runtime& runtime, kestrum::PlatformServices services)
@@ -152,7 +147,7 @@ void GameManager::ShowLoadedLife(std::shared_ptr<PalimorLife> life) {
   SetHeroBarState(true);
   if (!_hero_ || !_hero_->Alive)
     SetToolBarState(ToolbarState::Death);
-  else if (HeroIsInPrison(*_hero_))
+  else if (_hero_->CurrentlyInPrison())
     SetToolBarState(ToolbarState::Prison);
   else
     SetToolBarState(ToolbarState::GameStarted);

@@ -101,8 +101,11 @@ TEST_F(YearStepTest, RelativesDieInOrderFatherMotherPartnerChildren) {
     EXPECT_FALSE(person->Alive);
   EXPECT_TRUE(survivor->Alive);
   // The first death dialog is the one on screen; each was chained to the next.
+  // The hero's own year may add its results after them.
   const auto& queue = life.IncrementAgeScenarioQueueArray;
-  ASSERT_EQ(queue.size(), expected.size());
+  ASSERT_GE(queue.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NE(dynamic_cast<const PalimorScenarioDeathRelative*>(queue[i].get()), nullptr) << i;
   for (size_t i = 0; i + 1 < queue.size(); ++i)
     EXPECT_EQ(queue[i]->NextScenario(), queue[i + 1]);
   EXPECT_EQ(life.ScenarioLogArray.back()->ScenarioName, PalimorScenarioDeathRelative::kClassName);
@@ -164,6 +167,9 @@ TEST_F(YearStepTest, HeroDiesAtOrPastThePlannedAgeWhichBecomesTheActualAge) {
     SCOPED_TRACE(testing::Message() << "age " << c.age << " planned " << c.planned);
     PalimorLife& life = AdultLife(c.age);
     life.Hero->Death->AgeAtDeath = c.planned;
+    // Middling health and happiness leave the planned age where it is.
+    life.Hero->Att_health = 50;
+    life.Hero->Att_happiness = 50;
     game.AdvanceSeconds(0.4);  // past the age button's cool-down
     game.PressAgeButton();
     game.Settle();
