@@ -31,6 +31,7 @@ SceneObject::~SceneObject() {
   // Handles expire before anything below is torn down.
   m_life.reset();
   m_children.clear();
+  m_lookups.clear();
   m_components.clear();
 }
 
@@ -165,6 +166,7 @@ SceneObject* SceneObject::FindByTag(std::string_view tag) {
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   component->m_owner = this;
   m_components.push_back(std::move(component));
+  m_lookups.clear();
 }
 
 std::unique_ptr<SceneObject> SceneObject::CloneInto(CloneMap& map) const {

@@ -93,12 +93,19 @@ public:
     AttachComponent(std::move(component));
     return ref;
   }
-  // The first component that is a T, or null.
+  // The first component that is a T, or null. Components are only ever added, so each answer is
+  // remembered per type until the next AddComponent: the layout pass, the renderer and the event
+  // dispatcher ask every object for the same few types on every frame.
   template <class T>
   T* GetComponent() const {
+    const void* key = ComponentTypeKey<T>();
+    for (const ComponentLookup& lookup : m_lookups)
+      if (lookup.type == key) return static_cast<T*>(lookup.found);
+    T* typed = nullptr;
     for (const auto& c : m_components)
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-    return nullptr;
+      if ((typed = dynamic_cast<T*>(c.get()))) break;
+    m_lookups.push_back({key, typed});
+    return typed;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
@@ -113,6 +120,17 @@ public:
 
 private:
   friend class Scene;
+
+  // One address per component type, the same in every translation unit.
+  template <class T>
+  static const void* ComponentTypeKey() {
+    static const char key = 0;
+    return &key;
+  }
+  struct ComponentLookup {
+    const void* type;
+    void* found;  // already a T*, or null
+  };
 
   void AttachComponent(std::unique_ptr<Component> component);
   void SetSceneRecursive(Scene* scene);
@@ -131,6 +149,7 @@ private:
   Scene* m_scene = nullptr;
   std::vector<std::unique_ptr<SceneObject>> m_children;
   std::vector<std::unique_ptr<Component>> m_components;
+  mutable std::vector<ComponentLookup> m_lookups;
   std::shared_ptr<kestrum::LifeToken> m_life;
 };
 

@@ -99,5 +99,18 @@ TEST_F(SceneLookupTest, GetComponentMatchesDerivedTypes) {
   EXPECT_EQ(&special.Owner(), shallowItem);
 }
 
+TEST_F(SceneLookupTest, AComponentAddedAfterALookupIsFound) {
+  // Asked for and missing first, then added: the earlier answer must not stick.
+  EXPECT_EQ(deepItem->GetComponent<Marker>(), nullptr);
+  EXPECT_EQ(deepItem->GetComponent<Button>(), nullptr);
+  auto& marker = deepItem->AddComponent<SpecialMarker>();
+  EXPECT_EQ(deepItem->GetComponent<Marker>(), &marker);
+  EXPECT_EQ(deepItem->GetComponent<Button>(), nullptr);
+  // A clone answers for its own components, not the original's.
+  auto copy = deepItem->CloneTree();
+  EXPECT_NE(copy->GetComponent<Marker>(), nullptr);
+  EXPECT_NE(copy->GetComponent<Marker>(), &marker);
+}
+
 }  // namespace
 }  // namespace kestrum
