@@ -61,7 +61,8 @@ void GameManager::AppendToLog(HeroLogEventType logType, const std::string& promp
   }
   if (!content) return;
 
-  m_runtime->ForceLayout();
+  // Only the log's content changed; the next frame lays out the rest of the screen.
+  m_runtime->ForceLayout(*content);
   // The new line must not move what is on screen; the scroll below brings it into view.
   content->Rect().anchoredPosition = remembered;
   if (kestrum::ScrollRect* scroll = LogScroll.Get()) {

@@ -37,4 +37,6 @@ void Runtime::Frame() {
 
 void Runtime::ForceLayout() { LayoutPass::Run(m_scene.Root(), *m_measurer); }
 
+void Runtime::ForceLayout(SceneObject& subtree) { LayoutPass::Run(subtree, *m_measurer); }
+
 }  // namespace kestrum

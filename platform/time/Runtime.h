@@ -39,6 +39,9 @@ public:
   // The forced layout pass over the whole scene. Back ends run it before drawing; game code runs it
   // when it needs laid-out sizes at once.
   void ForceLayout();
+  // The same pass over one subtree, placed in its parent's present frame: enough when only that
+  // subtree changed and the game needs its laid-out sizes now.
+  void ForceLayout(SceneObject& subtree);
 
 private:
   std::unique_ptr<Clock> m_clock;
