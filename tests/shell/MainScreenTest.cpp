@@ -65,12 +65,19 @@ TEST(MainScreenStartTest, ASaveFileOfNoneZeroOrOneByteStartsWithOnlyTheAgeButton
     // The file is left as it was.
     const auto path = game.DataFolderPath() / "gamedatainfo";
     EXPECT_EQ(std::filesystem::exists(path), c.bytes != nullptr);
-    // FIXME: also the first press creates a random life and plays sound 1, once the life creation
-    // is on main; today the press makes the (empty) life current and shows the playing toolbar.
+    // The first press makes a random newborn, plays the birth sound and writes the birth lines.
     game.PressAgeButton();
-    EXPECT_NE(game.Game()._currentLife_, nullptr);
+    const auto& life = game.Game()._currentLife_;
+    ASSERT_NE(life, nullptr);
+    ASSERT_NE(life->Hero, nullptr);
+    EXPECT_TRUE(life->Hero->Alive);
+    EXPECT_EQ(life->Hero->Age, 0);
+    EXPECT_EQ(game.Game()._hero_, life->Hero);
+    EXPECT_EQ(game.PlayedClips(), (std::vector<int>{0, 1}));
     EXPECT_EQ(game.ShownToolbarState(), State::GameStarted);
     EXPECT_TRUE(game.HeroBarShown());
+    ASSERT_GE(game.DisplayedLogLines().size(), 3u);
+    EXPECT_EQ(game.DisplayedLogLines()[1], "Age: 0 years");
   }
 }
 
