@@ -16,12 +16,14 @@
 #include "model/PalimorSimPersonName.h"
 #include "platform/scene/SceneGeometry.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/random/RandomGenerator.h"
 #include "platform/services/DataFolder.h"
 #include "platform/testing/FakeServices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/GameManager.h"
+#include "shell/ScenarioAlert.h"
 #include "tests/sdl/SdlTestKit.h"
 
 namespace kestrum::sdltest {
@@ -184,6 +186,52 @@ TEST_F(MainScreenShotTest, ThePanelsAndTheMenuSlideUpOverTheLowerScreen) {
   m_game->ShowNewLifePanel();
   for (int i = 0; i < 10; ++i) Frame(0.1);
   Save("main-screen-newlife.png");
+}
+
+// Real years from the age button, every dialog answered with its first choice or closed by a tap
+// beside it, until the hero is a child with a log of its own.
+TEST_F(MainScreenShotTest, ARealLifeFromTheAgeButtonInTheWindow) {
+  RandomGenerator::SeedAll(20261227);
+  auto openPanel = [this]() -> SceneObject* {
+    SceneObject* canvas = GetRuntime().GetScene().FindByTag("Canvas");
+    for (const auto& child : canvas->Children()) {
+      SceneObject* panel = child->FindPath(ScenarioAlert::kPanelPath);
+      if (panel && panel->ActiveInHierarchy() && !child->IsQueuedForDestroy()) return panel;
+    }
+    return nullptr;
+  };
+  auto answerDialogs = [&] {
+    for (int i = 0; i < 30; ++i) {
+      for (int f = 0; f < 8; ++f) Frame(0.1);
+      SceneObject* panel = openPanel();
+      if (!panel) return;
+      SceneObject* first = panel->FindByName(ScenarioAlert::kButtonNames[0]);
+      if (first && first->ActiveInHierarchy())
+        Click(CanvasRect(*first).Center());
+      else
+        Click({CanvasRect(*panel).Left() / 2, CanvasRect(*panel).Center().y});
+    }
+  };
+  for (int year = 0; year < 30; ++year) {
+    Click(CanvasRect(*m_game->AgeButton.Get()).Center());
+    answerDialogs();
+  }
+  for (int f = 0; f < 10; ++f) Frame(0.1);
+  const Pixels shot = Screenshot();
+  Save("main-screen-real-life.png");
+  ASSERT_GT(shot.width, 0);
+
+  const auto& life = m_game->_currentLife_;
+  ASSERT_TRUE(life && life->Hero && life->Hero->Name);
+  EXPECT_EQ(m_game->HeroNameLabel->Text(), life->Hero->Name->FullName());
+  EXPECT_GE(life->Hero->Age, 1);
+  // The hero's name is written in the hero bar.
+  const ScreenRect name = CanvasRect(m_game->HeroNameLabel->Owner());
+  const Vec2 a = PixelOf({name.x, name.Top()});
+  const Vec2 b = PixelOf({name.Right(), name.y});
+  const int ink = shot.Count(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x), static_cast<int>(b.y),
+                             [](const Color& c) { return c.r < 0.5f && c.g < 0.5f && c.b < 0.5f; });
+  EXPECT_GT(ink, 30);
 }
 
 }  // namespace
