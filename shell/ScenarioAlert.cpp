@@ -613,3 +613,17 @@ void ScenarioAlert::CollapseAllLists() {
 void ScenarioAlert::Destroy() {
   if (SceneObject* top = TopLevelObject()) top->Destroy();
 }
+
+ScenarioAlert* ScenarioAlert::TopmostOpen(kestrum::Scene& scene) {
+  SceneObject* canvas = scene.FindByTag("Canvas");
+  if (!canvas) return nullptr;
+  const auto& children = canvas->Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    SceneObject& child = **it;
+    if (child.IsQueuedForDestroy()) continue;
+    SceneObject* panel = child.FindPath(kPanelPath);
+    auto* alert = panel ? panel->GetComponent<ScenarioAlert>() : nullptr;
+    if (alert && panel->ActiveInHierarchy() && !alert->IsClosing()) return alert;
+  }
+  return nullptr;
+}

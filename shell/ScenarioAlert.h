@@ -24,6 +24,7 @@
 
 namespace kestrum {
 class CanvasGroup;
+class Scene;
 class Image;
 class PictureList;
 class SceneObject;
@@ -148,6 +149,9 @@ public:
   // Removes the whole dialog object (the panel's parent's parent).
   void Destroy();
   bool IsClosing() const { return m_closing; }
+  // The dialog in front on the scene's canvas: the newest one that is shown and not closing; null
+  // when no dialog is open.
+  static ScenarioAlert* TopmostOpen(kestrum::Scene& scene);
 
   // --- pure rules, shared with tests ------------------------------------------------------------
   // "<b>label:</b> value" per row with "<br>" between rows, "<br>" first with top spacing.

@@ -192,24 +192,16 @@ TEST_F(MainScreenShotTest, ThePanelsAndTheMenuSlideUpOverTheLowerScreen) {
 // beside it, until the hero is a child with a log of its own.
 TEST_F(MainScreenShotTest, ARealLifeFromTheAgeButtonInTheWindow) {
   RandomGenerator::SeedAll(20261227);
-  auto openPanel = [this]() -> SceneObject* {
-    SceneObject* canvas = GetRuntime().GetScene().FindByTag("Canvas");
-    for (const auto& child : canvas->Children()) {
-      SceneObject* panel = child->FindPath(ScenarioAlert::kPanelPath);
-      if (panel && panel->ActiveInHierarchy() && !child->IsQueuedForDestroy()) return panel;
-    }
-    return nullptr;
-  };
   auto answerDialogs = [&] {
     for (int i = 0; i < 30; ++i) {
       for (int f = 0; f < 8; ++f) Frame(0.1);
-      SceneObject* panel = openPanel();
-      if (!panel) return;
-      SceneObject* first = panel->FindByName(ScenarioAlert::kButtonNames[0]);
+      ScenarioAlert* alert = ScenarioAlert::TopmostOpen(GetRuntime().GetScene());
+      if (!alert) return;
+      SceneObject* first = alert->Owner().FindByName(ScenarioAlert::kButtonNames[0]);
       if (first && first->ActiveInHierarchy())
         Click(CanvasRect(*first).Center());
       else
-        Click({CanvasRect(*panel).Left() / 2, CanvasRect(*panel).Center().y});
+        Click({CanvasRect(alert->Owner()).Left() / 2, CanvasRect(alert->Owner()).Center().y});
     }
   };
   for (int year = 0; year < 30; ++year) {

@@ -99,19 +99,7 @@ void TestGame::Open(const std::shared_ptr<PalimorScenario>& scenario) {
   Settle();
 }
 
-ScenarioAlert* TestGame::OpenDialog() {
-  SceneObject* canvas = m_harness.GetScene().FindByTag("Canvas");
-  if (!canvas) return nullptr;
-  const auto& children = canvas->Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    SceneObject& child = **it;
-    if (child.IsQueuedForDestroy()) continue;
-    SceneObject* panel = child.FindPath(ScenarioAlert::kPanelPath);
-    auto* alert = panel ? panel->GetComponent<ScenarioAlert>() : nullptr;
-    if (alert && ShownInHierarchy(panel) && !alert->IsClosing()) return alert;
-  }
-  return nullptr;
-}
+ScenarioAlert* TestGame::OpenDialog() { return ScenarioAlert::TopmostOpen(m_harness.GetScene()); }
 
 SceneObject& TestGame::OpenDialogPart(const char* name) {
   ScenarioAlert* alert = OpenDialog();

@@ -37,19 +37,7 @@ bool ShownInHierarchy(const SceneObject* object) {
   return object && object->ActiveInHierarchy();
 }
 
-ScenarioAlert* OpenDialog(Scene& scene) {
-  SceneObject* canvas = scene.FindByTag("Canvas");
-  if (!canvas) return nullptr;
-  const auto& children = canvas->Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    SceneObject& child = **it;
-    if (child.IsQueuedForDestroy()) continue;
-    SceneObject* panel = child.FindPath(ScenarioAlert::kPanelPath);
-    auto* alert = panel ? panel->GetComponent<ScenarioAlert>() : nullptr;
-    if (alert && ShownInHierarchy(panel) && !alert->IsClosing()) return alert;
-  }
-  return nullptr;
-}
+ScenarioAlert* OpenDialog(Scene& scene) { return ScenarioAlert::TopmostOpen(scene); }
 
 }  // namespace
 
