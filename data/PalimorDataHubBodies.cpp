@@ -17,16 +17,11 @@
 #include "data/TemplateFiller.h"
 #include "engine/PalimorReference.h"
 #include "model/DeathTypes.h"
+#include "platform/text/LetterCase.h"
 
 using kestrum::CsvLines;
 
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 int GenderForText(const std::string& text) {
   if (text == "female") return 1;
@@ -200,7 +195,7 @@ std::string PalimorDataHub::GetDescriptiveDeathForDeathType(int deathType) {
     for (const auto& [drug, weight] : overdoseDrugs) {
       drugTicket -= weight;
       if (drugTicket < 0) {
-        filler.Set("<drug>", Lower(PalimorReference::AddIndefiniteArticleToString(drug->Name)));
+        filler.Set("<drug>", kestrum::AsciiLower(PalimorReference::AddIndefiniteArticleToString(drug->Name)));
         break;
       }
     }
@@ -209,7 +204,7 @@ std::string PalimorDataHub::GetDescriptiveDeathForDeathType(int deathType) {
     // Of everyone's body, whoever died.
     const auto part = CataloguePick::UniformWhere(
         BodyParts(), [](const PalimorDataBodyPart& p) { return p.AssaultPossible && p.Gender == 2; });
-    filler.Set("<body part>", Lower(part->Name));
+    filler.Set("<body part>", kestrum::AsciiLower(part->Name));
   }
   return filler.Result();
 }
@@ -229,10 +224,10 @@ std::string PalimorDataHub::GetRandomAssaultableBodyPartForGender(int gender) {
 }
 
 std::shared_ptr<PalimorDataBodyPart> PalimorDataHub::GetBodyPartForString(const std::string& bodyPartString) {
-  const std::string wanted = Lower(bodyPartString);
+  const std::string wanted = kestrum::AsciiLower(bodyPartString);
   std::shared_ptr<PalimorDataBodyPart> match;
   for (const auto& part : BodyParts()) {
-    if (Lower(part->Name) == wanted) match = part;
+    if (kestrum::AsciiLower(part->Name) == wanted) match = part;
   }
   return match;
 }
@@ -245,16 +240,16 @@ std::vector<std::shared_ptr<PalimorDataPlasticSurgery>> PalimorDataHub::GetPlast
   }
   // Alphabetical as a reader sorts: letter case does not decide; equal names keep set order.
   std::stable_sort(list.begin(), list.end(),
-                   [](const auto& a, const auto& b) { return Lower(a->Procedure) < Lower(b->Procedure); });
+                   [](const auto& a, const auto& b) { return kestrum::AsciiLower(a->Procedure) < kestrum::AsciiLower(b->Procedure); });
   return list;
 }
 
 std::shared_ptr<PalimorDataPlasticSurgery> PalimorDataHub::GetPlasticSurgeryForProcedureStringAndGender(
     const std::string& procedure, int gender) {
-  const std::string wanted = Lower(procedure);
+  const std::string wanted = kestrum::AsciiLower(procedure);
   std::shared_ptr<PalimorDataPlasticSurgery> match;
   for (const auto& surgery : PlasticSurgeries()) {
-    if (Lower(surgery->Procedure) == wanted && (surgery->Gender == 2 || surgery->Gender == gender)) {
+    if (kestrum::AsciiLower(surgery->Procedure) == wanted && (surgery->Gender == 2 || surgery->Gender == gender)) {
       match = surgery;
     }
   }

@@ -11,6 +11,7 @@
 #include "data/PalimorDataHub.h"
 #include "platform/services/SystemInfo.h"
 #include "shell/GameManager.h"
+#include "platform/text/LetterCase.h"
 
 using kestrum::CsvLines;
 
@@ -22,12 +23,6 @@ std::vector<std::string> NonEmptyEntries(std::string_view text, char separator) 
   std::vector<std::string> entries = CsvLines::SplitList(text, separator, true);
   entries.erase(std::remove(entries.begin(), entries.end(), std::string()), entries.end());
   return entries;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 struct NamesLine {
@@ -174,7 +169,7 @@ std::vector<std::shared_ptr<PalimorDataCountry>> PalimorDataHub::GetCountriesAlp
   std::vector<std::shared_ptr<PalimorDataCountry>> sorted = Countries();
   // Alphabetical as a reader sorts: letter case does not decide; equal names keep file order.
   std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const auto& a, const auto& b) { return Lower(a->Name) < Lower(b->Name); });
+                   [](const auto& a, const auto& b) { return kestrum::AsciiLower(a->Name) < kestrum::AsciiLower(b->Name); });
   return sorted;
 }
 
@@ -186,9 +181,9 @@ std::vector<std::string> PalimorDataHub::GetCountryNamesAlphabetized() {
 }
 
 std::shared_ptr<PalimorDataCountry> PalimorDataHub::GetCountryForCountryCode(const std::string& code) {
-  const std::string wanted = Lower(code);
+  const std::string wanted = kestrum::AsciiLower(code);
   for (const auto& country : Countries()) {
-    if (Lower(country->Code) == wanted) return country;
+    if (kestrum::AsciiLower(country->Code) == wanted) return country;
   }
   return nullptr;
 }
@@ -202,7 +197,7 @@ std::shared_ptr<PalimorDataCountry> PalimorDataHub::GetCountryForCountryName(con
 
 std::shared_ptr<PalimorDataCountry> PalimorDataHub::GetRandomBirthCountryForNewLife() {
   const auto& countries = Countries();
-  const std::string code = Lower(Get2LetterISOCodeFromSystemLanguage());
+  const std::string code = kestrum::AsciiLower(Get2LetterISOCodeFromSystemLanguage());
   std::shared_ptr<PalimorDataCountry> local;
   for (const auto& country : countries) {
     if (country->Code == code) {

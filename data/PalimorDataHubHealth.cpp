@@ -11,16 +11,11 @@
 #include "data/PalimorDataFood.h"
 #include "data/PalimorDataHub.h"
 #include "model/PersonTypes.h"
+#include "platform/text/LetterCase.h"
 
 using kestrum::CsvLines;
 
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 int GenderForCell(const std::string& trimmed) {
   if (trimmed == "female") return GENDER::_FEMALE;
@@ -145,10 +140,9 @@ std::shared_ptr<PalimorDataDiseaseType> PalimorDataHub::GetDiseaseTypeForString(
     const std::string& diseaseString) {
   const auto& types = DiseaseTypes();
   if (diseaseString.empty()) return nullptr;
-  const std::string wanted = Lower(diseaseString);
   std::shared_ptr<PalimorDataDiseaseType> match;
   for (const auto& type : types) {
-    if (Lower(type->Name) == wanted) match = type;  // the last of equal names wins
+    if (kestrum::EqualIgnoringAsciiCase(type->Name, diseaseString)) match = type;  // the last of equal names wins
   }
   return match;
 }

@@ -37,14 +37,9 @@
 #include "model/PersonTypes.h"
 #include "platform/services/SystemInfo.h"
 #include "shell/GameManager.h"
+#include "platform/text/LetterCase.h"
 
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 std::string Capitalized(const std::string& text) {
   return PalimorReference::CapitalizeFirstLetterOfSentenceString(text);
@@ -66,7 +61,7 @@ std::string Pick(std::initializer_list<const char*> options) {
 
 // A job's career title with its article, lower case ("an accountant").
 std::string CareerText(const PalimorSimJob& job) {
-  return WithArticle(Lower(job.Career ? job.Career->Career : ""));
+  return WithArticle(kestrum::AsciiLower(job.Career ? job.Career->Career : ""));
 }
 
 std::string CompanyText(const PalimorSimJob& job) {
@@ -286,7 +281,7 @@ class ObituaryComposer {
   }
 
   std::string LoverDescriptor(const PalimorSimLover& lover) const {
-    const std::string status = Lower(lover.RelationshipStatusString());
+    const std::string status = kestrum::AsciiLower(lover.RelationshipStatusString());
     switch (lover.RelationshipStatus) {
       case LOVER_RELATIONSHIP_STATUS::_MARRIED:
         if (lover.RelationshipAge >= 20 && m_past.NumMarriages() == 1) {
@@ -424,7 +419,7 @@ class ObituaryComposer {
     if (m_past.HasCompletedPostUniversitySchool()) {
       const auto school = m_past.HighestSchoolCompleted();
       if (!school) return opener;
-      const std::string name = Lower(PalimorDataHub::GetStringForSchoolType(school->SchoolType));
+      const std::string name = kestrum::AsciiLower(PalimorDataHub::GetStringForSchoolType(school->SchoolType));
       if (!opener.empty()) return opener + m_he + " went on to graduate from " + name + ". ";
       switch (PalimorLife::GetRandomNumber(0, 3)) {
         case 0:
@@ -555,7 +550,7 @@ class ObituaryComposer {
     else if (!m_past.MilitaryHistoryArray.empty())
       record = m_past.MilitaryHistoryArray.back();
     if (!record) return "";
-    const std::string branch = Lower(PalimorDataHub::GetStringForMilitaryBranch(record->MilitaryBranch));
+    const std::string branch = kestrum::AsciiLower(PalimorDataHub::GetStringForMilitaryBranch(record->MilitaryBranch));
     if (years < 10) return lead + " had a stint " + officer + "in the " + branch + ".";
     if (years < 20) return lead + " served " + m_his + " country " + officer + "in the " + branch + ".";
     return lead + " fulfilled " + m_his + " dreams " + officer + "in the " + branch + ".";

@@ -1,22 +1,11 @@
 // The life's presentation log: which scenario classes were shown, and at what age of the hero.
-#include <cctype>
 #include <climits>
 
 #include "engine/PalimorLife.h"
 #include "engine/PalimorScenario.h"
 #include "engine/PalimorScenarioTimestamp.h"
 #include "model/PalimorSimHero.h"
-
-namespace {
-
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
-}  // namespace
+#include "platform/text/LetterCase.h"
 
 void PalimorLife::LogScenarioPresentation(const std::string& scenarioName) {
   ScenarioLogArray.push_back(std::make_shared<PalimorScenarioTimestamp>(scenarioName, Hero ? Hero->Age : 0));
@@ -25,7 +14,7 @@ void PalimorLife::LogScenarioPresentation(const std::string& scenarioName) {
 int PalimorLife::PresentedCountForScenario(const std::string& scenarioName) const {
   int count = 0;
   for (const auto& entry : ScenarioLogArray)
-    if (entry && SameNameIgnoringCase(entry->ScenarioName, scenarioName)) ++count;
+    if (entry && kestrum::EqualIgnoringAsciiCase(entry->ScenarioName, scenarioName)) ++count;
   return count;
 }
 
@@ -35,7 +24,7 @@ int PalimorLife::YearsSinceScenario(const PalimorScenario& scenario) const {
 
 int PalimorLife::YearsSinceScenario(const std::string& scenarioName) const {
   for (auto it = ScenarioLogArray.rbegin(); it != ScenarioLogArray.rend(); ++it) {
-    if (!*it || !SameNameIgnoringCase((*it)->ScenarioName, scenarioName)) continue;
+    if (!*it || !kestrum::EqualIgnoringAsciiCase((*it)->ScenarioName, scenarioName)) continue;
     const long long years = static_cast<long long>(Hero ? Hero->Age : 0) - (*it)->HeroAge;
     if (years > INT_MAX) return INT_MAX;
     if (years < INT_MIN) return INT_MIN;

@@ -20,14 +20,9 @@
 #include "model/PalimorSimOccupationPrisoner.h"
 #include "model/PalimorSimOccupationStudent.h"
 #include "model/PalimorSimPast.h"
+#include "platform/text/LetterCase.h"
 
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 template <class T>
 void RemoveFrom(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item) {
@@ -107,9 +102,9 @@ float PalimorSimHero::EducationalAbilityScore() const {
 bool PalimorSimHero::CurrentlySufferingFromDiseaseType(
     std::shared_ptr<PalimorDataDiseaseType> diseaseType) const {
   if (!diseaseType) return false;
-  const std::string wanted = Lower(diseaseType->Name);
+  const std::string wanted = kestrum::AsciiLower(diseaseType->Name);
   return std::any_of(DiseaseArray.begin(), DiseaseArray.end(), [&](const auto& disease) {
-    return disease && disease->DiseaseType && Lower(disease->DiseaseType->Name) == wanted;
+    return disease && disease->DiseaseType && kestrum::AsciiLower(disease->DiseaseType->Name) == wanted;
   });
 }
 

@@ -20,14 +20,9 @@
 #include "scenarios/career/PalimorScenarioCarScrap.h"
 #include "scenarios/career/PalimorScenarioRepossession.h"
 #include "scenarios/career/PalimorScenarioRepossessionWarning.h"
+#include "platform/text/LetterCase.h"
 
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool Overdrawn() {
   const auto life = CurrentLife::Life();
@@ -83,7 +78,7 @@ void PalimorSimHero::PayStudentLoans() {
     }
     school->StudentLoan->MakeAnnualPayment();
     if (school->StudentLoan->YearsLeft <= 0) {
-      LogYearLine("I fully paid off my student loan for " + Lower(school->SchoolTypeString()) + ".");
+      LogYearLine("I fully paid off my student loan for " + kestrum::AsciiLower(school->SchoolTypeString()) + ".");
       school->StudentLoan = nullptr;
     }
   }

@@ -31,14 +31,9 @@
 #include "scenarios/career/PalimorScenarioSchoolGraduate.h"
 #include "scenarios/health/PalimorScenarioDeportation.h"
 #include "shell/GameManager.h"
+#include "platform/text/LetterCase.h"
 
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 std::string Money(float amount) {
   return PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(amount));
@@ -100,7 +95,7 @@ void PalimorSimHero::AdvanceSchoolYear() {
   if (elementary) {
     // High school follows at once, in the same year.
     const auto highSchool = NewSchool(SCHOOL_TYPE::_HIGH, 3);
-    LogYearLine("I started " + Lower(highSchool->SchoolTypeString()) + ".");
+    LogYearLine("I started " + kestrum::AsciiLower(highSchool->SchoolTypeString()) + ".");
     StartSchoolAsStudent(highSchool);
   }
 }
@@ -160,7 +155,7 @@ bool PalimorSimHero::StartSchoolAtStartingAge() {
   if (!country || Age != country->SchoolStartingAge()) return false;
   const auto elementary =
       NewSchool(SCHOOL_TYPE::_ELEMENTARY, country->SchoolLeavingAge - country->SchoolStartingAge() - 3);
-  LogYearLine("I started " + Lower(elementary->SchoolTypeString()) + ".");
+  LogYearLine("I started " + kestrum::AsciiLower(elementary->SchoolTypeString()) + ".");
   StartSchoolAsStudent(elementary);
   return true;
 }

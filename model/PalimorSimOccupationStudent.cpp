@@ -12,14 +12,9 @@
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimLoan.h"
 #include "model/PalimorSimPlace.h"
+#include "platform/text/LetterCase.h"
 
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The country the hero lives in, whose own words name its elementary and high schools.
 std::shared_ptr<PalimorDataCountry> ResidenceCountry() {
@@ -49,14 +44,14 @@ std::string PalimorSimOccupationStudent::SchoolTypeString() const {
 std::string PalimorSimOccupationStudent::SchoolCompletedString() const {
   switch (SchoolType) {
     case SCHOOL_TYPE::_ELEMENTARY:
-      return "<pronoun> completed " + Lower(SchoolTypeString()) + ".";
+      return "<pronoun> completed " + kestrum::AsciiLower(SchoolTypeString()) + ".";
     case SCHOOL_TYPE::_UNDERGRADUATE:
       return "<pronoun> graduated from university with an undergraduate degree in " +
              PalimorDataHub::GetStringForMajor(SchoolMajor) + ".";
     case SCHOOL_TYPE::_GRADUATE:
       return "<pronoun> completed graduate school.";
     default:
-      return "<pronoun> graduated from " + Lower(SchoolTypeString()) + ".";
+      return "<pronoun> graduated from " + kestrum::AsciiLower(SchoolTypeString()) + ".";
   }
 }
 
@@ -70,6 +65,6 @@ void PalimorSimOccupationStudent::BeginStudentLoanPayback() {
   if (!StudentLoan) return;
   StudentLoan->Active = true;
   if (const auto life = CurrentLife::Life(); life && life->LifeLog) {
-    life->LifeLog->Log("I have to start paying back my student loan for " + Lower(SchoolTypeString()) + ".");
+    life->LifeLog->Log("I have to start paying back my student loan for " + kestrum::AsciiLower(SchoolTypeString()) + ".");
   }
 }
