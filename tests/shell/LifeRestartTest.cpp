@@ -22,6 +22,8 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "save/PlaceRecords.h"
+#include "save/SaveFile.h"
 #include "tests/save/RandomPlayer.h"
 #include "tests/support/ExpectPlatformErrors.h"
 #include "tests/support/TestGame.h"
@@ -161,6 +163,7 @@ TEST(LifeRestartTest, AfterSomeYearsTheScreenComesBackAsThePlayerLeftIt) {
     PlayedGame played(5200);
     played.PlayYears(9);
     ASSERT_TRUE(played.player.HeroAlive());
+    ASSERT_EQ(played.game.Hero().PlaceOfBirth, played.game.Life().DeterministicEmigrationPlaceArray.at(0));
     if (c.ending == Ending::InPrison) {
       // Sentenced to four years; the year step serves the first of them.
       played.game.Hero().Occupation = std::make_shared<PalimorSimOccupationPrisoner>(
@@ -184,6 +187,11 @@ TEST(LifeRestartTest, AfterSomeYearsTheScreenComesBackAsThePlayerLeftIt) {
     ExpectSameScreen(screen, left);
     EXPECT_EQ(restarted.LogHistory(), history);
     ASSERT_FALSE(screen.log.empty());
+    // One place in the running game, two equal ones after the load.
+    const PalimorLife& life = restarted.Life();
+    ASSERT_FALSE(life.DeterministicEmigrationPlaceArray.empty());
+    EXPECT_NE(life.Hero->PlaceOfBirth, life.DeterministicEmigrationPlaceArray[0]);
+    EXPECT_EQ(EncodeSave(life.Hero->PlaceOfBirth), EncodeSave(life.DeterministicEmigrationPlaceArray[0]));
   }
 }
 
