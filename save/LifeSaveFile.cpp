@@ -7,8 +7,10 @@
 #include "engine/PalimorLife.h"
 #include "engine/PalimorLifeInterface.h"
 #include "engine/PalimorLifeLog.h"
+#include "model/PalimorSimFinances.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimPast.h"
+#include "model/PalimorSimWorld.h"
 #include "platform/services/DataFolder.h"
 #include "save/LifeRecords.h"
 #include "save/MessagePackWriter.h"
@@ -70,6 +72,11 @@ std::shared_ptr<PalimorLife> LifeSaveFile::Decode(std::string_view bytes) {
   // The start replays the log and refreshes the screen through these two.
   if (life->LifeLog == nullptr) life->LifeLog = std::make_shared<PalimorLifeLog>();
   if (life->LifeInterface == nullptr) life->LifeInterface = std::make_shared<PalimorLifeInterface>();
+  // The year step walks these three without asking; a file written elsewhere may lack them. A fresh
+  // past becomes the controller's, as a past read from the file would.
+  if (life->Past == nullptr) life->Past = PalimorSimPast::Make();
+  if (life->World == nullptr) life->World = std::make_shared<PalimorSimWorld>();
+  if (life->Finances == nullptr) life->Finances = std::make_shared<PalimorSimFinances>();
   return life;
 }
 

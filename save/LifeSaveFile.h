@@ -19,7 +19,8 @@ class LifeSaveFile {
   static std::string Encode(const std::shared_ptr<PalimorLife>& life);
 
   // The life the bytes begin with; what follows it is ignored. Null for nil and for a life without
-  // a hero, which no start could show. A missing life log or screen-refresh object is made fresh.
+  // a hero, which no start could show. A missing life log, screen-refresh object, past, world
+  // or money record is made fresh (the past then becomes the controller's).
   // Throws SaveFormatError on damaged data. While reading, the hero and the past become the
   // controller's as they are made; whenever no life comes back, the controller's hero and past are
   // put back to what they were before.

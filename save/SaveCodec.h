@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "save/MessagePackReader.h"
@@ -72,7 +73,14 @@ struct SaveCodec<E> {
   static E Read(MessagePackReader& r) { return static_cast<E>(r.ReadInt32()); }
 };
 
-// A list the model always holds: written as an array; nil in a file reads as the empty list.
+template <class E>
+inline constexpr bool kIsRecordReference = false;
+template <class T>
+inline constexpr bool kIsRecordReference<std::shared_ptr<T>> = true;
+
+// A list the model always holds: written as an array; nil in a file reads as the empty list. A nil
+// entry of a list of records is dropped while reading: we never write one, and the model walks its
+// lists without looking for holes. The entries of a list of texts are kept as they read.
 template <class E>
 struct SaveCodec<std::vector<E>> {
   // An empty list counts no level of nesting, here and when read, so that nil read as the empty
@@ -96,7 +104,13 @@ struct SaveCodec<std::vector<E>> {
     // The count is only bounded by the file's size; growing as elements arrive keeps memory in
     // step with what was actually read.
     list.reserve(std::min<uint32_t>(count, 256));
-    for (uint32_t i = 0; i < count; ++i) list.push_back(SaveCodec<E>::Read(r));
+    for (uint32_t i = 0; i < count; ++i) {
+      E element = SaveCodec<E>::Read(r);
+      if constexpr (kIsRecordReference<E>) {
+        if (element == nullptr) continue;
+      }
+      list.push_back(std::move(element));
+    }
     return list;
   }
 };

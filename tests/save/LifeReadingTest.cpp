@@ -3,6 +3,7 @@
 // the save file in the data folder.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,7 @@
 #include "model/PalimorSimGenericPerson.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
+#include "model/PalimorSimOccupationPrisoner.h"
 #include "model/PalimorSimParent.h"
 #include "model/PalimorSimPast.h"
 #include "model/PalimorSimPersonName.h"
@@ -73,6 +75,19 @@ std::string WithEmptyListNil(std::string bytes, const std::string& key) {
   if (at == std::string::npos) throw std::invalid_argument("no empty list " + key);
   bytes[at + entry.size() - 1] = static_cast<char>(0xC0);
   return bytes;
+}
+
+// Puts a null entry into the middle of the list (true) or takes it out again (false).
+template <class T>
+std::function<void(bool)> HoleIn(std::vector<std::shared_ptr<T>>& list) {
+  if (list.empty()) throw std::invalid_argument("an empty list has no middle");
+  const auto middle = static_cast<std::ptrdiff_t>(list.size() / 2);
+  return [&list, middle](bool put) {
+    if (put)
+      list.insert(list.begin() + middle, nullptr);
+    else
+      list.erase(list.begin() + middle);
+  };
 }
 
 TEST(LifeReading, RichLifeWritesBackTheSameBytes) {
@@ -284,6 +299,48 @@ TEST(LifeReading, MissingAndNilMembersReadAsEmpty) {
   EXPECT_FALSE(rich->Lover->Occupation == nullptr);
   EXPECT_FALSE(rich->ObituaryString.has_value());
   EXPECT_EQ(rich->LastOneNightStandLover->CareerString, std::optional<std::string>(""));
+}
+
+TEST(LifeReading, NilEntriesOfRecordListsAreDropped) {
+  // A file written elsewhere may hold nil among a list's records; the model walks its lists without
+  // looking for holes, so they never reach it.
+  const auto life = MakeRichLife();
+  const std::string whole = LifeSaveFile::Encode(life);
+  auto& hero = *life->Hero;
+  auto& past = *life->Past;
+  auto& residence = *hero.PlaceOfResidence;
+  const std::vector<std::pair<const char*, std::function<void(bool)>>> lists = {
+      {"children", HoleIn(life->ChildArray)},
+      {"houses", HoleIn(life->HouseArray)},
+      {"cars", HoleIn(life->CarArray)},
+      {"presentation log", HoleIn(life->ScenarioLogArray)},
+      {"emigration places", HoleIn(life->DeterministicEmigrationPlaceArray)},
+      {"ex-partners", HoleIn(past.ExLoverArray)},
+      {"prison terms", HoleIn(past.PrisonerHistoryArray)},
+      {"a term's crimes", HoleIn(past.PrisonerHistoryArray.at(0)->CrimeArray)},
+      {"open crimes", HoleIn(past.OpenCrimeArray)},
+      {"the hero's diseases", HoleIn(hero.DiseaseArray)},
+      {"the hero's addictions", HoleIn(hero.AddictionArray)},
+      {"companies", HoleIn(residence.CompanyArray)},
+      {"doctors", HoleIn(residence.DoctorArray)},
+  };
+  for (const auto& [what, hole] : lists) {
+    SCOPED_TRACE(what);
+    hole(true);
+    const std::string withHole = LifeSaveFile::Encode(life);
+    hole(false);
+    ASSERT_GT(withHole.size(), whole.size()) << "the hole is written as nil";
+    const auto back = LifeSaveFile::Decode(withHole);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(LifeSaveFile::Encode(back), whole);
+  }
+  // All holes at once, at the front, the middle and the end of one list.
+  life->ChildArray.insert(life->ChildArray.begin(), nullptr);
+  life->ChildArray.insert(life->ChildArray.begin() + 2, nullptr);
+  life->ChildArray.push_back(nullptr);
+  const auto back = LifeSaveFile::Decode(LifeSaveFile::Encode(life));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(LifeSaveFile::Encode(back), whole);
 }
 
 TEST(LifeReading, EscortLivingInItsOwnPlaceIsWrittenAsATree) {

@@ -151,7 +151,8 @@ NULLABLE_TEXTS = {("PalimorLife", "ObituaryString"), ("PalimorSimLover", "Career
                   ("PalimorDataCareer", "HolidayDateString")}
 NULLABLE_LISTS = {("PalimorDataDrug", "NicknameArray")}
 # A decoded life without these is completed or refused, so the generator always gives them.
-ALWAYS_PRESENT = {("PalimorLife", "Hero"), ("PalimorLife", "LifeLog"), ("PalimorLife", "LifeInterface")}
+ALWAYS_PRESENT = {("PalimorLife", "Hero"), ("PalimorLife", "LifeLog"), ("PalimorLife", "LifeInterface"),
+                  ("PalimorLife", "Past"), ("PalimorLife", "World"), ("PalimorLife", "Finances")}
 EDGE_INTS = [0, 1, 127, 128, 255, 256, 65535, 65536, -1, -32, -33, -128, -129, -32768, -32769, INT32[0], INT32[1]]
 EDGE_LONGS = EDGE_INTS + [2**32 - 1, 2**32, INT64[0], INT64[1]]
 LETTERS = "abcXYZ 019<>{}'\"\u00e9\u00eb\u00f1\u4e16\U0001f600"
@@ -216,7 +217,8 @@ class Generator:
         element = kind[len("list of "):]
         if depth > MAX_DEPTH:
             return []
-        return [None if rng.random() < 0.1 else self.record(element, depth) for _ in range(rng.randint(0, 2))]
+        # A nil entry of a list of records is dropped when read, so the generator writes none.
+        return [self.record(element, depth) for _ in range(rng.randint(0, 2))]
 
 
 def generate(seed, count, folder):
