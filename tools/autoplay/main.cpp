@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -89,9 +90,12 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder, ignored);
 
   kestrum::autoplay::Report report;
-  {
+  try {
     kestrum::autoplay::Autoplay player(options.seed, folder);
     report = player.Play(options.lives);
+  } catch (const std::exception& e) {
+    // The game could not even start (or stop) cleanly: a failure like any other.
+    report.failures.push_back(std::string("the game: ") + e.what());
   }
   if (ownFolder) std::filesystem::remove_all(folder, ignored);
 
