@@ -119,7 +119,7 @@ void PalimorSimHero::CatchNewDisease() {
   const auto anxietyType = PalimorDataHub::GetDiseaseTypeForString("anxiety");
   const auto depressionType = PalimorDataHub::GetDiseaseTypeForString("depression");
 
-  // With a catalogue that lacks "anxiety" or "depression" the hero catches nothing this year.
+  // A branch whose type ("anxiety" or "depression") the catalogue lacks catches nothing this year.
   std::shared_ptr<PalimorDataDiseaseType> caught;
   if (Att_happiness > 5.0f && Att_happiness <= 8.0f && !CurrentlySufferingFromDiseaseType(anxietyType)) {
     caught = anxietyType;
