@@ -1,13 +1,19 @@
-// The goods and people markets of a place: each rebuilt once per hero year; the car and house
+// The markets of a place: each rebuilt once per hero year; the job offers (how many of each kind,
+// the batch on offer, the order by salary, the tries that fail) with pinned careers; the car and house
 // stocks chosen from their batches (with pinned models and scripted draws); trips that never lead
 // home without another city, also after a load; the trip price; bounded collections of different
 // entries; films, the lottery, the best friend, dating candidates, the adoption candidate and escorts.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <functional>
+#include <map>
+#include <random>
 #include <set>
 #include <sstream>
 
+#include "data/CareerTypes.h"
 #include "data/PalimorDataCarModel.h"
 #include "data/PalimorDataCountry.h"
 #include "data/PalimorDataCruise.h"
@@ -18,6 +24,7 @@
 #include "engine/PalimorLife.h"
 #include "model/CurrentLife.h"
 #include "model/JobTypes.h"
+#include "model/OccupationTypes.h"
 #include "model/PalimorSimCar.h"
 #include "model/PalimorSimChild.h"
 #include "model/PalimorSimCompany.h"
@@ -29,6 +36,8 @@
 #include "model/PalimorSimOccupationEmployee.h"
 #include "model/PalimorSimPersonName.h"
 #include "model/PalimorSimPlace.h"
+#include "platform/random/RandomGenerator.h"
+#include "platform/services/SystemInfo.h"
 #include "save/LifeSaveFile.h"
 #include "tests/model/DrawsByRange.h"
 #include "tests/model/ModelTestSupport.h"
@@ -52,12 +61,131 @@ std::vector<std::string> Cells(const std::string& line) {
   return cells;
 }
 
+// The holiday careers go by the local date; this one is fixed at midday of a day of 2023.
+class FixedDate final : public kestrum::SystemInfo {
+ public:
+  FixedDate(int month, int day) {
+    std::tm local{};
+    local.tm_year = 2023 - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = 12;
+    local.tm_isdst = -1;
+    m_now = std::chrono::system_clock::from_time_t(std::mktime(&local));
+  }
+  std::string AppVersion() const override { return "test"; }
+  std::string OperatingSystem() const override { return "test"; }
+  std::string Region() const override { return ""; }
+  std::string Language() const override { return ""; }
+  bool IsDebugBuild() const override { return false; }
+  std::chrono::system_clock::time_point Now() const override { return m_now; }
+
+ private:
+  std::chrono::system_clock::time_point m_now;
+};
+
+// One line of a pinned careers asset; what the job market reads, the rest left empty.
+struct CareerRow {
+  explicit CareerRow(std::string title) : name(std::move(title)) {}
+  CareerRow& Company(std::string type) {
+    companyType = std::move(type);
+    return *this;
+  }
+  CareerRow& Education(std::string school, std::string majorList = "") {
+    education = std::move(school);
+    majors = std::move(majorList);
+    return *this;
+  }
+  CareerRow& Track(std::string text, int highestEntry) {
+    track = std::move(text);
+    canSkip = highestEntry;
+    return *this;
+  }
+  CareerRow& Commonness(int weight) {
+    commonness = weight;
+    return *this;
+  }
+  CareerRow& MinIntelligence(int value) {
+    minIntelligence = value;
+    return *this;
+  }
+  CareerRow& MinAppearance(int value) {
+    minAppearance = value;
+    return *this;
+  }
+  CareerRow& HolidayOn(std::string date) {
+    holidayDate = std::move(date);
+    return *this;
+  }
+
+  std::string name;
+  std::string companyType = "Corporate";
+  std::string education = "None";
+  std::string majors;
+  std::string track = "Corporate";  // three positions
+  int canSkip = 1;
+  int commonness = 0;
+  int minIntelligence = 0;
+  int minAppearance = 0;
+  std::string holidayDate;
+};
+
+// A track of `positions` custom titles, as one quoted cell.
+std::string LongTrack(int positions) {
+  std::string track = "\"";
+  for (int i = 0; i < positions; ++i)
+    track += (i ? "," : "") + std::string("Grade ") + std::to_string(i + 1);
+  return track + "\"";
+}
+
 class PlaceMarketsTest : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
     Life()->Finances = std::make_shared<PalimorSimFinances>();
     hero->Name = std::make_shared<PalimorSimPersonName>("Sam", "Zed", false);
+  }
+  void TearDown() override {
+    PalimorDataHub::SetSystemInfo(nullptr);
+    ModelTest::TearDown();
+  }
+
+  static void SetToday(int month, int day) {
+    PalimorDataHub::SetSystemInfo(std::make_shared<FixedDate>(month, day));
+  }
+
+  void PinCareers(const std::vector<CareerRow>& rows) {
+    std::string text =
+        "Career,CompanyType,RequiredWorkingYears,RequiredEducation,RequiredMajors,SeniorityTrack,"
+        "CanSkipPositions,"
+        "SeniorityTrackYears,StartingSalary,SalaryCap,SuccessAttribute,Diseases,Stress,Commonness,Gender,"
+        "MaxAge,"
+        "MinIntelligence,MinAppearance,MinHealth,DrugTests,CleanRecord,DrivingLicense,Vehicle,UpsetParents,"
+        "Outsourced,SocialMediaFans,HolidayDate\n";
+    for (const CareerRow& r : rows) {
+      text += r.name + "," + r.companyType + ",0," + r.education + "," + r.majors + "," + r.track + "," +
+              std::to_string(r.canSkip) + ",12,$30000,$200000,Discipline,,1," + std::to_string(r.commonness) +
+              ",both,0," + std::to_string(r.minIntelligence) + "," + std::to_string(r.minAppearance) +
+              ",0,,,,,,,," + r.holidayDate + "\n";
+    }
+    PinAsset("ENC_careers", text);
+  }
+
+  // Every kind of offer comes from careers of its own: a holiday on 24 December; careers for a
+  // finance degree, a law school and a community college; one for good looks; and the commonplace
+  // careers the random offers draw, with a management career only former executives are offered.
+  void PinCareersOfEveryKind() {
+    PinCareers({
+        CareerRow("Elf").Company("Workshop").Track("Corporate", 0).HolidayOn("12-24"),
+        CareerRow("Analyst").Education("Undergraduate", "FINANCE"),
+        CareerRow("Counsel").Education("Law"),
+        CareerRow("Technician").Education("Community College"),
+        CareerRow("Model").MinAppearance(60),
+        CareerRow("Clerk").Commonness(1),
+        CareerRow("Porter").Commonness(1),
+        CareerRow("Cook").Commonness(1),
+        CareerRow("Director").Track("Corporate Management", 0).Commonness(3),
+    });
   }
 
   // A city of a catalogue country with its full economy, made the hero's home.
@@ -191,6 +319,326 @@ TEST_F(PlaceMarketsTest, AFirstRequestAtAgeZeroFindsNothingToRebuild) {
   EXPECT_TRUE(home->AvailableHousesBroker1Array.empty());
   EXPECT_TRUE(home->AvailableJobArray.empty());
   EXPECT_TRUE(home->WeddingVenueArray.empty());
+}
+
+// --- jobs ---------------------------------------------------------------------------------------------
+
+TEST_F(PlaceMarketsTest, TheOffersOfEachKindAreAsManyAsTheHerosJobPastDegreeLooksAndTheDayCallFor) {
+  PinCareersOfEveryKind();
+  const auto elf = PalimorDataHub::GetCareerForName("Elf");
+  ASSERT_TRUE(elf);
+  ASSERT_TRUE(elf->Holiday);
+  const std::map<std::string, std::shared_ptr<PalimorDataCareer>> heldCareers = {
+      {"Banker", Career("Banker", 2)}, {"Broker", Career("Broker", 3)}, {"Elf", elf}};
+  struct Schooling {
+    int type, status, major;
+  };
+  struct Kinds {
+    int holiday = 0, sameCareer = 0, education = 0, appearance = 0, random = 0;
+    bool operator==(const Kinds& o) const {
+      return holiday == o.holiday && sameCareer == o.sameCareer && education == o.education &&
+             appearance == o.appearance && random == o.random;
+    }
+  };
+  constexpr int kFinance = 16, kMath = 2;
+  constexpr int kDone = SCHOOL_STATUS::_COMPLETED;
+  struct Case {
+    const char* what;
+    bool christmasEve;
+    std::string job;                  // the hero's, "" for none
+    std::vector<std::string> before;  // earlier jobs, oldest first
+    std::vector<Schooling> schools;
+    float appearance;
+    int age;
+    Kinds offers;
+  };
+  const Case cases[] = {
+      {"nothing to build on", false, "", {}, {}, 50, 30, {0, 0, 0, 0, 30}},
+      {"a two-position job, a degree and good looks at 25",
+       false,
+       "Banker",
+       {},
+       {{12, kDone, kFinance}},
+       85,
+       25,
+       {0, 3, 2, 2, 25}},
+      {"a three-position job", false, "Broker", {}, {}, 50, 30, {0, 4, 0, 0, 26}},
+      {"the holiday, without a job", true, "", {}, {}, 50, 30, {1, 0, 0, 0, 29}},
+      {"the holiday, with a two-position job", true, "Banker", {}, {}, 50, 30, {1, 3, 0, 0, 26}},
+      {"a holiday job on its day", true, "Elf", {}, {}, 50, 30, {0, 0, 0, 0, 30}},
+      {"a holiday job on another day", false, "Elf", {}, {}, 50, 30, {0, 0, 0, 0, 30}},
+      {"no job, the last one of two positions",
+       false,
+       "",
+       {"Broker", "Banker"},
+       {},
+       50,
+       30,
+       {0, 2, 0, 0, 28}},
+      {"no job, the last one of three positions",
+       false,
+       "",
+       {"Banker", "Broker"},
+       {},
+       50,
+       30,
+       {0, 4, 0, 0, 26}},
+      {"no job, the last one a holiday job, on the holiday",
+       true,
+       "",
+       {"Banker", "Elf"},
+       {},
+       50,
+       30,
+       {1, 0, 0, 0, 29}},
+      {"a degree, no job", false, "", {}, {{12, kDone, kFinance}}, 50, 30, {0, 0, 4, 0, 26}},
+      {"a degree and then law school",
+       false,
+       "",
+       {},
+       {{12, kDone, kFinance}, {22, kDone, 0}},
+       50,
+       30,
+       {0, 0, 4, 0, 26}},
+      {"a degree no career asks for", false, "", {}, {{12, kDone, kMath}}, 50, 30, {0, 0, 0, 0, 30}},
+      {"a community college, no university", false, "", {}, {{11, kDone, 0}}, 50, 30, {0, 0, 0, 0, 30}},
+      {"a university left without a degree",
+       false,
+       "",
+       {},
+       {{12, SCHOOL_STATUS::_DROPPED_OUT, kFinance}},
+       50,
+       30,
+       {0, 0, 0, 0, 30}},
+      {"looks of 81 at 29", false, "", {}, {}, 81, 29, {0, 0, 0, 2, 30}},
+      {"looks of 80 at 25", false, "", {}, {}, 80, 25, {0, 0, 0, 0, 30}},
+      {"looks of 85 at 30", false, "", {}, {}, 85, 30, {0, 0, 0, 0, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetToday(c.christmasEve ? 12 : 3, c.christmasEve ? 24 : 14);
+    hero->Occupation = c.job.empty() ? nullptr : Employment(Job(heldCareers.at(c.job)), 2);
+    past->EmployeeHistoryArray.clear();
+    for (const std::string& name : c.before)
+      past->EmployeeHistoryArray.push_back(Employment(Job(heldCareers.at(name)), 2));
+    past->StudentHistoryArray.clear();
+    for (const Schooling& school : c.schools)
+      past->StudentHistoryArray.push_back(School(school.type, school.status, school.major));
+    hero->Att_appearance = c.appearance;
+    hero->Age = c.age;
+    const auto home = MoveHeroTo("us");
+    home->RefreshAvailableJobs();
+
+    const std::string reference = !c.job.empty() ? c.job : c.before.empty() ? "" : c.before.back();
+    Kinds offers;
+    for (const auto& job : home->AvailableJobArray) {
+      ASSERT_TRUE(job->Career);
+      ASSERT_TRUE(job->Company);
+      const PalimorDataCareer& career = *job->Career;
+      SCOPED_TRACE(career.Career);
+      EXPECT_EQ(job->Company->CompanyType, career.CompanyType);
+      if (career.Holiday) {
+        ++offers.holiday;
+        EXPECT_EQ(job->SeniorityTrackPositionZI, 0);
+      } else if (career.Career == reference) {
+        ++offers.sameCareer;
+      } else if (career.RequiredEducation != SCHOOL_TYPE::_NONE || career.MinAppearance >= 50) {
+        ++(career.MinAppearance >= 50 ? offers.appearance : offers.education);
+        EXPECT_LE(job->SeniorityTrackPositionZI, career.SeniorityTrackCanSkipPositions);  // a way in
+      } else {
+        ++offers.random;
+      }
+    }
+    EXPECT_EQ(offers, c.offers) << "holiday " << offers.holiday << ", same career " << offers.sameCareer
+                                << ", education " << offers.education << ", appearance " << offers.appearance
+                                << ", random " << offers.random;
+  }
+}
+
+TEST_F(PlaceMarketsTest, ManagementIsOfferedAtRandomOnlyToThoseWhoHaveBeenThere) {
+  PinCareersOfEveryKind();
+  for (const bool wasExecutive : {false, true}) {
+    SCOPED_TRACE(wasExecutive);
+    past->EmployeeHistoryArray.clear();
+    if (wasExecutive)
+      past->EmployeeHistoryArray.push_back(
+          Employment(Job(PalimorDataHub::GetCorporateManagementCareer(), 6), 3));
+    const auto home = MoveHeroTo("us");
+    home->RefreshAvailableJobs();
+    ASSERT_FALSE(home->AvailableJobArray.empty());
+    int directors = 0;
+    for (const auto& job : home->AvailableJobArray)
+      directors += job->Career->Career == "Director" ? 1 : 0;
+    if (wasExecutive) {
+      EXPECT_GT(directors, 0);
+    } else {
+      EXPECT_EQ(directors, 0);
+    }
+  }
+}
+
+TEST_F(PlaceMarketsTest, AnOfferIsNeverTheJobToCompareWithNorOneAlreadyOfferedAndAFailedSlotStaysEmpty) {
+  PinCareers({
+      CareerRow("Clerk").Track(LongTrack(10), 9).Commonness(1),
+      CareerRow("Porter").Track(LongTrack(10), 9).Commonness(1),
+      CareerRow("Cook").Track(LongTrack(10), 9).Commonness(1),
+  });
+  const auto home = MoveHeroTo("us");
+  const auto firstCompany = home->CompanyArray.front();
+  ASSERT_EQ(firstCompany->CompanyType, 1);
+  const auto banker = Career("Banker", 2);
+  // Every company draw comes up with the first corporation, where the hero's bank job is: the only
+  // other bank job to offer is the higher position, and the other bank slots stay empty. Thirty
+  // commonplace jobs are enough for the random slots.
+  const int corporations = static_cast<int>(home->GetCompanyArrayForCompanyType(1).size());
+  ASSERT_GT(corporations, 1);
+  // The script is copied per draw; the engine it draws from is shared.
+  const auto engine = std::make_shared<std::mt19937>(7);
+  kestrum::RandomGenerator::SetScript([engine, corporations](int min, int max) {
+    if (max <= min || (min == 0 && max == corporations)) return min;
+    return std::uniform_int_distribution<int>(min, max - 1)(*engine);
+  });
+  struct Case {
+    const char* what;
+    bool current;
+    size_t bankSlots;
+  };
+  const Case cases[] = {{"the job the hero holds", true, 3}, {"the job the hero held last", false, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto job = Employment(Job(banker, 0, firstCompany), 2);
+    hero->Occupation = c.current ? job : nullptr;
+    past->EmployeeHistoryArray.assign(c.current ? 0 : 1, job);
+    hero->Age += 1;
+    home->RefreshAvailableJobs();
+    int banks = 0;
+    for (const auto& offer : home->AvailableJobArray) {
+      SCOPED_TRACE(offer->Description());
+      if (offer->Career == banker) {
+        ++banks;
+        EXPECT_EQ(offer->SeniorityTrackPositionZI, 1);
+      }
+      for (const auto& other : home->AvailableJobArray)
+        EXPECT_TRUE(other == offer || !other->IsTheSameAsJob(offer));
+    }
+    EXPECT_EQ(banks, 1);
+    EXPECT_EQ(home->AvailableJobArray.size(), 1 + (30 - c.bankSlots));
+  }
+  kestrum::RandomGenerator::SetScript(nullptr);
+}
+
+// The job market with scripted careers and positions: every company draw takes its lowest value,
+// the first corporation; the n-th career draw and the n-th position draw make job n % 30 of batch
+// n / 30. Clerks and porters the hero can be at any of their thirty positions; an astronaut the hero
+// cannot be.
+class PlaceJobBatchesTest : public PlaceMarketsTest {
+ protected:
+  enum CareerIndex { kClerk = 0, kPorter = 1, kAstronaut = 2 };
+  struct Slot {
+    int career, position;
+  };
+
+  void SetUp() override {
+    PlaceMarketsTest::SetUp();
+    PinCareers({
+        CareerRow("Clerk").Track(LongTrack(30), 29).Commonness(1),
+        CareerRow("Porter").Track(LongTrack(30), 29).Commonness(1),
+        CareerRow("Astronaut").Track(LongTrack(30), 29).Commonness(1).MinIntelligence(100),
+    });
+    home = MoveHeroTo("us");
+  }
+
+  // Each batch's first slots as given, the rest astronauts at the slot's own position.
+  void Script(DrawsByRange& draws, const std::vector<std::vector<Slot>>& batches) {
+    for (int b = 0; b < 10; ++b) {
+      for (int s = 0; s < 30; ++s) {
+        const bool given = b < static_cast<int>(batches.size()) && s < static_cast<int>(batches[b].size());
+        const Slot slot = given ? batches[b][s] : Slot{kAstronaut, s};
+        draws.Answer(0, 3, slot.career, b * 30 + s).Answer(0, 30, slot.position, b * 30 + s);
+      }
+    }
+  }
+
+  static std::string Name(int career) {
+    return career == kClerk ? "Clerk" : career == kPorter ? "Porter" : "Astronaut";
+  }
+
+  std::shared_ptr<PalimorSimPlace> home;
+};
+
+TEST_F(PlaceJobBatchesTest, TheBatchWithTheMostJobsTheHeroCanTakeWinsAndTheEarliestOfEqualOnes) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<Slot>> batches;  // the jobs the hero can take, by batch
+    size_t winner;
+  };
+  const Case cases[] = {
+      {"the highest score wins",
+       {{{kClerk, 1}}, {}, {}, {{kClerk, 1}, {kClerk, 2}, {kPorter, 1}}, {{kPorter, 4}}},
+       3},
+      {"of equal scores the earliest",
+       {{{kClerk, 0}, {kClerk, 1}},
+        {{kClerk, 1}, {kClerk, 2}, {kClerk, 3}},
+        {{kPorter, 1}, {kPorter, 2}, {kPorter, 3}},
+        {{kClerk, 0}, {kPorter, 0}}},
+       1},
+      {"the bottom of a track scores 1, a higher position 3",
+       {{{kClerk, 0}, {kPorter, 0}}, {{kPorter, 5}}},
+       1},
+      {"jobs the hero cannot take score nothing", {{}, {}, {}, {}, {}, {}, {}, {}, {}, {{kClerk, 0}}}, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawsByRange draws;
+    Script(draws, c.batches);
+    hero->Age += 1;
+    home->RefreshAvailableJobs();
+    EXPECT_EQ(draws.Count(0, 3), 300);  // ten batches of thirty, no try failed
+    ASSERT_EQ(home->AvailableJobArray.size(), 30u);
+    std::multiset<std::string> takeable, expected;
+    for (const auto& job : home->AvailableJobArray) {
+      EXPECT_EQ(job->Company, home->CompanyArray.front());
+      if (job->HeroQualification() == JOB_QUALIFICATION::_QUALIFIED)
+        takeable.insert(job->Career->Career + " " + std::to_string(job->SeniorityTrackPositionZI));
+    }
+    for (const Slot& slot : c.batches[c.winner])
+      expected.insert(Name(slot.career) + " " + std::to_string(slot.position));
+    EXPECT_EQ(takeable, expected);
+  }
+}
+
+TEST_F(PlaceJobBatchesTest, TheOffersComeByIncreasingSalaryAndEqualSalariesInTheirBatchOrder) {
+  // The first batch holds pairs of equal pay, dearest pair first: a clerk and an astronaut at
+  // positions 14 down to 0, in turn the one and the other first.
+  std::vector<Slot> first;
+  for (int position = 14; position >= 0; --position) {
+    const bool clerkFirst = position % 2 == 0;
+    first.push_back({clerkFirst ? kClerk : kAstronaut, position});
+    first.push_back({clerkFirst ? kAstronaut : kClerk, position});
+  }
+  std::map<std::string, size_t> slotOf;
+  for (size_t s = 0; s < first.size(); ++s)
+    slotOf[Name(first[s].career) + " " + std::to_string(first[s].position)] = s;
+  DrawsByRange draws;
+  Script(draws, {first});
+  home->RefreshAvailableJobs();
+
+  const auto& offers = home->AvailableJobArray;
+  ASSERT_EQ(offers.size(), 30u);
+  EXPECT_LT(offers.front()->Salary(), offers.back()->Salary());
+  int ties = 0;
+  for (size_t i = 1; i < offers.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto& before = offers[i - 1];
+    const auto& after = offers[i];
+    ASSERT_LE(before->Salary(), after->Salary());
+    if (before->Salary() == after->Salary()) {
+      ++ties;
+      EXPECT_LT(slotOf.at(before->Career->Career + " " + std::to_string(before->SeniorityTrackPositionZI)),
+                slotOf.at(after->Career->Career + " " + std::to_string(after->SeniorityTrackPositionZI)));
+    }
+  }
+  EXPECT_EQ(ties, 15);
 }
 
 // --- cars and houses ----------------------------------------------------------------------------------
