@@ -224,10 +224,9 @@ std::string PalimorDataHub::GetRandomAssaultableBodyPartForGender(int gender) {
 }
 
 std::shared_ptr<PalimorDataBodyPart> PalimorDataHub::GetBodyPartForString(const std::string& bodyPartString) {
-  const std::string wanted = kestrum::AsciiLower(bodyPartString);
   std::shared_ptr<PalimorDataBodyPart> match;
   for (const auto& part : BodyParts()) {
-    if (kestrum::AsciiLower(part->Name) == wanted) match = part;
+    if (kestrum::EqualIgnoringAsciiCase(part->Name, bodyPartString)) match = part;
   }
   return match;
 }
@@ -246,10 +245,9 @@ std::vector<std::shared_ptr<PalimorDataPlasticSurgery>> PalimorDataHub::GetPlast
 
 std::shared_ptr<PalimorDataPlasticSurgery> PalimorDataHub::GetPlasticSurgeryForProcedureStringAndGender(
     const std::string& procedure, int gender) {
-  const std::string wanted = kestrum::AsciiLower(procedure);
   std::shared_ptr<PalimorDataPlasticSurgery> match;
   for (const auto& surgery : PlasticSurgeries()) {
-    if (kestrum::AsciiLower(surgery->Procedure) == wanted && (surgery->Gender == 2 || surgery->Gender == gender)) {
+    if (kestrum::EqualIgnoringAsciiCase(surgery->Procedure, procedure) && (surgery->Gender == 2 || surgery->Gender == gender)) {
       match = surgery;
     }
   }

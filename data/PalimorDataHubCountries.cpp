@@ -181,9 +181,8 @@ std::vector<std::string> PalimorDataHub::GetCountryNamesAlphabetized() {
 }
 
 std::shared_ptr<PalimorDataCountry> PalimorDataHub::GetCountryForCountryCode(const std::string& code) {
-  const std::string wanted = kestrum::AsciiLower(code);
   for (const auto& country : Countries()) {
-    if (kestrum::AsciiLower(country->Code) == wanted) return country;
+    if (kestrum::EqualIgnoringAsciiCase(country->Code, code)) return country;
   }
   return nullptr;
 }

@@ -102,9 +102,8 @@ float PalimorSimHero::EducationalAbilityScore() const {
 bool PalimorSimHero::CurrentlySufferingFromDiseaseType(
     std::shared_ptr<PalimorDataDiseaseType> diseaseType) const {
   if (!diseaseType) return false;
-  const std::string wanted = kestrum::AsciiLower(diseaseType->Name);
   return std::any_of(DiseaseArray.begin(), DiseaseArray.end(), [&](const auto& disease) {
-    return disease && disease->DiseaseType && kestrum::AsciiLower(disease->DiseaseType->Name) == wanted;
+    return disease && disease->DiseaseType && kestrum::EqualIgnoringAsciiCase(disease->DiseaseType->Name, diseaseType->Name);
   });
 }
 

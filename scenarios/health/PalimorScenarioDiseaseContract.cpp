@@ -17,13 +17,16 @@ PalimorScenarioDiseaseContract::PalimorScenarioDiseaseContract(std::shared_ptr<P
     : _disease(std::move(theDisease)) {
   HasDismissButton = true;
   DismissSelectedCallback = true;
-  if (_disease && _disease->DiseaseType) {
-    const PalimorDataDiseaseType& type = *_disease->DiseaseType;
-    ExteriorTitle = type.SeriousnessScore <= 2   ? "Ailment"
-                    : type.SeriousnessScore == 3 ? "Illness"
-                                                 : "Disease";
-    CustomEmojiIndex = PalimorEmojiHub::EmojiForDiseaseTypeName(type.Name, type.SeriousnessScore);
-  }
+  PalimorScenarioDiseaseContract::SetDiseaseLook(*this, _disease.get());
+}
+
+void PalimorScenarioDiseaseContract::SetDiseaseLook(PalimorScenario& scenario, const PalimorSimDisease* disease) {
+  if (!disease || !disease->DiseaseType) return;
+  const PalimorDataDiseaseType& type = *disease->DiseaseType;
+  scenario.ExteriorTitle = type.SeriousnessScore <= 2   ? "Ailment"
+                           : type.SeriousnessScore == 3 ? "Illness"
+                                                        : "Disease";
+  scenario.CustomEmojiIndex = PalimorEmojiHub::EmojiForDiseaseTypeName(type.Name, type.SeriousnessScore);
 }
 
 void PalimorScenarioDiseaseContract::DismissSelected() {

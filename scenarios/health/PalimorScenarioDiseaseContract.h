@@ -29,6 +29,10 @@ class PalimorScenarioDiseaseContract : public PalimorScenario {
 
   std::shared_ptr<PalimorSimDisease> _disease;
 
+  // The title and picture both disease notices (caught and cured) take from the disease's type:
+  // "Ailment", "Illness" or "Disease" by its seriousness. Nothing for a disease without a type.
+  static void SetDiseaseLook(PalimorScenario& scenario, const PalimorSimDisease* disease);
+
  private:
   // What closing the notice does, whether by its dismiss button or by "Continue".
   void ApplyOutcome();

@@ -5,25 +5,19 @@
 #include <utility>
 
 #include "data/PalimorDataDiseaseType.h"
-#include "engine/PalimorEmojiHub.h"
 #include "engine/PalimorLife.h"
 #include "engine/PalimorReference.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimDisease.h"
 #include "model/PalimorSimHero.h"
 #include "scenarios/ScenarioPlaceholder.h"
+#include "scenarios/health/PalimorScenarioDiseaseContract.h"
 
 PalimorScenarioDiseaseCure::PalimorScenarioDiseaseCure(std::shared_ptr<PalimorSimDisease> theDisease)
     : _disease(std::move(theDisease)) {
   HasDismissButton = true;
   DismissSelectedCallback = true;
-  if (_disease && _disease->DiseaseType) {
-    const PalimorDataDiseaseType& type = *_disease->DiseaseType;
-    ExteriorTitle = type.SeriousnessScore <= 2   ? "Ailment"
-                    : type.SeriousnessScore == 3 ? "Illness"
-                                                 : "Disease";
-    CustomEmojiIndex = PalimorEmojiHub::EmojiForDiseaseTypeName(type.Name, type.SeriousnessScore);
-  }
+  PalimorScenarioDiseaseContract::SetDiseaseLook(*this, _disease.get());
 }
 
 void PalimorScenarioDiseaseCure::DismissSelected() {
