@@ -67,6 +67,10 @@ public:
                                      const std::vector<std::string>& /*dropDownStrings*/) {}
   // Builds the content from the current model, then the base Show.
   virtual void ShowFromDerived() {}
+  // Asked when the chain reaches this scenario, before it is shown: an earlier dialog of the same
+  // chain may have removed its subject (the partner, the car, the job). One that no longer applies
+  // is skipped silently: its hidden dialog is released and the chain goes on with its next.
+  virtual bool ScenarioStillApplies() { return true; }
 
   // --- the base operations (not virtual: a concrete class's own versions hide them) ------------
   // Copies the scenario into its dialog view, in a fixed order.
