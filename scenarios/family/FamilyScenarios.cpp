@@ -11,6 +11,7 @@
 #include "scenarios/family/PalimorScenarioLoveDate.h"
 #include "scenarios/family/PalimorScenarioLoveFirstKiss.h"
 #include "scenarios/family/PalimorScenarioLoveHookup.h"
+#include "scenarios/family/PalimorScenarioLoveThreesome.h"
 #include "scenarios/family/PalimorScenarioLoverCheats.h"
 #include "scenarios/family/PalimorScenarioLoverDemandsStuff.h"
 #include "scenarios/family/PalimorScenarioLoverDemandsWedding.h"
@@ -19,6 +20,7 @@
 #include "scenarios/family/PalimorScenarioPregnancy.h"
 #include "scenarios/family/PalimorScenarioSexualityChallenge.h"
 #include "scenarios/family/PalimorScenarioSexualityDeclare.h"
+#include "scenarios/family/PalimorScenarioSuicide.h"
 
 namespace {
 
@@ -41,6 +43,9 @@ const ScenarioRegistry::Entry kFamilyScenarios[] = {
     ScenarioRegistry::Register<PalimorScenarioLoverProposes>(),
     ScenarioRegistry::Register<PalimorScenarioLoverDemandsWedding>(),
     ScenarioRegistry::Register<PalimorScenarioDeathHero>(),
+    // opened by the player from the toolbar panels
+    ScenarioRegistry::Register<PalimorScenarioSuicide>(),
+    ScenarioRegistry::Register<PalimorScenarioLoveThreesome>(),
 };
 
 }  // namespace
