@@ -17,6 +17,7 @@
 #include "platform/services/PlatformServices.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/PictureList.h"
+#include "shell/AppLinks.h"
 #include "shell/CustomPerson.h"
 
 namespace kestrum {
@@ -29,6 +30,8 @@ class ScrollRect;
 class TextLabel;
 }  // namespace kestrum
 
+class AchievementBanner;
+class AdManager;
 class MCDPanel;
 class Obituary;
 class PalimorScenario;
@@ -49,6 +52,17 @@ public:
     // Minutes between interstitials: the stored "Misc1" text as a whole number (a negative one as it
     // is); 10 when the key is missing or holds anything else.
     static int Misc1();
+    // Ask for non-personalised ads: true while "GDPR" is missing or holds exactly "1".
+    static bool ObserveGDPR();
+  };
+
+  // One entry of the achievements catalogue; complete once the store holds 1 under its key.
+  struct Achievement {
+    Achievement(std::string key, std::string title, std::string description)
+        : Key(std::move(key)), Title(std::move(title)), Description(std::move(description)) {}
+    std::string Key;
+    std::string Title;
+    std::string Description;
   };
 
   // Builds the main scene into the runtime's scene (MainSceneBuilder). The services must outlive
@@ -82,10 +96,21 @@ public:
   std::vector<std::shared_ptr<CustomPerson>> CustomPersonArray;
   // Raised while the saved log is replayed: new lines then scroll into view at once.
   bool IsRestoringLog = false;
-  // When the last interstitial or rewarded ad of the run was shown; the earliest date before that.
-  std::chrono::system_clock::time_point DateAtLastAdShown = std::chrono::system_clock::time_point::min();
+  // When the last interstitial or rewarded ad of the run was shown; empty until the first one.
+  std::optional<std::chrono::system_clock::time_point> DateAtLastAdShown;
+  // The catalogue as last loaded, in its order, and how many of it are complete.
+  std::vector<Achievement> AchievementsDictionary;
+  int AchievementsCompletedCount = 0;
+  AppLinks Links;
 
   // --- widgets, templates and picture lists of the main scene ---------------------------------
+  kestrum::Handle<::AdManager> AdManager;
+  kestrum::Handle<AchievementBanner> AchievementBannerGO;
+  // Set from AchievementBannerGO at start-up.
+  static inline kestrum::Handle<AchievementBanner> PalimorAchievementInterface;
+  std::shared_ptr<kestrum::Template> AchievementItemTemplate;
+  // The rows' container of "ItemListScrollAchievements".
+  kestrum::Handle<kestrum::SceneObject> AchievementsItemList;
   kestrum::Handle<kestrum::TextLabel> HeroBankBalanceLabel;
   kestrum::Handle<kestrum::TextLabel> HeroNameLabel;
   kestrum::Handle<kestrum::TextLabel> HeroOccupationLabel;
@@ -216,6 +241,23 @@ public:
   void ShowRelationshipsPanelOnClick();
   void ShowActivitiesPanelOnClick();
 
+  // --- achievements (GameManagerAchievements.cpp) ----------------------------------------------
+  // Loads the whole catalogue afresh and counts the complete entries.
+  void LoadAchievements();
+  void LoadAchievement(const std::string& key, const std::string& title, const std::string& description);
+  bool IsAchievementComplete(const std::string& key) const;
+  // The achievements list as a nested list of the main menu; it does not wait for a running slide.
+  void ShowAchievements();
+
+  // --- the community and the feedback mail (GameManagerCommunity.cpp) ---------------------------
+  // Opens the mail app with the feedback subject, addressed to Links.FeedbackRecipient.
+  void SendEmail();
+  // Query-value escaping with every blank as "%20" (mail apps show a "+" as it is).
+  static std::string MyEscapeURL(const std::string& url);
+  // Open the link of Links; nothing when it is empty.
+  void OpenStorePage();
+  void OpenMakersPage();
+
   // --- settings (GameManagerSettings.cpp) -------------------------------------------------------
   bool IsSoundsEnabled();
   void ToggleSoundVolume();
@@ -316,6 +358,9 @@ private:
   // One level back on the open panel's nested lists, or `close` on its first list.
   void BackButtonClick(kestrum::SceneObject* backButton, void (GameManager::*close)());
   void ShowObituaryOfDeadHero();
+  // Pushes a list of the main menu one level deep and slides it in.
+  void OpenMainMenuNestedList(kestrum::SceneObject& list);
+  void OpenLink(const std::string& url);
   kestrum::AnyHandle Lifetime() const;
 
   int _livesCompleted = 0;

@@ -8,6 +8,7 @@
 #include "platform/services/PlatformLog.h"
 #include "platform/time/Runtime.h"
 #include "platform/ui/Button.h"
+#include "shell/AdManager.h"
 #include "shell/GameManager.h"
 #include "shell/MCDPanel.h"
 #include "shell/SoundManager.h"
@@ -62,13 +63,22 @@ void GameManager::DelayShowAd() {
   GetRuntime().GetScheduler().After(1.0, [this] { ShowInterstitialAd(); }, Lifetime());
 }
 
-// FIXME: AdManager::ShowInterstitialAd once the ad manager is on main; until then the request is
-// counted.
-void GameManager::ShowInterstitialAd() { ++RecordedInterstitialRequestCount; }
+void GameManager::ShowInterstitialAd() {
+  ++RecordedInterstitialRequestCount;
+  if (::AdManager* ads = AdManager.Get()) ads->ShowInterstitialAd();
+}
 
 void GameManager::InitializeAdManager() {
-  // FIXME: AdManager::Initialize now and AdManager::LoadAllAds 1.5 s later, once the ad manager is
-  // on main.
+  ::AdManager* ads = AdManager.Get();
+  if (!ads) return;
+  ads->Initialize();
+  kestrum::Handle<::AdManager> manager(ads);
+  GetRuntime().GetScheduler().After(
+      ::AdManager::kLoadAllAdsDelaySeconds,
+      [manager] {
+        if (::AdManager* alive = manager.Get()) alive->LoadAllAds();
+      },
+      kestrum::AnyHandle(manager));
 }
 
 void GameManager::ShowNewLifePanel() {

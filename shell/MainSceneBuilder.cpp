@@ -83,6 +83,7 @@ void MainSceneBuilder::Build(GameManager& game) {
   BuildMainMenu(game, canvas);
   BuildModalPanels(game, canvas);
   BuildObituary(game, canvas);
+  BuildAdsAndAchievements(game, canvas);
   BuildSplash(canvas);
   game.ScenarioAlertTemplate = ScenarioAlertTemplate::Build(game.ScenarioButtonImages);
 }

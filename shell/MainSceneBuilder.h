@@ -37,4 +37,6 @@ private:
   static void BuildModalPanels(GameManager& game, kestrum::SceneObject& canvas);
   static void BuildObituary(GameManager& game, kestrum::SceneObject& canvas);
   static void BuildSplash(kestrum::SceneObject& canvas);
+  // MainSceneAdsAndAchievements.cpp
+  static void BuildAdsAndAchievements(GameManager& game, kestrum::SceneObject& canvas);
 };
