@@ -43,7 +43,9 @@ int main() {
     adOptions.placements = {{build::kAdInterstitialPlacement, false}, {build::kAdRewardedPlacement, true}};
     adOptions.showBanner = [&runtime](std::string label) { TestAdScreen::PresentBanner(runtime, label); };
     TestAdProvider ads(
-        [&runtime](double seconds, std::function<void()> work) { runtime.GetScheduler().After(seconds, std::move(work)); },
+        [&runtime](double seconds, std::function<void()> work) {
+          runtime.GetScheduler().After(seconds, std::move(work));
+        },
         [&runtime](std::string label, std::function<void()> onClosed) {
           TestAdScreen::PresentOverlay(runtime, label, std::move(onClosed));
         },

@@ -53,6 +53,7 @@ void AchievementBanner::Slide(float alpha, float y, double seconds) {
   kestrum::Runtime* runtime = RuntimeOf(*this);
   if (!runtime) return;
   kestrum::TweenService& tweens = runtime->GetTweens();
-  if (auto* group = Owner().GetComponent<kestrum::CanvasGroup>()) tweens.Fade(kestrum::Handle<kestrum::CanvasGroup>(group), alpha, seconds);
+  if (auto* group = Owner().GetComponent<kestrum::CanvasGroup>())
+    tweens.Fade(kestrum::Handle<kestrum::CanvasGroup>(group), alpha, seconds);
   tweens.MoveY(Owner().GetHandle(), y, seconds);
 }

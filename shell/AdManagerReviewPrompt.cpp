@@ -16,6 +16,25 @@ std::function<void()> Continue(AdManager* manager, void (AdManager::*then)()) {
   };
 }
 
+// Runs `then` on the controller of the run at the time the alert is answered.
+std::function<void()> OnController(void (GameManager::*then)()) {
+  return [then] {
+    if (GameManager* game = GameManager::Inst; game && game->HasScreen()) (game->*then)();
+  };
+}
+
+void Ask(GameManager& game, std::string title, std::string message, std::string positive, std::string negative,
+         std::function<void()> onPositive, std::function<void()> onNegative) {
+  kestrum::AlertRequest alert;
+  alert.title = std::move(title);
+  alert.message = std::move(message);
+  alert.positiveButton = std::move(positive);
+  alert.negativeButton = std::move(negative);
+  alert.on_positive = std::move(onPositive);
+  alert.on_negative = std::move(onNegative);
+  game.Services().alerts.ShowAlert(std::move(alert));
+}
+
 std::string TimestampText(std::chrono::system_clock::time_point now) {
   const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch());
   return std::to_string(static_cast<long long>(micros.count()));
@@ -30,46 +49,25 @@ bool AdManager::ShowReviewPloy() {
   preferences.SetString(kReviewAskedKey, TimestampText(game->Services().system.Now()));
   // Saved at once: the question is never asked twice, even when the game does not end cleanly.
   preferences.Save();
-
-  kestrum::AlertRequest alert;
-  alert.title = "Quick Question";
-  alert.message = "Hey, thanks for enjoying Kestrum!\r\n\r\nHow would you describe our app?";
-  alert.positiveButton = "I love it!";
-  alert.negativeButton = "It's just ok";
-  alert.on_positive = Continue(this, &AdManager::ShowReviewConfirmation);
-  alert.on_negative = Continue(this, &AdManager::ShowFeedbackConfirm);
-  game->Services().alerts.ShowAlert(std::move(alert));
+  Ask(*game, "Quick Question", "Hey, thanks for enjoying Kestrum!\r\n\r\nHow would you describe our app?", "I love it!",
+      "It's just ok", Continue(this, &AdManager::ShowReviewConfirmation),
+      Continue(this, &AdManager::ShowFeedbackConfirm));
   return true;
 }
 
 void AdManager::ShowReviewConfirmation() {
-  GameManager* game = Game();
-  if (!game) return;
-  kestrum::AlertRequest alert;
-  alert.title = "Wow, Thanks!";
-  alert.message =
-      "Would you mind taking a moment to leave your rating on the store?\r\n\r\nRating takes less than a minute and "
-      "your feedback helps keep the updates coming.";
-  alert.positiveButton = "Sure!";
-  alert.negativeButton = "I don't like Kestrum";
-  alert.on_positive = [] {
-    if (GameManager* current = Game()) current->OpenStorePage();
-  };
-  alert.on_negative = [] {};
-  game->Services().alerts.ShowAlert(std::move(alert));
+  if (GameManager* game = Game()) {
+    Ask(*game, "Wow, Thanks!",
+        "Would you mind taking a moment to leave your rating on the store?\r\n\r\nRating takes less than a minute and "
+        "your feedback helps keep the updates coming.",
+        "Sure!", "I don't like Kestrum", OnController(&GameManager::OpenStorePage), [] {});
+  }
 }
 
 void AdManager::ShowFeedbackConfirm() {
-  GameManager* game = Game();
-  if (!game) return;
-  kestrum::AlertRequest alert;
-  alert.title = "Thank you";
-  alert.message = "Thanks for your feedback. Would you mind telling us what we can do to improve the app for you?";
-  alert.positiveButton = "Send Email";
-  alert.negativeButton = "Not Now";
-  alert.on_positive = [] {
-    if (GameManager* current = Game()) current->SendEmail();
-  };
-  alert.on_negative = [] {};
-  game->Services().alerts.ShowAlert(std::move(alert));
+  if (GameManager* game = Game()) {
+    Ask(*game, "Thank you",
+        "Thanks for your feedback. Would you mind telling us what we can do to improve the app for you?", "Send Email",
+        "Not Now", OnController(&GameManager::SendEmail), [] {});
+  }
 }

@@ -92,7 +92,8 @@ void GameManager::StartSceneComponents() {
     if (auto* version = object->GetComponent<VersionText>()) version->Start(Services().system.AppVersion());
     if (auto* obituary = object->GetComponent<::Obituary>()) obituary->Start();
     if (auto* splash = object->GetComponent<Splash>()) splash->Start();
-    if (auto* semaphore = object->GetComponent<SemaphoreInit>()) semaphore->Start(Services().http, Services().preferences);
+    if (auto* semaphore = object->GetComponent<SemaphoreInit>())
+      semaphore->Start(Services().http, Services().preferences);
     if (auto* banner = object->GetComponent<AchievementBanner>()) banner->Start();
     for (const auto& child : object->Children()) stack.push_back(child.get());
   }
@@ -195,7 +196,8 @@ void GameManager::SetLivesCompleted(int value) {
 int GameManager::Semaphore::Misc1() {
   constexpr int kDefaultMinutes = 10;
   GameManager* game = Inst;
-  if (!game || !game->m_services || !game->Services().preferences.HasKey(SemaphoreInit::kMisc1Key)) return kDefaultMinutes;
+  if (!game || !game->m_services || !game->Services().preferences.HasKey(SemaphoreInit::kMisc1Key))
+    return kDefaultMinutes;
   const std::string text = game->Services().preferences.GetString(SemaphoreInit::kMisc1Key);
   // A whole number with an optional sign and surrounding blanks; anything else is the default.
   size_t i = 0;

@@ -167,7 +167,8 @@ void MainSceneBuilder::BuildMainMenu(GameManager& game, SceneObject& canvas) {
         {"AchievementsButton", "\xF0\x9F\x8F\x86", "Achievements", [&game] { AchievementsList::OpenFromMenu(game); }},
         {"CommunityButton", "\xF0\x9F\x8C\x90", "Community", [&game] { game.ShowHestrelCommunity(); }},
         {"SettingsButton", "\xE2\x9A\x99\xEF\xB8\x8F", "Settings", [&game] { game.ShowSettingsPanel(); }}});
-  CommunityList::BuildRows(game, List(menu, "ItemListScrollCommunity", "Community", GameManager::kNestedListStep, false, true));
+  CommunityList::BuildRows(game,
+                           List(menu, "ItemListScrollCommunity", "Community", GameManager::kNestedListStep, false, true));
   game.CustomPersonsList =
       List(menu, "ItemListScrollCustomPeople", "Custom People", GameManager::kNestedListStep, false, true).GetHandle();
   game.AchievementsItemList =

@@ -35,15 +35,17 @@ void SemaphoreInit::GetSephamore(kestrum::HttpClient& http, kestrum::PreferenceS
   request.timeoutSeconds = TimeoutSeconds;
   request.maxResponseBytes = MaxAnswerBytes;
   kestrum::PreferenceStore* store = &preferences;
-  http.Get(std::move(request), [self = kestrum::Handle<SemaphoreInit>(this), store](const kestrum::HttpResponse& answer) {
+  auto handle = [self = kestrum::Handle<SemaphoreInit>(this), store](const kestrum::HttpResponse& answer) {
     if (!self) return;
     if (!answer.IsSuccess()) {
       kestrum::PlatformLog::Info("no advertising configuration: " +
                                  (answer.Failed() ? answer.error : "status " + std::to_string(answer.status)));
       return;
     }
-    if (!StoreAnswer(answer.body, *store)) kestrum::PlatformLog::Info("the advertising configuration is no JSON object");
-  });
+    if (!StoreAnswer(answer.body, *store))
+      kestrum::PlatformLog::Info("the advertising configuration is no JSON object");
+  };
+  http.Get(std::move(request), std::move(handle));
 }
 
 bool SemaphoreInit::StoreAnswer(const std::string& body, kestrum::PreferenceStore& preferences) {

@@ -38,7 +38,8 @@ void TestAdScreen::PresentOverlay(kestrum::Runtime& runtime, const std::string& 
   overlay.AddComponent<kestrum::ModalBlocker>();
 
   SceneObject& heading = SceneParts::Node(overlay, "TestAdHeading", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 360}, {960, 140});
-  SceneParts::Label(heading, 110, kestrum::FontWeight::Bold, kAdInk, kestrum::HorizontalAlign::Center).SetText("TEST AD");
+  SceneParts::Label(heading, 110, kestrum::FontWeight::Bold, kAdInk, kestrum::HorizontalAlign::Center)
+      .SetText("TEST AD");
   SceneObject& text = SceneParts::Node(overlay, kOverlayTextName, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {960, 360});
   SceneParts::Label(text, 48, kestrum::FontWeight::Regular, Color::White(), kestrum::HorizontalAlign::Center)
       .SetText(label + "\n\nNo ad network is reached: this is a placeholder.");

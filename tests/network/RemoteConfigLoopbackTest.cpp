@@ -2,9 +2,7 @@
 // client: a good answer is stored; junk, a body past the cap, a slow trickle, silence and a closed
 // port leave the earlier values as they were.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -14,6 +12,7 @@
 #include "platform/testing/FakePreferenceStore.h"
 #include "platform/testing/SceneHarness.h"
 #include "shell/SemaphoreInit.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace kestrum {
 namespace {
@@ -68,7 +67,7 @@ protected:
     m_server.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider("application/json", [this, until = Clock::now() + kSlowHandler](
                                                                size_t offset, httplib::DataSink& sink) {
-        if (m_stopping || Clock::now() >= until) {
+        if (m_loopback.Stopping() || Clock::now() >= until) {
           sink.write("}", 1);
           sink.done();
           return true;
@@ -79,21 +78,15 @@ protected:
     });
     m_server.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
       const auto until = Clock::now() + kSlowHandler;
-      while (!m_stopping && Clock::now() < until) std::this_thread::sleep_for(10ms);
+      while (!m_loopback.Stopping() && Clock::now() < until) std::this_thread::sleep_for(10ms);
       res.set_content(R"({"misc1": "15", "gdpr": "1"})", "application/json");
     });
-    m_port = m_server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(m_port, 0);
-    m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    ASSERT_TRUE(m_loopback.Start());
   }
 
-  void TearDown() override {
-    m_stopping = true;
-    m_server.stop();
-    if (m_thread.joinable()) m_thread.join();
-  }
+  void TearDown() override { m_loopback.Stop(); }
 
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+  std::string Url(const std::string& path) const { return m_loopback.Url(path); }
 
   // Fetches the configuration from `url` into a store holding an earlier run's values, running
   // frames until the answer has been handled. False when none came within 10 s.
@@ -116,10 +109,8 @@ protected:
     return http.answered;
   }
 
-  httplib::Server m_server;
-  int m_port = 0;
-  std::thread m_thread;
-  std::atomic<bool> m_stopping{false};
+  test::LoopbackServer m_loopback;
+  httplib::Server& m_server = m_loopback.Routes();
 };
 
 TEST_F(RemoteConfigLoopbackTest, AGoodAnswerIsStoredOnTheMainThread) {

@@ -57,7 +57,8 @@ TEST_F(AchievementsWindowTest, TheMenusAchievementsEntryShowsTheListWithEachRows
   ASSERT_NE(entry, nullptr);
   ClickOn(*entry);
   const Pixels shot = Screenshot();
-  if (const char* dir = std::getenv("KESTRUM_SHOT_DIR")) FrontEnd().SaveScreenshot(std::string(dir) + "/achievements.png");
+  if (const char* dir = std::getenv("KESTRUM_SHOT_DIR"))
+    FrontEnd().SaveScreenshot(std::string(dir) + "/achievements.png");
   ASSERT_GT(shot.width, 0);
 
   SceneObject* list = GetRuntime().GetScene().FindByName("ItemListScrollAchievements");

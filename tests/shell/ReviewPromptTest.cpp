@@ -184,9 +184,10 @@ TEST_F(CommunityListTest, AnEntryWhoseLinkIsEmptyIsHidden) {
     SCOPED_TRACE(c.links.StorePage + "|" + c.links.FeedbackRecipient + "|" + c.links.MakersPage);
     game.Game().Links = c.links;
     OpenCommunity();
-    EXPECT_EQ((std::vector<bool>{RowShown(CommunityList::kRateGameRowName), RowShown(CommunityList::kSendFeedbackRowName),
-                                 RowShown(CommunityList::kMakersPageRowName)}),
-              c.shown);
+    const std::vector<bool> shown{RowShown(CommunityList::kRateGameRowName),
+                                  RowShown(CommunityList::kSendFeedbackRowName),
+                                  RowShown(CommunityList::kMakersPageRowName)};
+    EXPECT_EQ(shown, c.shown);
     game.Game().MenuBackButtonClick();
     game.AdvanceSeconds(0.5);
     game.Game().MenuBackButtonClick();
