@@ -63,6 +63,8 @@ const std::vector<std::string> kMadeByName = {
     "PalimorScenarioDeportation",
     "PalimorScenarioWatchAds",
     "PalimorScenarioDeathHero",
+    // chained by the outcomes that end a marriage
+    "PalimorScenarioDivorceSettlement",
 };
 
 TEST(PushTableNamesTest, EveryNameTheYearUsesIsRegisteredAndMadeFromItsName) {
