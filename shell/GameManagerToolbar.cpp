@@ -209,9 +209,13 @@ void GameManager::ShowHestrelCommunity() {
   SceneObject* menu = MainMenuPanel.Get();
   SceneObject* community = menu ? menu->FindByName("ItemListScrollCommunity") : nullptr;
   if (!community) return;
+  SlideInMainMenuList(*community);
+}
+
+void GameManager::SlideInMainMenuList(SceneObject& list) {
   m_menuListLevel = 1;
-  m_NestedScrollList.push_back(community->GetHandle());
-  community->Rect().anchoredPosition.x = kNestedListStep;
+  m_NestedScrollList.push_back(list.GetHandle());
+  list.Rect().anchoredPosition.x = kNestedListStep;
   ScrollNestedList(m_NestedScrollList, false, kListSlideSeconds, kListTitleFadeSeconds);
   ToggleBackButtonImage(ImageOf(MainMenuPanelBackButton), 1);
 }
