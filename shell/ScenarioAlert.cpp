@@ -589,10 +589,10 @@ void ScenarioAlert::DestroyScenario() {
       if (const std::shared_ptr<PalimorScenario> visible = game->_currentVisibleScenario_) visible->DismissSelected();
   }
   const std::shared_ptr<PalimorScenario> next = NextScenario;
+  // A chain whose remaining entries no longer apply ends here like any other.
+  const bool shownNext = PalimorScenario::ShowScenarioOfAnyClass(next);
   bool interstitialDue = false;
-  if (next) {
-    PalimorScenario::ShowScenarioOfAnyClass(next);
-  } else if (game) {
+  if (!shownNext && game) {
     const int minutes = GameManager::Semaphore::Misc1();
     const auto last = game->DateAtLastAdShown;
     if (minutes <= 0 || last == std::chrono::system_clock::time_point::min()) {

@@ -252,7 +252,10 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   ASSERT_GT(scenarios.size(), captions.size());
   for (const auto& scenario : scenarios) {
     SCOPED_TRACE(scenario->ClassName());
-    game.Open(scenario);
+    // Shown directly, not as a chain's next: this is about the content, whether or not this bare
+    // life still holds what a stand-in is about.
+    scenario->ShowFromDerived();
+    game.Settle();
     const DialogView view = game.ReadDialog();
     const auto it = captions.find(scenario->ClassName());
     if (it != captions.end()) {
