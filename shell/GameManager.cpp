@@ -103,7 +103,7 @@ void GameManager::Start() {
   // The scene's own components start beside the controller; the splash runs on its own from here.
   StartSceneComponents();
   // Keeping the screen awake is the phone's business; a desktop window has no sleep time-out.
-  // FIXME: GameManager::GetSavedCustomPersons once the custom persons are on main.
+  CustomPersonArray = GetSavedCustomPersons();
   Inst = this;
   if (const kestrum::SceneObject* bar = HeroHappinessBarGraph.Get()) {
     m_defaultBarSizeDeltaX = bar->Rect().sizeDelta.x;

@@ -34,6 +34,7 @@ class AchievementBanner;
 class AdManager;
 class MCDPanel;
 class Obituary;
+class PalimorDataCountry;
 class PalimorScenario;
 class PalimorSimHero;
 class PalimorSimPast;
@@ -94,6 +95,14 @@ public:
   // The scenario whose dialog is open; choices and dismissals go to it.
   std::shared_ptr<PalimorScenario> _currentVisibleScenario_;
   std::vector<std::shared_ptr<CustomPerson>> CustomPersonArray;
+  bool WasCustomPersonListLoaded = false;
+  // The stored values of the person last tapped in the custom-people list.
+  int selectedEditGender = 0;
+  std::string selectedEditFirstName;
+  std::string selectedEditLastName;
+  // The names the custom-life panel proposed last.
+  std::string populatedCustomLife_FirstName;
+  std::string populatedCustomLife_LastName;
   // Raised while the saved log is replayed: new lines then scroll into view at once.
   bool IsRestoringLog = false;
   // When the last interstitial or rewarded ad of the run was shown; empty until the first one.
@@ -130,6 +139,9 @@ public:
   std::shared_ptr<kestrum::Template> EventLogTemplate;
   std::shared_ptr<kestrum::Template> BlankLogTemplate;
   std::shared_ptr<kestrum::Template> ScenarioAlertTemplate;
+  std::shared_ptr<kestrum::Template> ItemSpaceTemplate;
+  std::shared_ptr<kestrum::Template> ItemCustomPersonTemplate;
+  std::shared_ptr<kestrum::Template> ItemAddCustomPersonTemplate;
   std::shared_ptr<kestrum::PictureList> Emojis;
   std::shared_ptr<kestrum::PictureList> T1ButtonImages;
   std::shared_ptr<kestrum::PictureList> ScenarioButtonImages;
@@ -197,6 +209,28 @@ public:
   // The stored count of completed lives ("LivesCompleted"); reading stores the key as well.
   int LivesCompleted();
   void SetLivesCompleted(int value);
+
+  // --- custom persons (GameManagerCustomPersons.cpp) -------------------------------------------
+  // The stored persons, a new list at every call; none on a bare controller.
+  std::vector<std::shared_ptr<CustomPerson>> GetSavedCustomPersons() const;
+  void ShowCustomPeople();
+  void UpdateCustomPersonsList();
+  kestrum::SceneObject* InstantiateCustomPersonListSpace();
+  void ShowNewCustomPersonPanel();
+  void UpdateNewCustomPersonInputs(bool selectionChanged);
+  void SaveNewCustomPerson();
+  void ShowEditCustomPersonPanel();
+  void UpdateEditCustomPersonInputs();
+  void SaveEditCustomPerson(bool deletePerson);
+
+  // --- custom lives (GameManagerCustomLife.cpp) --------------------------------------------------
+  void ShowNewCustomLifePanel();
+  void PopulateCustomLifeUIInputs();
+  void UpdateCustomLifeUIInputs(bool playSound);
+  void PlayDropDownSound();
+  void StartNewCustomLife();
+  void CreateNewCustomLifeActionGroup();
+  void CreateNewCustomLife();
 
   // --- toolbar and panels (GameManagerToolbar.cpp) ---------------------------------------------
   void SetToolBarState(ToolbarState state);
@@ -361,6 +395,17 @@ private:
   // Pushes a list of the main menu one level deep and slides it in.
   void OpenMainMenuNestedList(kestrum::SceneObject& list);
   void OpenLink(const std::string& url);
+  // While the hero lives: asks "Confirm" whether to end the life and runs `onYes` on "Yes"; true
+  // when it asked. Without a living hero it asks nothing and answers false.
+  bool ConfirmEndingLivingHero(void (GameManager::*onYes)());
+  // What every new life does once it exists: the birth sound, the hero bar, the toolbar, the ad.
+  void FinishNewLife();
+  // Proposes a first name of the gender and a last name that is never a custom person's, both of
+  // the country (empty without one), and writes them into the custom-life panel.
+  void ProposeCustomLifeNames(const PalimorDataCountry* country, int gender);
+  // A new row of `rowTemplate` as the last child of `list`; null without either.
+  kestrum::SceneObject* InstantiateListRow(const std::shared_ptr<kestrum::Template>& rowTemplate,
+                                           kestrum::SceneObject* list);
   kestrum::AnyHandle Lifetime() const;
 
   int _livesCompleted = 0;

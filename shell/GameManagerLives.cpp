@@ -1,5 +1,5 @@
 // The age button with its cool-down, new random lives (from the age button, and from the menu with
-// a confirmation), and the timed ad calls around them.
+// a confirmation), the steps every new life shares, and the timed ad calls around them.
 #include <exception>
 
 #include "model/PalimorSimHero.h"
@@ -49,6 +49,10 @@ void GameManager::ResetCooldown() {
 void GameManager::CreateNewRandomLife() {
   _currentLife_ = std::make_shared<PalimorLife>();
   _currentLife_->SetupNewRandomLife();
+  FinishNewLife();
+}
+
+void GameManager::FinishNewLife() {
   StartLife();
   SetHeroBarState(true);
   SetToolBarState(ToolbarState::GameStarted);
@@ -86,22 +90,25 @@ void GameManager::ShowNewLifePanel() {
 }
 
 void GameManager::StartNewRandomLife() {
-  const std::shared_ptr<PalimorSimHero> hero = _currentLife_ ? _currentLife_->Hero : nullptr;
-  if (hero && hero->Alive) {
-    kestrum::AlertRequest request;
-    request.title = "Confirm";
-    request.message = "Are you sure you want to end the life of " + (hero->Name ? hero->Name->FullName() : "");
-    request.positiveButton = "Yes";
-    request.negativeButton = "Cancel";
-    kestrum::Handle<kestrum::SceneObject> self = ControllerRect;
-    request.on_positive = [this, self] {
-      if (self.Get()) CreateNewRandomLifeActionGroup();
-    };
-    request.on_negative = [] {};
-    Services().alerts.ShowAlert(std::move(request));
-    return;
-  }
+  if (ConfirmEndingLivingHero(&GameManager::CreateNewRandomLifeActionGroup)) return;
   CreateNewRandomLifeActionGroup();
+}
+
+bool GameManager::ConfirmEndingLivingHero(void (GameManager::*onYes)()) {
+  const std::shared_ptr<PalimorSimHero> hero = _currentLife_ ? _currentLife_->Hero : nullptr;
+  if (!hero || !hero->Alive) return false;
+  kestrum::AlertRequest request;
+  request.title = "Confirm";
+  request.message = "Are you sure you want to end the life of " + (hero->Name ? hero->Name->FullName() : "");
+  request.positiveButton = "Yes";
+  request.negativeButton = "Cancel";
+  kestrum::Handle<kestrum::SceneObject> self = ControllerRect;
+  request.on_positive = [this, self, onYes] {
+    if (self.Get()) (this->*onYes)();
+  };
+  request.on_negative = [] {};
+  Services().alerts.ShowAlert(std::move(request));
+  return true;
 }
 
 void GameManager::CreateNewRandomLifeActionGroup() {

@@ -78,6 +78,7 @@ void MainSceneBuilder::Build(GameManager& game) {
   BuildHeroBar(game, canvas);
   BuildLogView(game, canvas);
   BuildLogTemplates(game);
+  BuildRowTemplates(game);
   BuildBottomPanel(game, canvas);
   BuildToolbarPanels(game, canvas);
   BuildMainMenu(game, canvas);

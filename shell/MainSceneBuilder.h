@@ -28,6 +28,8 @@ private:
   static void BuildHeroBar(GameManager& game, kestrum::SceneObject& canvas);
   static void BuildLogView(GameManager& game, kestrum::SceneObject& canvas);
   static void BuildLogTemplates(GameManager& game);
+  // MainSceneRowTemplates.cpp
+  static void BuildRowTemplates(GameManager& game);
   // MainSceneToolbar.cpp
   static void BuildBottomPanel(GameManager& game, kestrum::SceneObject& canvas);
   // MainScenePanels.cpp

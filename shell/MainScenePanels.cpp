@@ -163,7 +163,7 @@ void MainSceneBuilder::BuildMainMenu(GameManager& game, SceneObject& canvas) {
   // The menu's own title stays in the navigation bar; the nested lists show theirs below it.
   Rows(List(menu, "ItemListScrollMainMenu", "", 0, true, true),
        {{"NewLifeButton", "\xF0\x9F\x91\xB6", "New Life", [&game] { game.ShowNewLifePanel(); }},
-        {"CustomPeopleButton", "\xF0\x9F\x91\xA5", "Custom People", {}},
+        {"CustomPeopleButton", "\xF0\x9F\x91\xA5", "Custom People", [&game] { game.ShowCustomPeople(); }},
         {"AchievementsButton", "\xF0\x9F\x8F\x86", "Achievements", [&game] { AchievementsList::OpenFromMenu(game); }},
         {"CommunityButton", "\xF0\x9F\x8C\x90", "Community", [&game] { game.ShowHestrelCommunity(); }},
         {"SettingsButton", "\xE2\x9A\x99\xEF\xB8\x8F", "Settings", [&game] { game.ShowSettingsPanel(); }}});
