@@ -19,7 +19,7 @@ namespace {
 using namespace fixtures;
 
 class RandomDrawCandidatesTest : public ::testing::Test {
-protected:
+ protected:
   // A life with something for every rule to read: parents, a partner, a child, a car, a job, crimes.
   RandomDrawCandidatesTest() : life(game.NewLife(30, GENDER::_MALE, 1000)) {
     Settle(life);

@@ -33,6 +33,7 @@
 #include "scenarios/family/PalimorScenarioPregnancy.h"
 #include "scenarios/health/PalimorScenarioCrimeCapture.h"
 #include "scenarios/health/PalimorScenarioDeportation.h"
+#include "tests/scenarios/AnswerEveryDialog.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestGameScenarios.h"
@@ -57,6 +58,15 @@ void LivingAbroadIllegally(PalimorLife& life) {
   life.Hero->PlaceOfResidence = illegal->ToPlace;
 }
 
+// The year's queue of a deported hero: the deportation, then the stale dialog, made after `setup`
+// has given the life abroad what the dialog is about.
+template <class Stale>
+Queue AfterADeportation(PalimorLife& life, const std::function<void(PalimorLife&)>& setup) {
+  LivingAbroadIllegally(life);
+  setup(life);
+  return Queue{std::make_shared<PalimorScenarioDeportation>(), std::make_shared<Stale>()};
+}
+
 // A dialog whose answer stands for a sentence earlier in the chain: the hero goes to prison.
 std::shared_ptr<PalimorScenario> Sentence(PalimorSimHero& hero) {
   auto sentence = MakeChoices("Busted", 1, nullptr);
@@ -74,19 +84,9 @@ std::shared_ptr<PalimorSimCrime> OpenCrimeWhereTheHeroLives(PalimorLife& life) {
 // The class names the presentation log gained since `from` entries.
 std::vector<std::string> ShownSince(const PalimorLife& life, size_t from) {
   std::vector<std::string> shown;
-  for (size_t i = from; i < life.ScenarioLogArray.size(); ++i) shown.push_back(life.ScenarioLogArray[i]->ScenarioName);
+  for (size_t i = from; i < life.ScenarioLogArray.size(); ++i)
+    shown.push_back(life.ScenarioLogArray[i]->ScenarioName);
   return shown;
-}
-
-// Answers every dialog as it comes (the first choice, or a tap beside a message) until none is open.
-void AnswerEveryDialog(TestGame& game) {
-  for (int i = 0; i < 15 && game.HasOpenDialog(); ++i) {
-    if (game.ReadDialog().buttons.empty())
-      game.TapBeside();
-    else
-      game.Choose(1);
-    game.Settle();
-  }
 }
 
 struct StaleCase {
@@ -105,13 +105,15 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
       {"a repair of a car repossessed earlier",
        [](PalimorLife& life, PalimorSimHero&) {
          auto car = AddCar(life);
-         return Queue{std::make_shared<PalimorScenarioRepossession>(car), std::make_shared<PalimorScenarioCarRepair>(car)};
+         return Queue{std::make_shared<PalimorScenarioRepossession>(car),
+                      std::make_shared<PalimorScenarioCarRepair>(car)};
        },
        {repossession}},
       {"a scrap notice for a car repossessed earlier",
        [](PalimorLife& life, PalimorSimHero&) {
          auto car = AddCar(life);
-         return Queue{std::make_shared<PalimorScenarioRepossession>(car), std::make_shared<PalimorScenarioCarScrap>(car)};
+         return Queue{std::make_shared<PalimorScenarioRepossession>(car),
+                      std::make_shared<PalimorScenarioCarScrap>(car)};
        },
        {repossession}},
       {"a team-building event after a dismissal",
@@ -136,65 +138,57 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
       {"a proposal after the partner left",
        [](PalimorLife& life, PalimorSimHero&) {
          AddLover(life, GENDER::_FEMALE);
-         return Queue{std::make_shared<PalimorScenarioLoverLeaves>(), std::make_shared<PalimorScenarioLoverProposes>()};
+         return Queue{std::make_shared<PalimorScenarioLoverLeaves>(),
+                      std::make_shared<PalimorScenarioLoverProposes>()};
        },
        {PalimorScenarioLoverLeaves::kClassName}},
       {"a proposal after a deportation ended the partnership",
        [](PalimorLife& life, PalimorSimHero&) {
-         LivingAbroadIllegally(life);
-         AddLover(life, GENDER::_FEMALE);
-         return Queue{std::make_shared<PalimorScenarioDeportation>(), std::make_shared<PalimorScenarioLoverProposes>()};
+         return AfterADeportation<PalimorScenarioLoverProposes>(
+             life, [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE); });
        },
        {deportation, kMessage}},
       {"a wedding demand after a deportation ended the engagement",
        [](PalimorLife& life, PalimorSimHero&) {
-         LivingAbroadIllegally(life);
-         AddLover(life, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_ENGAGED);
-         return Queue{std::make_shared<PalimorScenarioDeportation>(),
-                      std::make_shared<PalimorScenarioLoverDemandsWedding>()};
+         return AfterADeportation<PalimorScenarioLoverDemandsWedding>(
+             life, [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_ENGAGED); });
        },
        {deportation, kMessage}},
       {"a partner leaving after a deportation ended the marriage",
        [](PalimorLife& life, PalimorSimHero&) {
-         LivingAbroadIllegally(life);
-         AddLover(life, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_MARRIED);
-         return Queue{std::make_shared<PalimorScenarioDeportation>(), std::make_shared<PalimorScenarioLoverLeaves>()};
+         return AfterADeportation<PalimorScenarioLoverLeaves>(
+             life, [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_MARRIED); });
        },
        {deportation, kMessage, "PalimorScenarioDivorceSettlement"}},
       {"a partner's pregnancy after a deportation ended the partnership",
        [](PalimorLife& life, PalimorSimHero&) {
-         LivingAbroadIllegally(life);
-         AddLover(life, GENDER::_FEMALE)->Pregnant = PREGNANT::_FROM_RELATIONSHIP;
-         return Queue{std::make_shared<PalimorScenarioDeportation>(), std::make_shared<PalimorScenarioPregnancy>()};
+         return AfterADeportation<PalimorScenarioPregnancy>(life, [](PalimorLife& l) {
+           AddLover(l, GENDER::_FEMALE)->Pregnant = PREGNANT::_FROM_RELATIONSHIP;
+         });
        },
        {deportation, kMessage}},
       {"a partner's birth after a deportation ended the partnership",
        [](PalimorLife& life, PalimorSimHero&) {
-         LivingAbroadIllegally(life);
-         AddLover(life, GENDER::_FEMALE)->Pregnant = PREGNANT::_FROM_RELATIONSHIP;
-         return Queue{std::make_shared<PalimorScenarioDeportation>(), std::make_shared<PalimorScenarioChildBirth>()};
+         return AfterADeportation<PalimorScenarioChildBirth>(life, [](PalimorLife& l) {
+           AddLover(l, GENDER::_FEMALE)->Pregnant = PREGNANT::_FROM_RELATIONSHIP;
+         });
        },
        {deportation, kMessage}},
       {"a child's tuition after a move abroad",
        [](PalimorLife& life, PalimorSimHero&) {
-         LivingAbroadIllegally(life);
-         AddChild(life, 18);
-         return Queue{std::make_shared<PalimorScenarioDeportation>(), std::make_shared<PalimorScenarioChildTuition>()};
+         return AfterADeportation<PalimorScenarioChildTuition>(life, [](PalimorLife& l) { AddChild(l, 18); });
        },
        {deportation}},
       {"a child's immunisation after a move abroad",
        [](PalimorLife& life, PalimorSimHero&) {
-         LivingAbroadIllegally(life);
-         AddChild(life, 2);
-         return Queue{std::make_shared<PalimorScenarioDeportation>(),
-                      std::make_shared<PalimorScenarioChildImmunization>()};
+         return AfterADeportation<PalimorScenarioChildImmunization>(life,
+                                                                    [](PalimorLife& l) { AddChild(l, 2); });
        },
        {deportation}},
       {"an arrest for crimes where the hero no longer lives",
        [](PalimorLife& life, PalimorSimHero&) {
-         LivingAbroadIllegally(life);
-         OpenCrimeWhereTheHeroLives(life);
-         return Queue{std::make_shared<PalimorScenarioDeportation>(), std::make_shared<PalimorScenarioCrimeCapture>()};
+         return AfterADeportation<PalimorScenarioCrimeCapture>(
+             life, [](PalimorLife& l) { OpenCrimeWhereTheHeroLives(l); });
        },
        {deportation}},
       {"a second arrest after a sentence",
@@ -258,7 +252,7 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
 // --- whole year steps -------------------------------------------------------------------------------
 
 class StaleYearTest : public ::testing::Test {
-protected:
+ protected:
   StaleYearTest() : life(game.NewLife(40, GENDER::_MALE, 0)) {
     Settle(life);
     game.Game()._past_ = life.Past;
@@ -267,7 +261,8 @@ protected:
     life.Hero->Death->AgeAtDeath = 120;
     life.Hero->Name = std::make_shared<PalimorSimPersonName>("Ann", "Lee", false);
     // Every class of the random draw was just shown, so no random scenario joins the year.
-    for (const auto& entry : PalimorLife::RandomPushTable()) life.LogScenarioPresentation(entry.ClassName);
+    for (const auto& entry : PalimorLife::RandomPushTable())
+      life.LogScenarioPresentation(entry.ClassName);
   }
 
   // One year step through the age button, every dialog answered; the class names shown.
