@@ -12,6 +12,7 @@
 #include "scenarios/family/PalimorScenarioLoveDate.h"
 #include "scenarios/family/PalimorScenarioLoveFirstKiss.h"
 #include "scenarios/family/PalimorScenarioLoveHookup.h"
+#include "scenarios/family/PalimorScenarioLoveThreesome.h"
 #include "scenarios/family/PalimorScenarioLoverCheats.h"
 #include "scenarios/family/PalimorScenarioLoverDemandsStuff.h"
 #include "scenarios/family/PalimorScenarioLoverDemandsWedding.h"
@@ -20,6 +21,7 @@
 #include "scenarios/family/PalimorScenarioPregnancy.h"
 #include "scenarios/family/PalimorScenarioSexualityChallenge.h"
 #include "scenarios/family/PalimorScenarioSexualityDeclare.h"
+#include "scenarios/family/PalimorScenarioSuicide.h"
 
 namespace {
 
@@ -43,6 +45,9 @@ const ScenarioRegistry::Entry kFamilyScenarios[] = {
     ScenarioRegistry::Register<PalimorScenarioLoverDemandsWedding>(),
     ScenarioRegistry::Register<PalimorScenarioDeathHero>(),
     ScenarioRegistry::Register<PalimorScenarioDivorceSettlement>(),
+    // opened by the player from the toolbar panels
+    ScenarioRegistry::Register<PalimorScenarioSuicide>(),
+    ScenarioRegistry::Register<PalimorScenarioLoveThreesome>(),
 };
 
 }  // namespace
