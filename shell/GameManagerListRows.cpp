@@ -1,8 +1,6 @@
 // The rows of the panel lists: copies of the row templates added to their lists, the removal of a
 // list's rows, and the enabled look of a list entry.
-#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/time/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -37,13 +35,12 @@ void SetGreyOut(SceneObject& item, const char* childName, bool greyed) {
 
 SceneObject* GameManager::InstantiateRow(const std::shared_ptr<kestrum::Template>& rowTemplate,
                                          const Handle<SceneObject>& container) {
-  SceneObject* list = container.Get();
-  if (!m_runtime || !rowTemplate || !list) return nullptr;
-  SceneObject& row = m_runtime->GetScene().Instantiate(*rowTemplate, list);
-  row.Rect().anchoredPosition = {0, 0};
-  BindTap<ListItemGeneral>(row);
-  BindTap<ListItemWithPrice>(row);
-  return &row;
+  SceneObject* row = InstantiateListRow(rowTemplate, container.Get());
+  if (!row) return nullptr;
+  row->Rect().anchoredPosition = {0, 0};
+  BindTap<ListItemGeneral>(*row);
+  BindTap<ListItemWithPrice>(*row);
+  return row;
 }
 
 void GameManager::ClearListRows(const Handle<SceneObject>& container) {

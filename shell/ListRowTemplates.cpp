@@ -22,7 +22,6 @@ namespace {
 constexpr float kRowWidth = 720;
 constexpr float kGeneralRowHeight = 118;
 constexpr float kPricedRowHeight = 140;
-constexpr float kSpacerHeight = 40;
 constexpr float kTextX = 126;
 constexpr kestrum::Vec2 kLeftMiddle{0, 0.5f};
 constexpr kestrum::Vec2 kRightMiddle{1, 0.5f};
@@ -97,9 +96,4 @@ void ListRowTemplates::Build(GameManager& game) {
   game.ItemGeneral = GeneralRow("ItemGeneral", SceneParts::kCard, game.m_ColorNavy, SceneParts::kMutedInk);
   game.ItemGeneralBlue = GeneralRow("ItemGeneralBlue", SceneParts::kAccent, Color::White(), Color::White());
   game.ItemWithMoneyTemplate = PricedRow(game);
-  game.ItemSpaceTemplate = std::make_shared<kestrum::Template>("ItemSpace");
-  SceneObject& space = game.ItemSpaceTemplate->Root();
-  space.Rect().anchorMin = space.Rect().anchorMax = {0.5f, 1};
-  space.Rect().pivot = {0.5f, 1};
-  space.Rect().sizeDelta = {kRowWidth, kSpacerHeight};
 }

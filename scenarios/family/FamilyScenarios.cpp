@@ -6,6 +6,7 @@
 #include "scenarios/family/PalimorScenarioChildImmunization.h"
 #include "scenarios/family/PalimorScenarioChildTuition.h"
 #include "scenarios/family/PalimorScenarioDeathHero.h"
+#include "scenarios/family/PalimorScenarioDivorceSettlement.h"
 #include "scenarios/family/PalimorScenarioInsultHero.h"
 #include "scenarios/family/PalimorScenarioInsultRelative.h"
 #include "scenarios/family/PalimorScenarioLoveDate.h"
@@ -43,6 +44,7 @@ const ScenarioRegistry::Entry kFamilyScenarios[] = {
     ScenarioRegistry::Register<PalimorScenarioLoverProposes>(),
     ScenarioRegistry::Register<PalimorScenarioLoverDemandsWedding>(),
     ScenarioRegistry::Register<PalimorScenarioDeathHero>(),
+    ScenarioRegistry::Register<PalimorScenarioDivorceSettlement>(),
     // opened by the player from the toolbar panels
     ScenarioRegistry::Register<PalimorScenarioSuicide>(),
     ScenarioRegistry::Register<PalimorScenarioLoveThreesome>(),

@@ -64,6 +64,8 @@ const std::vector<std::string> kMadeByName = {
     "PalimorScenarioDeportation",
     "PalimorScenarioWatchAds",
     "PalimorScenarioDeathHero",
+    // chained by the outcomes that end a marriage
+    "PalimorScenarioDivorceSettlement",
 };
 
 // The parameterless classes the player opens from the toolbar panels; the panels make them by class,
