@@ -116,14 +116,8 @@ TEST_F(ControlLookTest, ThePressedLookReachesWhatTheButtonHolds) {
 }
 
 TEST_F(ControlLookTest, ADragThatScrollsItsListCancelsThePress) {
-  SceneObject& list = PlaceAt(Root(), "List", 100, 400, 880, 1000);
-  auto& scroll = list.AddComponent<ScrollRect>();
-  SceneObject& content = list.AddChild("Content");
-  content.Rect().anchorMin = {0, 1};
-  content.Rect().anchorMax = {1, 1};
-  content.Rect().pivot = {0.5f, 1};
-  content.Rect().sizeDelta = {0, 3000};
-  scroll.SetContent(&content);
+  SceneObject& content = ScrollList(Root(), "List", 100, 400, 880, 1000, 3000);
+  auto& scroll = *content.Parent()->GetComponent<ScrollRect>();
   SceneObject& row = AddChoice(content, 200, 2400);
   Frame();
 

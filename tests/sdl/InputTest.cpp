@@ -184,13 +184,8 @@ TEST_F(InputTest, DropdownSelectionFiresItsChangeOnceAndEscapeClosesTheList) {
 }
 
 TEST_F(InputTest, WheelScrollsTheListUnderThePointer) {
-  SceneObject& list = PlaceAt(Root(), "List", 100, 600, 880, 600);
-  auto& scroll = list.AddComponent<ScrollRect>();
-  SceneObject& content = list.AddChild("Content");
-  content.Rect().anchorMin = {0, 1};
-  content.Rect().anchorMax = {1, 1};
-  content.Rect().pivot = {0.5f, 1};
-  content.Rect().sizeDelta = {0, 0};
+  SceneObject& content = ScrollList(Root(), "List", 100, 600, 880, 600, 0);
+  auto& scroll = *content.Parent()->GetComponent<ScrollRect>();
   content.AddComponent<VerticalLayoutGroup>();
   for (int i = 0; i < 20; ++i) {
     SceneObject& row = content.AddChild("Row" + std::to_string(i));

@@ -64,14 +64,8 @@ TEST_F(PartialRedrawTest, EveryKindOfChangeDrawsWhatAWholeFrameDraws) {
   valueLabel.SetColor(Color::White());
   valueLabel.SetOverflowColor(Color::Rgba8(40, 40, 40));
 
-  SceneObject& list = PlaceAt(Root(), "List", 60, 20, 960, 160);
-  auto& scroll = list.AddComponent<ScrollRect>();
-  SceneObject& content = list.AddChild("Content");
-  content.Rect().anchorMin = {0, 1};
-  content.Rect().anchorMax = {1, 1};
-  content.Rect().pivot = {0.5f, 1};
-  content.Rect().sizeDelta = {0, 600};
-  scroll.SetContent(&content);
+  SceneObject& content = ScrollList(Root(), "List", 60, 20, 960, 160, 600);
+  auto& scroll = *content.Parent()->GetComponent<ScrollRect>();
   ColorRect(content, "Stripe", 0, 300, 960, 80, Color::Rgba8(20, 140, 60), m_pictures);
 
   SceneObject* doomed = &ColorRect(Root(), "Doomed", 800, 900, 200, 200, Color::Rgba8(120, 0, 120), m_pictures);
