@@ -3,6 +3,10 @@
 // callers with those objects: PalimorScenarioSchoolGraduate, PalimorScenarioMilitaryTermination,
 // PalimorScenarioJobTermination, PalimorScenarioRepossession, PalimorScenarioRepossessionWarning,
 // PalimorScenarioCarScrap, PalimorScenarioCarRepair.
+// The toolbar panels make these with theirs: PalimorScenarioProfileSchool,
+// PalimorScenarioSchoolPostUniversity, PalimorScenarioProfileJob, PalimorScenarioJobApply,
+// PalimorScenarioProfileMilitary, PalimorScenarioMilitaryApply, PalimorScenarioCarForSale,
+// PalimorScenarioProfileCar, PalimorScenarioHouseForSale, PalimorScenarioProfileHouse.
 #pragma once
 
 #include <span>

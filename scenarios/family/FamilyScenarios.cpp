@@ -6,11 +6,13 @@
 #include "scenarios/family/PalimorScenarioChildImmunization.h"
 #include "scenarios/family/PalimorScenarioChildTuition.h"
 #include "scenarios/family/PalimorScenarioDeathHero.h"
+#include "scenarios/family/PalimorScenarioDivorceSettlement.h"
 #include "scenarios/family/PalimorScenarioInsultHero.h"
 #include "scenarios/family/PalimorScenarioInsultRelative.h"
 #include "scenarios/family/PalimorScenarioLoveDate.h"
 #include "scenarios/family/PalimorScenarioLoveFirstKiss.h"
 #include "scenarios/family/PalimorScenarioLoveHookup.h"
+#include "scenarios/family/PalimorScenarioLoveThreesome.h"
 #include "scenarios/family/PalimorScenarioLoverCheats.h"
 #include "scenarios/family/PalimorScenarioLoverDemandsStuff.h"
 #include "scenarios/family/PalimorScenarioLoverDemandsWedding.h"
@@ -19,6 +21,7 @@
 #include "scenarios/family/PalimorScenarioPregnancy.h"
 #include "scenarios/family/PalimorScenarioSexualityChallenge.h"
 #include "scenarios/family/PalimorScenarioSexualityDeclare.h"
+#include "scenarios/family/PalimorScenarioSuicide.h"
 
 namespace {
 
@@ -41,6 +44,10 @@ const ScenarioRegistry::Entry kFamilyScenarios[] = {
     ScenarioRegistry::Register<PalimorScenarioLoverProposes>(),
     ScenarioRegistry::Register<PalimorScenarioLoverDemandsWedding>(),
     ScenarioRegistry::Register<PalimorScenarioDeathHero>(),
+    ScenarioRegistry::Register<PalimorScenarioDivorceSettlement>(),
+    // opened by the player from the toolbar panels
+    ScenarioRegistry::Register<PalimorScenarioSuicide>(),
+    ScenarioRegistry::Register<PalimorScenarioLoveThreesome>(),
 };
 
 }  // namespace

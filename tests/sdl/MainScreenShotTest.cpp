@@ -28,31 +28,16 @@
 #include "shell/Extensions.h"
 #include "shell/GameManager.h"
 #include "shell/ScenarioAlert.h"
-#include "tests/sdl/SdlTestKit.h"
+#include "shell/TestAdScreen.h"
+#include "tests/sdl/GameWindowTest.h"
 
 namespace kestrum::sdltest {
 namespace {
 
 using Attr = GameManager::HeroLogEventType;
 
-class MainScreenShotTest : public FrontEndTest {
+class MainScreenShotTest : public GameWindowTest {
 protected:
-  void SetUp() override {
-    FrontEndTest::SetUp();
-    m_folder = std::make_unique<FileDataFolder>(m_temp.Path());
-    PlatformServices services{m_fakes.preferences, *m_folder, m_fakes.sound, m_fakes.alerts, m_fakes.urls,
-                              m_fakes.http,        m_fakes.ads, m_fakes.system, m_fakes.resources};
-    m_game = std::make_unique<GameManager>(GetRuntime(), services);
-    m_game->Start();
-    // Past the launch splash.
-    for (int i = 0; i < 70; ++i) Frame(0.1);
-  }
-
-  void TearDown() override {
-    m_game.reset();
-    FrontEndTest::TearDown();
-  }
-
   // A four-year-old's life as the screen shows it after its years were stepped.
   void LiveAFewYears() {
     auto life = std::make_shared<PalimorLife>();
@@ -86,25 +71,6 @@ protected:
     Frame(0.5);
   }
 
-  void Save(const char* name) {
-    if (const char* dir = std::getenv("KESTRUM_SHOT_DIR")) FrontEnd().SaveScreenshot(std::string(dir) + "/" + name);
-  }
-
-  // Pixels of the rectangle of a scene object, inset by a few pixels.
-  int CountIn(const Pixels& shot, SceneObject& object, const Color& color, float tolerance = 12 / 255.0f) {
-    const ScreenRect r = CanvasRect(object);
-    const Vec2 a = PixelOf({r.x, r.Top()});
-    const Vec2 b = PixelOf({r.Right(), r.y});
-    return shot.Count(static_cast<int>(a.x) + 3, static_cast<int>(a.y) + 3, static_cast<int>(b.x) - 3,
-                      static_cast<int>(b.y) - 3, [&](const Color& c) { return Near(c, color, tolerance); });
-  }
-  int AreaOf(SceneObject& object) {
-    const ScreenRect r = CanvasRect(object);
-    const Vec2 a = PixelOf({r.x, r.Top()});
-    const Vec2 b = PixelOf({r.Right(), r.y});
-    return std::max(0, static_cast<int>(b.x - a.x) - 6) * std::max(0, static_cast<int>(b.y - a.y) - 6);
-  }
-
   // A small dialog with a caption; with a dismiss button when asked.
   void OpenDialog(bool dismissButton) {
     auto scenario = std::make_shared<PalimorScenario>();
@@ -132,10 +98,6 @@ protected:
     return {static_cast<int>(std::ceil(a.x)) + inset, static_cast<int>(std::ceil(a.y)) + inset,
             static_cast<int>(std::floor(b.x)) - inset, static_cast<int>(std::floor(b.y)) - inset};
   }
-
-  FakeServices m_fakes;
-  std::unique_ptr<FileDataFolder> m_folder;
-  std::unique_ptr<GameManager> m_game;
 };
 
 TEST_F(MainScreenShotTest, AFewYearsIntoALife) {
@@ -382,6 +344,15 @@ TEST_F(MainScreenShotTest, EscapeIsTheBackOrCloseControlOfTheTopmostPanelOrDialo
   Settle();
   EXPECT_FALSE(ScenarioAlert::TopmostOpen(GetRuntime().GetScene()));
   EXPECT_GT(m_fakes.sound.PlayedClips().size(), soundsBefore) << "the dismiss button's press sound, as a tap";
+
+  // A test ad's overlay closes as its Close button closes it.
+  int closed = 0;
+  TestAdScreen::PresentOverlay(GetRuntime(), "Interstitial", [&closed] { ++closed; });
+  Frame();
+  PressKey(SDLK_ESCAPE);
+  Frame();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(GetRuntime().GetScene().FindByName(TestAdScreen::kOverlayName));
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// The screen of the hero's current school, opened by the occupation button while in school.
+// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/PalimorScenario.h"
+
+class PalimorSimOccupationStudent;
+
+class PalimorScenarioProfileSchool : public PalimorScenario {
+ public:
+  static constexpr const char* kClassName = "PalimorScenarioProfileSchool";
+
+  explicit PalimorScenarioProfileSchool(std::shared_ptr<PalimorSimOccupationStudent> theStudent);
+  std::string ClassName() const override { return kClassName; }
+
+  // False once this enrolment is no longer the hero's occupation.
+  bool ScenarioStillApplies() override;
+  void ShowFromDerived() override;
+
+  // Builds the dialog from the current model, then the base refresh.
+  void RefreshScenario();
+  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  void Show();
+
+  std::shared_ptr<PalimorSimOccupationStudent> _student;
+};
