@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,6 @@
 #include "scenarios/family/PalimorScenarioDeathRelative.h"
 #include "scenarios/family/PalimorScenarioLoverLeaves.h"
 #include "scenarios/health/PalimorScenarioDeportation.h"
-#include "scenarios/health/PalimorScenarioDiseaseContract.h"
-#include "scenarios/health/PalimorScenarioDiseaseCure.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
 
@@ -234,10 +233,14 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioWatchAds", "Support Us!"},
   };
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
+  // The full classes have their own tests.
+  const std::set<std::string> fullClasses = {
+      PalimorScenario::kClassName,     "PalimorScenarioDeathHero",   "PalimorScenarioDoctors",
+      "PalimorScenarioWitchDoctor",    "PalimorScenarioMeditation",  "PalimorScenarioRehabCenter",
+      "PalimorScenarioRehabHypnosis",  "PalimorScenarioRehabAA",
+  };
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
-    // The hero's death dialog is the full class, not a stand-in.
-    if (name != PalimorScenario::kClassName && name != "PalimorScenarioDeathHero")
-      scenarios.push_back(ScenarioRegistry::Game().Create(name));
+    if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
   scenarios.push_back(
       std::make_shared<PalimorScenarioSchoolGraduate>(std::make_shared<PalimorSimOccupationStudent>()));
   scenarios.push_back(
@@ -248,7 +251,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   scenarios.push_back(std::make_shared<PalimorScenarioCarScrap>(car));
   scenarios.push_back(std::make_shared<PalimorScenarioCarRepair>(car));
   scenarios.push_back(std::make_shared<PalimorScenarioDeathRelative>(AddParent(life, GENDER::_FEMALE)));
-  scenarios.push_back(std::make_shared<PalimorScenarioDiseaseCure>(MakeDisease("flu", 1, 1, 0, 2)));
   ASSERT_GT(scenarios.size(), captions.size());
   for (const auto& scenario : scenarios) {
     SCOPED_TRACE(scenario->ClassName());
