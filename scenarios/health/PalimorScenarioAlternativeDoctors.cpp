@@ -95,27 +95,25 @@ struct Visit {
   int Happiness = 0;
 };
 
-// A disease of its kind is cured when karma beats a draw of 0 to 199.
-bool CuredByKarma(const PalimorSimHero& hero) {
-  return hero.Att_karma > static_cast<float>(PalimorReference::GetRandomNumber(0, 200));
-}
-
-Visit Acupuncture(const PalimorSimHero& hero, const Diseases& diseases) {
+// Acupuncture and the chiropractor: the disease of their kind cured when karma beats a draw of 0
+// to 199, and a little health and happiness.
+Visit ByHand(const PalimorSimHero& hero, const std::shared_ptr<PalimorSimDisease>& disease) {
   Visit visit;
-  if (const auto disease = AcupunctureDisease(diseases); disease && CuredByKarma(hero)) visit.Cured = disease;
+  if (disease && hero.Att_karma > static_cast<float>(PalimorReference::GetRandomNumber(0, 200)))
+    visit.Cured = disease;
   visit.Health = PalimorReference::GetRandomNumber(0, 3);
   visit.Happiness = PalimorReference::GetRandomNumber(0, 2);
   return visit;
+}
+
+// Acupuncture gives its gains also without a disease to treat; the chiropractor gives nothing then.
+Visit Acupuncture(const PalimorSimHero& hero, const Diseases& diseases) {
+  return ByHand(hero, AcupunctureDisease(diseases));
 }
 
 Visit Chiropractor(const PalimorSimHero& hero, const Diseases& diseases) {
-  Visit visit;
   const auto disease = ChiropractorDisease(diseases);
-  if (!disease) return visit;
-  if (CuredByKarma(hero)) visit.Cured = disease;
-  visit.Health = PalimorReference::GetRandomNumber(0, 3);
-  visit.Happiness = PalimorReference::GetRandomNumber(0, 2);
-  return visit;
+  return disease ? ByHand(hero, disease) : Visit{};
 }
 
 Visit Homeopathy(const PalimorSimHero& hero, const Diseases& diseases) {
