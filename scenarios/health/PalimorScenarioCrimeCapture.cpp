@@ -17,6 +17,15 @@ bool PalimorScenarioCrimeCapture::ScenarioIsEligibleForRandomPush() {
   return life->Past && !life->Past->GetOpenCrimesInPlaceOfResidence().empty();
 }
 
+bool PalimorScenarioCrimeCapture::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero && !hero->CurrentlyInPrison() && ScenarioIsEligibleForRandomPush();
+}
+
+void PalimorScenarioCrimeCapture::ChoiceSelectedAtIndex(int /*indexZI*/) {
+  ScenarioKit::RefreshAndLog("");
+}
+
 void PalimorScenarioCrimeCapture::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, "Arrested", "The police have come to arrest you.");
   PalimorScenario::RefreshScenario();

@@ -30,6 +30,10 @@ void PalimorScenarioDeportation::ChoiceSelectedAtIndex(int /*indexZI*/) {
   ScenarioKit::RefreshAndLog("");
 }
 
+bool PalimorScenarioDeportation::ScenarioStillApplies() {
+  return true;
+}
+
 void PalimorScenarioDeportation::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, "Deported", "You are being deported.");
   PalimorScenario::RefreshScenario();

@@ -18,6 +18,15 @@ bool PalimorScenarioEncounterAnimal::ScenarioIsEligibleForRandomPush() {
   return hero.Age > 17 && presented <= 1 && !hero.CurrentlyInPrison();
 }
 
+bool PalimorScenarioEncounterAnimal::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero && !hero->CurrentlyInPrison();
+}
+
+void PalimorScenarioEncounterAnimal::ChoiceSelectedAtIndex(int /*indexZI*/) {
+  ScenarioKit::RefreshAndLog("");
+}
+
 void PalimorScenarioEncounterAnimal::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, "Animal", "You came across an animal.");
   PalimorScenario::RefreshScenario();

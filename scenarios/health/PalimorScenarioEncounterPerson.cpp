@@ -18,6 +18,15 @@ bool PalimorScenarioEncounterPerson::ScenarioIsEligibleForRandomPush() {
   return hero.Age > 17 && presented <= 4 && !hero.CurrentlyInPrison();
 }
 
+bool PalimorScenarioEncounterPerson::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero && !hero->CurrentlyInPrison();
+}
+
+void PalimorScenarioEncounterPerson::ChoiceSelectedAtIndex(int /*indexZI*/) {
+  ScenarioKit::RefreshAndLog("");
+}
+
 void PalimorScenarioEncounterPerson::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, "Encounter", "You ran into a stranger on the street.");
   PalimorScenario::RefreshScenario();

@@ -20,6 +20,15 @@ bool PalimorScenarioEncounterProstitute::ScenarioIsEligibleForRandomPush() {
          !PalimorReference::KeepItClean();
 }
 
+bool PalimorScenarioEncounterProstitute::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero && !hero->CurrentlyInPrison();
+}
+
+void PalimorScenarioEncounterProstitute::ChoiceSelectedAtIndex(int /*indexZI*/) {
+  ScenarioKit::RefreshAndLog("");
+}
+
 void PalimorScenarioEncounterProstitute::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, "Encounter", "A stranger approached you on the street.");
   PalimorScenario::RefreshScenario();

@@ -21,6 +21,10 @@ bool PalimorScenarioProfilePrison::ScenarioStillApplies() {
   return hero && _prisoner && hero->Occupation == _prisoner;
 }
 
+void PalimorScenarioProfilePrison::ChoiceSelectedAtIndex(int /*indexZI*/) {
+  ScenarioKit::RefreshAndLog("");
+}
+
 void PalimorScenarioProfilePrison::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, Title, "You are serving your sentence.");
   PalimorScenario::RefreshScenario();
