@@ -1,19 +1,26 @@
-// Someone argues with the hero.
+// Someone argues with the hero: walk away, argue back, or assault.
 #include "scenarios/health/PalimorScenarioArgueInbound.h"
 
+#include <memory>
+
+#include "data/PalimorDataHub.h"
+#include "engine/PalimorReference.h"
 #include "engine/ScenarioKit.h"
-#include "scenarios/ScenarioPlaceholder.h"
+#include "model/PalimorSimHero.h"
+#include "scenarios/health/PalimorScenarioAttackInbound.h"
+#include "scenarios/health/PalimorScenarioAttackOutbound.h"
 
 PalimorScenarioArgueInbound::PalimorScenarioArgueInbound(int gender, const std::string& who,
                                                          const std::string& reason)
     : _arguerGender(gender), _narrative(who + " started arguing with me after I " + reason + ".") {
   ExteriorTitle = "Conflict";
+  Title = "Argument";
+  Body = who + " started arguing with you because you " + reason + ".";
   HasDismissButton = false;
-  ScenarioPlaceholder::Fill(*this, "Argument", who + " started arguing with you because you " + reason + ".");
-}
-
-void PalimorScenarioArgueInbound::ChoiceSelectedAtIndex(int /*indexZI*/) {
-  ScenarioKit::RefreshAndLog(_narrative);
+  const std::string him = ScenarioKit::HimOrHer(gender);
+  ChoiceArray.emplace_back(ScenarioKit::Fill("Walk away from {0}", {him}), false, true);
+  ChoiceArray.emplace_back(ScenarioKit::Fill("Argue back to {0}", {him}), false, true);
+  ChoiceArray.emplace_back(ScenarioKit::Fill("Assault {0}", {him}), false, true);
 }
 
 void PalimorScenarioArgueInbound::ShowFromDerived() {
@@ -23,4 +30,43 @@ void PalimorScenarioArgueInbound::ShowFromDerived() {
 void PalimorScenarioArgueInbound::Show() {
   PalimorScenario::RefreshScenario();
   PalimorScenario::Show();
+}
+
+void PalimorScenarioArgueInbound::ChoiceSelectedAtIndex(int indexZI) {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  if (!hero) return;
+  const std::string key = ScenarioKit::ChoiceKey(*this, indexZI);
+  const std::string him = ScenarioKit::HimOrHer(_arguerGender);
+  const std::string he = ScenarioKit::HeOrShe(_arguerGender);
+  std::string line;
+  if (key.find("walk away") != std::string::npos) {
+    line = _narrative + " I walked away from the situation.";
+  } else if (key.find("argue") != std::string::npos) {
+    hero->ImpactKarma(-1);
+    hero->ImpactDiscipline(-1);
+    if (PalimorReference::GetRandomNumber(0, 4) < 3) {
+      const std::string arguer = PalimorDataHub::GetRandomArguerAction();
+      const std::string arguee = PalimorDataHub::GetRandomArgueeAction();
+      line = ScenarioKit::Fill("{0} I {1} {2} and {3} {4}.", {_narrative, arguer, him, he, arguee});
+      ScenarioKit::InsertResultWithQuip(*this, {"That oughta teach ya", "And good riddance", "Byeeeeee"},
+                                        ScenarioKit::Fill("You {0} {1} and {2} {3}.", {arguer, him, he, arguee}));
+    } else {
+      ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioAttackInbound>(
+                                          _arguerGender, PalimorReference::CapitalizeFirstLetterOfSentenceString(he),
+                                          false));
+      const std::string arguer = PalimorDataHub::GetRandomArguerAction();
+      line = ScenarioKit::Fill("{0} I {1} {2}.", {_narrative, arguer, him});
+      ScenarioKit::InsertResultWithQuip(*this, {"Sass mouth", "That oughta teach ya"},
+                                        ScenarioKit::Fill("You {0} {1}.", {arguer, him}));
+    }
+    ScenarioKit::AppendObituarySentence("Friends describe {0} as a sometimes confrontational and intimidating individual.",
+                                        {ScenarioKit::HimOrHer(hero->Gender)});
+  } else if (key.find("assault") != std::string::npos) {
+    hero->ImpactDiscipline(-1);
+    ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioAttackOutbound>(him, _arguerGender, false));
+    ScenarioKit::AppendObituarySentence("Friends say {0} sometimes lost {1} cool in heated situations.",
+                                        {ScenarioKit::HeOrShe(hero->Gender), ScenarioKit::HisOrHer(hero->Gender)});
+    line = _narrative;
+  }
+  ScenarioKit::RefreshAndLog(line);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -214,14 +215,11 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioSchoolTeacherFlirts", "School"},
       {"PalimorScenarioJobTeamBuilding", "Job"},
       {"PalimorScenarioJobSocializeBoss", "Job"},
-      {"PalimorScenarioCrimeCapture", "Crime"},
       {"PalimorScenarioEthicsBreakSomething", "Childhood"},
       {"PalimorScenarioOfferAlcohol", "Alcohol"},
       {"PalimorScenarioEthicsWitnessCrime", "Citizen"},
       {"PalimorScenarioOfferDrug", "Drugs"},
       {"PalimorScenarioOpportunityClub", "Leisure"},
-      {"PalimorScenarioEncounterProstitute", "Encounter"},
-      {"PalimorScenarioEncounterPerson", "Encounter"},
       {"PalimorScenarioEthicsFindObject", "Citizen"},
       {"PalimorScenarioOfferFood", "Food"},
       {"PalimorScenarioOpportunitySmuggle", "Travel"},
@@ -229,15 +227,17 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioEthicsFriendConfession", "Friend"},
       {"PalimorScenarioEthicsSaveLife", "Citizen"},
       {"PalimorScenarioEthicsFriendAddiction", "Friend"},
-      {"PalimorScenarioEncounterAnimal", "Encounter"},
-      {"PalimorScenarioDeportation", "Emigration"},
       {"PalimorScenarioWatchAds", "Support Us!"},
   };
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
+  // The full classes have their own tests.
+  const std::set<std::string> fullClasses = {
+      PalimorScenario::kClassName,           "PalimorScenarioDeathHero",       "PalimorScenarioCrimeCapture",
+      "PalimorScenarioEncounterProstitute", "PalimorScenarioEncounterPerson", "PalimorScenarioEncounterAnimal",
+      "PalimorScenarioDeportation",
+  };
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
-    // The hero's death dialog is the full class, not a stand-in.
-    if (name != PalimorScenario::kClassName && name != "PalimorScenarioDeathHero")
-      scenarios.push_back(ScenarioRegistry::Game().Create(name));
+    if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
   scenarios.push_back(
       std::make_shared<PalimorScenarioSchoolGraduate>(std::make_shared<PalimorSimOccupationStudent>()));
   scenarios.push_back(
