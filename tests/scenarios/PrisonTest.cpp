@@ -313,5 +313,26 @@ TEST_F(PrisonTest, AnIllegalImmigrantWhoseSentenceIsOverturnedIsThenDeported) {
   EXPECT_EQ(game.ReadDialog().header, "Deported");
 }
 
+TEST_F(PrisonTest, TheProfileAndTheAppealAreSkippedOnceTheTermIsOverAndTheAppealOnceAppealed) {
+  AddLawFirms();
+  const auto chain = [&](std::shared_ptr<PalimorScenario> first, std::shared_ptr<PalimorScenario> second = nullptr) {
+    auto rest = std::make_shared<PalimorScenario>("Rest", "The rest of the chain.", nullptr);
+    (second ? second : first)->SetNextScenario(rest);
+    if (second) first->SetNextScenario(second);
+    return first;
+  };
+  auto appeal = std::make_shared<PalimorScenarioSentenceAppeal>(term);
+  term->Appealed = true;
+  game.Open(chain(appeal));
+  EXPECT_EQ(CloseDialogs(), std::vector<std::string>{"Rest"});
+
+  auto profile = std::make_shared<PalimorScenarioProfilePrison>(term);
+  appeal = std::make_shared<PalimorScenarioSentenceAppeal>(term);
+  Hero().LeavePrisonWithDischargeType(PRISONER_DISCHARGE_TYPE::_COMPLETED);
+  game.Open(chain(profile, appeal));
+  EXPECT_EQ(CloseDialogs(), std::vector<std::string>{"Rest"});
+  EXPECT_EQ(life.PresentedCountForScenario(PalimorScenarioSentenceAppeal::kClassName), 0);
+}
+
 }  // namespace
 }  // namespace kestrum::test
