@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/AgeButtonAnimator.h"
+#include "shell/CommunityList.h"
 #include "shell/GameManager.h"
 #include "shell/Obituary.h"
 #include "shell/ScrollRectExtensions.h"
@@ -209,9 +210,14 @@ void GameManager::ShowHestrelCommunity() {
   SceneObject* menu = MainMenuPanel.Get();
   SceneObject* community = menu ? menu->FindByName("ItemListScrollCommunity") : nullptr;
   if (!community) return;
+  CommunityList::ShowRowsWithLinks(Links, *community);
+  OpenMainMenuNestedList(*community);
+}
+
+void GameManager::OpenMainMenuNestedList(SceneObject& list) {
   m_menuListLevel = 1;
-  m_NestedScrollList.push_back(community->GetHandle());
-  community->Rect().anchoredPosition.x = kNestedListStep;
+  m_NestedScrollList.push_back(list.GetHandle());
+  list.Rect().anchoredPosition.x = kNestedListStep;
   ScrollNestedList(m_NestedScrollList, false, kListSlideSeconds, kListTitleFadeSeconds);
   ToggleBackButtonImage(ImageOf(MainMenuPanelBackButton), 1);
 }

@@ -78,11 +78,13 @@ void MainSceneBuilder::Build(GameManager& game) {
   BuildHeroBar(game, canvas);
   BuildLogView(game, canvas);
   BuildLogTemplates(game);
+  BuildRowTemplates(game);
   BuildBottomPanel(game, canvas);
   BuildToolbarPanels(game, canvas);
   BuildMainMenu(game, canvas);
   BuildModalPanels(game, canvas);
   BuildObituary(game, canvas);
+  BuildAdsAndAchievements(game, canvas);
   BuildSplash(canvas);
   game.ScenarioAlertTemplate = ScenarioAlertTemplate::Build(game.ScenarioButtonImages);
 }

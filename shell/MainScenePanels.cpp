@@ -10,6 +10,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "shell/AchievementsList.h"
+#include "shell/CommunityList.h"
 #include "shell/FontAdjuster.h"
 #include "shell/GameManager.h"
 #include "shell/MainSceneBuilder.h"
@@ -161,14 +163,16 @@ void MainSceneBuilder::BuildMainMenu(GameManager& game, SceneObject& canvas) {
   // The menu's own title stays in the navigation bar; the nested lists show theirs below it.
   Rows(List(menu, "ItemListScrollMainMenu", "", 0, true, true),
        {{"NewLifeButton", "\xF0\x9F\x91\xB6", "New Life", [&game] { game.ShowNewLifePanel(); }},
-        {"CustomPeopleButton", "\xF0\x9F\x91\xA5", "Custom People", {}},
-        {"AchievementsButton", "\xF0\x9F\x8F\x86", "Achievements", {}},
+        {"CustomPeopleButton", "\xF0\x9F\x91\xA5", "Custom People", [&game] { game.ShowCustomPeople(); }},
+        {"AchievementsButton", "\xF0\x9F\x8F\x86", "Achievements", [&game] { AchievementsList::OpenFromMenu(game); }},
         {"CommunityButton", "\xF0\x9F\x8C\x90", "Community", [&game] { game.ShowHestrelCommunity(); }},
         {"SettingsButton", "\xE2\x9A\x99\xEF\xB8\x8F", "Settings", [&game] { game.ShowSettingsPanel(); }}});
-  List(menu, "ItemListScrollCommunity", "Community", GameManager::kNestedListStep, false, true);
+  CommunityList::BuildRows(game,
+                           List(menu, "ItemListScrollCommunity", "Community", GameManager::kNestedListStep, false, true));
   game.CustomPersonsList =
       List(menu, "ItemListScrollCustomPeople", "Custom People", GameManager::kNestedListStep, false, true).GetHandle();
-  List(menu, "ItemListScrollAchievements", "Achievements", GameManager::kNestedListStep, false, true);
+  game.AchievementsItemList =
+      List(menu, "ItemListScrollAchievements", "Achievements", GameManager::kNestedListStep, false, true).GetHandle();
   SceneObject& back = BackButton(menu, game, [&game] { game.MenuBackButtonClick(); });
   SceneObject& title = SceneParts::TopLeft(*back.Parent(), "HeaderTextDefault", {110, 10}, {kListWidth - 220, kTitleHeight - 20});
   SceneParts::Label(title, 52, kestrum::FontWeight::Bold, SceneParts::kInk, kestrum::HorizontalAlign::Center)

@@ -70,6 +70,10 @@ std::shared_ptr<PalimorSimChild> PalimorScenarioChildBirth::DeliverBaby() {
   return child;
 }
 
+bool PalimorScenarioChildBirth::ScenarioStillApplies() {
+  return ScenarioPlaceholder::SomeoneIsPregnant();
+}
+
 void PalimorScenarioChildBirth::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, "Baby", "Your family has a new baby.");
   PalimorScenario::RefreshScenario();

@@ -24,6 +24,9 @@ class PalimorScenarioChildBirth : public PalimorScenario {
   static std::shared_ptr<PalimorSimChild> DeliverBaby();
 
   void ShowFromDerived() override;
+  // While the hero or the partner is still pregnant: an earlier dialog of the chain may have
+  // ended the partnership with the expecting partner.
+  bool ScenarioStillApplies() override;
 
   // Builds the dialog from the current model, then the base refresh.
   void RefreshScenario();

@@ -9,6 +9,10 @@ PalimorScenarioPregnancy::PalimorScenarioPregnancy() {
   ExteriorTitle = "Pregnancy";
 }
 
+bool PalimorScenarioPregnancy::ScenarioStillApplies() {
+  return ScenarioPlaceholder::SomeoneIsPregnant();
+}
+
 void PalimorScenarioPregnancy::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, "Pregnant", "A baby is on the way.");
   PalimorScenario::RefreshScenario();

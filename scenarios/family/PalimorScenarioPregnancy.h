@@ -15,6 +15,9 @@ class PalimorScenarioPregnancy : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   void ShowFromDerived() override;
+  // While the hero or the partner is still pregnant: an earlier dialog of the chain may have
+  // ended the partnership with the expecting partner.
+  bool ScenarioStillApplies() override;
 
   // Builds the dialog from the current model, then the base refresh.
   void RefreshScenario();

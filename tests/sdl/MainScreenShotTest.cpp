@@ -24,31 +24,15 @@
 #include "platform/ui/TextLabel.h"
 #include "shell/GameManager.h"
 #include "shell/ScenarioAlert.h"
-#include "tests/sdl/SdlTestKit.h"
+#include "tests/sdl/GameWindowTest.h"
 
 namespace kestrum::sdltest {
 namespace {
 
 using Attr = GameManager::HeroLogEventType;
 
-class MainScreenShotTest : public FrontEndTest {
+class MainScreenShotTest : public GameWindowTest {
 protected:
-  void SetUp() override {
-    FrontEndTest::SetUp();
-    m_folder = std::make_unique<FileDataFolder>(m_temp.Path());
-    PlatformServices services{m_fakes.preferences, *m_folder, m_fakes.sound, m_fakes.alerts, m_fakes.urls,
-                              m_fakes.http,        m_fakes.ads, m_fakes.system, m_fakes.resources};
-    m_game = std::make_unique<GameManager>(GetRuntime(), services);
-    m_game->Start();
-    // Past the launch splash.
-    for (int i = 0; i < 70; ++i) Frame(0.1);
-  }
-
-  void TearDown() override {
-    m_game.reset();
-    FrontEndTest::TearDown();
-  }
-
   // A four-year-old's life as the screen shows it after its years were stepped.
   void LiveAFewYears() {
     auto life = std::make_shared<PalimorLife>();
@@ -81,29 +65,6 @@ protected:
     }
     Frame(0.5);
   }
-
-  void Save(const char* name) {
-    if (const char* dir = std::getenv("KESTRUM_SHOT_DIR")) FrontEnd().SaveScreenshot(std::string(dir) + "/" + name);
-  }
-
-  // Pixels of the rectangle of a scene object, inset by a few pixels.
-  int CountIn(const Pixels& shot, SceneObject& object, const Color& color, float tolerance = 12 / 255.0f) {
-    const ScreenRect r = CanvasRect(object);
-    const Vec2 a = PixelOf({r.x, r.Top()});
-    const Vec2 b = PixelOf({r.Right(), r.y});
-    return shot.Count(static_cast<int>(a.x) + 3, static_cast<int>(a.y) + 3, static_cast<int>(b.x) - 3,
-                      static_cast<int>(b.y) - 3, [&](const Color& c) { return Near(c, color, tolerance); });
-  }
-  int AreaOf(SceneObject& object) {
-    const ScreenRect r = CanvasRect(object);
-    const Vec2 a = PixelOf({r.x, r.Top()});
-    const Vec2 b = PixelOf({r.Right(), r.y});
-    return std::max(0, static_cast<int>(b.x - a.x) - 6) * std::max(0, static_cast<int>(b.y - a.y) - 6);
-  }
-
-  FakeServices m_fakes;
-  std::unique_ptr<FileDataFolder> m_folder;
-  std::unique_ptr<GameManager> m_game;
 };
 
 TEST_F(MainScreenShotTest, AFewYearsIntoALife) {
