@@ -8,9 +8,11 @@
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimPlace.h"
 
-void CrimeTexts::SetCrimesRow(ScenarioTable& table, const std::vector<std::shared_ptr<PalimorSimCrime>>& crimes) {
+void CrimeTexts::SetCrimesRow(ScenarioTable& table,
+                              const std::vector<std::shared_ptr<PalimorSimCrime>>& crimes) {
   table.Set(crimes.size() < 2 ? "Crime" : "Crimes",
-            PalimorReference::CapitalizeString(PalimorReference::GetAggregatedStringForCrimeArrayUseCommas(crimes, true)));
+            PalimorReference::CapitalizeString(
+                PalimorReference::GetAggregatedStringForCrimeArrayUseCommas(crimes, true)));
 }
 
 std::string CrimeTexts::YearWord(int years) {

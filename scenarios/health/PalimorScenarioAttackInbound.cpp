@@ -49,7 +49,8 @@ std::string CallPolice(PalimorScenario& attack, int attackerGender, const Palimo
         ScenarioKit::Fill("{0} fled before the police arrived.", {Capitalized(he)}));
     return ScenarioKit::Fill("I called the police on {0} but {1} fled before they arrived.", {him, he});
   }
-  ScenarioKit::InsertResult(attack, PalimorReference::GetRandomNumber(0, 2) == 1 ? "Unbelievable" : "Time waster",
+  ScenarioKit::InsertResult(attack,
+                            PalimorReference::GetRandomNumber(0, 2) == 1 ? "Unbelievable" : "Time waster",
                             "The police arrived and warned you for wasting their time.");
   const auto either = [](const char* first, const char* second) {
     return std::string(PalimorReference::GetRandomNumber(0, 2) == 1 ? first : second);
@@ -69,22 +70,25 @@ std::string SnitchToGuards(PalimorScenario& attack, int attackerGender, const Pa
                                                 {Capitalized(ScenarioKit::HeOrShe(attackerGender)),
                                                  attackerGender == GENDER::_FEMALE ? "she'll" : "he'll"}));
   } else if (outcome < 8) {
-    ScenarioKit::InsertResult(attack, "Denied",
-                              ScenarioKit::Fill("You tried to snitch on {0} but the prison guards ignored you.", {him}));
+    ScenarioKit::InsertResult(
+        attack, "Denied",
+        ScenarioKit::Fill("You tried to snitch on {0} but the prison guards ignored you.", {him}));
   } else {
     ScenarioKit::InsertResult(attack, "Backfired",
                               "The prison guards " + PalimorDataHub::GetRandomArguerAction() +
                                   " you for snitching on another prisoner.");
-    ScenarioKit::AppendObituarySentence("{0} former cellmate says other prisoners considered {1} {2}.",
-                                        {Capitalized(ScenarioKit::HisOrHer(hero.Gender)), ScenarioKit::HimOrHer(hero.Gender),
-                                         PalimorDataHub::GetRandomInsultForGender(hero.Gender)});
+    ScenarioKit::AppendObituarySentence(
+        "{0} former cellmate says other prisoners considered {1} {2}.",
+        {Capitalized(ScenarioKit::HisOrHer(hero.Gender)), ScenarioKit::HimOrHer(hero.Gender),
+         PalimorDataHub::GetRandomInsultForGender(hero.Gender)});
   }
   return ScenarioKit::Fill("I snitched on {0} to the prison guards.", {him});
 }
 
 }  // namespace
 
-PalimorScenarioAttackInbound::PalimorScenarioAttackInbound(int gender, const std::string& who, bool retaliatory)
+PalimorScenarioAttackInbound::PalimorScenarioAttackInbound(int gender, const std::string& who,
+                                                           bool retaliatory)
     : _attackerGender(gender), _whoString(who) {
   ExteriorTitle = "Conflict";
   HasDismissButton = false;
@@ -98,8 +102,8 @@ PalimorScenarioAttackInbound::PalimorScenarioAttackInbound(int gender, const std
   const std::string him = ScenarioKit::HimOrHer(gender);
   ChoiceArray.emplace_back(ScenarioKit::Fill("Run away from {0}", {him}), false, true);
   ChoiceArray.emplace_back("Fight back", false, true);
-  ChoiceArray.emplace_back(ScenarioKit::Fill(HeroInPrison() ? "Snitch on {0}" : "Call the police on {0}", {him}),
-                           false, true);
+  ChoiceArray.emplace_back(
+      ScenarioKit::Fill(HeroInPrison() ? "Snitch on {0}" : "Call the police on {0}", {him}), false, true);
 }
 
 PalimorScenarioAttackInbound::PalimorScenarioAttackInbound(int gender)
@@ -107,7 +111,8 @@ PalimorScenarioAttackInbound::PalimorScenarioAttackInbound(int gender)
   ExteriorTitle = "School";
   Title = "Bully";
   HasDismissButton = false;
-  ChoiceArray.emplace_back(ScenarioKit::Fill("Run away from {0}", {ScenarioKit::HimOrHer(gender)}), false, true);
+  ChoiceArray.emplace_back(ScenarioKit::Fill("Run away from {0}", {ScenarioKit::HimOrHer(gender)}), false,
+                           true);
   ChoiceArray.emplace_back("Fight back", false, true);
 }
 
@@ -128,29 +133,34 @@ void PalimorScenarioAttackInbound::RefreshScenario() {
     return;
   }
   const bool inPrison = hero->CurrentlyInPrison();
-  _weapon = AttackIsArmed(_attackerIsBully, inPrison) ? PalimorDataHub::GetRandomAssaultWeaponAndIsInPrison(inPrison)
-                                                      : nullptr;
+  _weapon = AttackIsArmed(_attackerIsBully, inPrison)
+                ? PalimorDataHub::GetRandomAssaultWeaponAndIsInPrison(inPrison)
+                : nullptr;
   int sentences = 1;
   std::string verb = "attacked";
   std::string withWeapon;
   if (_weapon) {
-    Title = FeedbackStyleScenario
-                ? std::vector<std::string>{"Aggravated assault", "WTF", "Oh no you didn't",
-                                           "Holy s*@&!"}[static_cast<size_t>(PalimorReference::GetRandomNumber(0, 4))]
-                : "Aggravated Assault";
+    Title = FeedbackStyleScenario ? std::vector<std::string>{"Aggravated assault", "WTF", "Oh no you didn't",
+                                                             "Holy s*@&!"}[static_cast<size_t>(
+                                        PalimorReference::GetRandomNumber(0, 4))]
+                                  : "Aggravated Assault";
     const std::string weapon = PalimorReference::AddIndefiniteArticleToString(_weapon->Name);
     withWeapon = " with " + weapon;
-    ScenarioKit::AppendObituarySentence("Friends say {0} was tramautized for life after once being attacked with {1}.",
-                                        {ScenarioKit::HeOrShe(hero->Gender), weapon});
+    ScenarioKit::AppendObituarySentence(
+        "Friends say {0} was tramautized for life after once being attacked with {1}.",
+        {ScenarioKit::HeOrShe(hero->Gender), weapon});
   } else {
     sentences = 1 + PalimorReference::GetRandomNumber(0, 2);
     verb = "assaulted";
   }
-  const std::string blows =
-      PalimorDataHub::GetAssaultStringWithSentencesAndGenderVictimAndAttackerPronounAndAttackeePronounAndWeapon(
-          sentences, hero->Gender, Capitalized(ScenarioKit::HeOrShe(_attackerGender)), ScenarioKit::kPronoun, _weapon);
-  Body = ScenarioKit::Fill("{0} {1} you{2}!\n\n{3}", {_whoString, verb, withWeapon, ScenarioKit::WithPronoun(blows, "your")});
-  _narrative = ScenarioKit::Fill("{0} {1} me{2}!\n{3}", {_whoString, verb, withWeapon, ScenarioKit::WithPronoun(blows, "my")});
+  const std::string blows = PalimorDataHub::
+      GetAssaultStringWithSentencesAndGenderVictimAndAttackerPronounAndAttackeePronounAndWeapon(
+          sentences, hero->Gender, Capitalized(ScenarioKit::HeOrShe(_attackerGender)), ScenarioKit::kPronoun,
+          _weapon);
+  Body = ScenarioKit::Fill("{0} {1} you{2}!\n\n{3}",
+                           {_whoString, verb, withWeapon, ScenarioKit::WithPronoun(blows, "your")});
+  _narrative = ScenarioKit::Fill("{0} {1} me{2}!\n{3}",
+                                 {_whoString, verb, withWeapon, ScenarioKit::WithPronoun(blows, "my")});
   const int harm = _weapon ? -5 : (PalimorReference::GetRandomNumber(0, 2) == 0 ? -2 : -4);
   hero->ImpactHealth(harm);
   hero->ImpactHappiness(harm);
@@ -171,7 +181,8 @@ void PalimorScenarioAttackInbound::ChoiceSelectedAtIndex(int indexZI) {
   if (key.find("run away") != std::string::npos) {
     hero->ImpactDiscipline(_attackerIsBully ? -3 : 1);
     line = ScenarioKit::Fill("I ran away from {0}.", {him});
-    ScenarioKit::AppendObituarySentence("Friends describe {0} as sometimes cowardly.", {ScenarioKit::HimOrHer(hero->Gender)});
+    ScenarioKit::AppendObituarySentence("Friends describe {0} as sometimes cowardly.",
+                                        {ScenarioKit::HimOrHer(hero->Gender)});
   } else if (key.find("fight") != std::string::npos) {
     if (_attackerIsBully) {
       hero->ImpactHappiness(4);
@@ -179,7 +190,8 @@ void PalimorScenarioAttackInbound::ChoiceSelectedAtIndex(int indexZI) {
       ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioAttackOutbound>(_attackerGender));
     } else {
       hero->ImpactDiscipline(-1);
-      ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioAttackOutbound>(him, _attackerGender, true));
+      ScenarioKit::InsertAhead(*this,
+                               std::make_shared<PalimorScenarioAttackOutbound>(him, _attackerGender, true));
     }
   } else if (key.find("police") != std::string::npos) {
     hero->ImpactKarma(-1);

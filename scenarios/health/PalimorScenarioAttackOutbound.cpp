@@ -29,7 +29,8 @@ std::string Capitalized(const std::string& word) {
 
 // A parent or partner dies of the blows when a draw plus 50 (a woman) or 60 (a man) is below their age.
 bool BlowsKill(const PalimorSimPerson& victim) {
-  return PalimorReference::GetRandomNumber(0, 100) + (victim.Gender == GENDER::_FEMALE ? 50 : 60) < victim.Age;
+  return PalimorReference::GetRandomNumber(0, 100) + (victim.Gender == GENDER::_FEMALE ? 50 : 60) <
+         victim.Age;
 }
 
 template <typename Person>
@@ -46,7 +47,8 @@ void LoseKilledPartner(const std::shared_ptr<PalimorSimLover>& victim) {
   if (!life || life->Lover != victim) return;
   if (const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast()) {
     auto& exPartners = past->ExLoverArray;
-    if (std::find(exPartners.begin(), exPartners.end(), victim) == exPartners.end()) exPartners.push_back(victim);
+    if (std::find(exPartners.begin(), exPartners.end(), victim) == exPartners.end())
+      exPartners.push_back(victim);
   }
   life->Lover = nullptr;
 }
@@ -90,15 +92,17 @@ void ImpactOfHit(const PalimorScenarioAttackOutbound& assault, PalimorSimHero& h
   }
 }
 
-void Hit(PalimorScenarioAttackOutbound& assault, PalimorSimHero& hero, const std::string& your, const std::string& my) {
-  assault.Title = std::vector<std::string>{"Ouch", "Take that", "There's more where\nthat came from",
-                                           "Try me again"}[static_cast<size_t>(PalimorReference::GetRandomNumber(0, 4))];
+void Hit(PalimorScenarioAttackOutbound& assault, PalimorSimHero& hero, const std::string& your,
+         const std::string& my) {
+  assault.Title =
+      std::vector<std::string>{"Ouch", "Take that", "There's more where\nthat came from",
+                               "Try me again"}[static_cast<size_t>(PalimorReference::GetRandomNumber(0, 4))];
   int sentences = PalimorReference::GetRandomNumber(0, 4) + 1;
   if (assault._attackeeIsBully && PalimorReference::GetRandomNumber(0, 5) != 0)
     sentences = PalimorReference::GetRandomNumber(0, 2) + 1;
   const int gender = assault._attackeeGender;
-  const std::string blows =
-      PalimorDataHub::GetAssaultStringWithSentencesAndGenderVictimAndAttackerPronounAndAttackeePronounAndWeapon(
+  const std::string blows = PalimorDataHub::
+      GetAssaultStringWithSentencesAndGenderVictimAndAttackerPronounAndAttackeePronounAndWeapon(
           sentences, gender, ScenarioKit::kPronoun, ScenarioKit::HisOrHer(gender), nullptr);
   assault.Body = ScenarioKit::Fill("You assaulted {0}{1}!\n\n{2}",
                                    {your, ScenarioKit::WithPronoun(assault._attackeeDescription, "you"),
@@ -108,8 +112,9 @@ void Hit(PalimorScenarioAttackOutbound& assault, PalimorSimHero& hero, const std
                                           ScenarioKit::WithPronoun(blows, "I")});
   assault._attackeeDies = VictimDies(assault, sentences);
   if (assault._attackeeDies) {
-    const std::string died = ScenarioKit::Fill("{0} died from {1} injuries.",
-                                               {Capitalized(ScenarioKit::HeOrShe(gender)), ScenarioKit::HisOrHer(gender)});
+    const std::string died =
+        ScenarioKit::Fill("{0} died from {1} injuries.",
+                          {Capitalized(ScenarioKit::HeOrShe(gender)), ScenarioKit::HisOrHer(gender)});
     assault.Body += "\n\n" + died;
     assault._narrative += "\n" + died;
   }
@@ -118,8 +123,8 @@ void Hit(PalimorScenarioAttackOutbound& assault, PalimorSimHero& hero, const std
 
 }  // namespace
 
-PalimorScenarioAttackOutbound::PalimorScenarioAttackOutbound(const std::string& someoneDescription, int gender,
-                                                             bool retaliatory)
+PalimorScenarioAttackOutbound::PalimorScenarioAttackOutbound(const std::string& someoneDescription,
+                                                             int gender, bool retaliatory)
     : _attackRetaliatory(retaliatory), _attackeeDescription(someoneDescription), _attackeeGender(gender) {
   FeedbackStyleScenario = true;
   HasDismissButton = false;
@@ -171,8 +176,9 @@ void PalimorScenarioAttackOutbound::RefreshScenario() {
     if (_attackSuccessful) {
       Hit(*this, *hero, your, my);
     } else {
-      Title = std::vector<std::string>{"You missed", "Just grazed", "Way to go champ",
-                                       "They dodged you"}[static_cast<size_t>(PalimorReference::GetRandomNumber(0, 4))];
+      Title = std::vector<std::string>{
+          "You missed", "Just grazed", "Way to go champ",
+          "They dodged you"}[static_cast<size_t>(PalimorReference::GetRandomNumber(0, 4))];
       const std::string he = ScenarioKit::HeOrShe(_attackeeGender);
       Body = ScenarioKit::Fill("You attacked {0}{1} but {2} dodged you.",
                                {your, ScenarioKit::WithPronoun(_attackeeDescription, "you"), he});
@@ -180,8 +186,9 @@ void PalimorScenarioAttackOutbound::RefreshScenario() {
                                      {my, ScenarioKit::WithPronoun(_attackeeDescription, "me"), he});
       ImpactHero(*hero, -3, -3, -1);
     }
-    ScenarioKit::AppendObituarySentence("Friends describe {0} as a vicious and sometimes downright nasty individual.",
-                                        {ScenarioKit::HimOrHer(hero->Gender)});
+    ScenarioKit::AppendObituarySentence(
+        "Friends describe {0} as a vicious and sometimes downright nasty individual.",
+        {ScenarioKit::HimOrHer(hero->Gender)});
   }
   PalimorScenario::RefreshScenario();
 }
@@ -200,6 +207,7 @@ void PalimorScenarioAttackOutbound::DismissSelected() {
                                         _attackeeDies ? CRIME_TYPE::_MANSLAUGHTER : CRIME_TYPE::_ASSAULT));
   // Inserted after the sentence, so it shows first; a retaliatory attack is a message and ends there.
   if (retaliation)
-    ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioAttackInbound>(
-                                        _attackeeGender, Capitalized(ScenarioKit::HeOrShe(_attackeeGender)), true));
+    ScenarioKit::InsertAhead(*this,
+                             std::make_shared<PalimorScenarioAttackInbound>(
+                                 _attackeeGender, Capitalized(ScenarioKit::HeOrShe(_attackeeGender)), true));
 }

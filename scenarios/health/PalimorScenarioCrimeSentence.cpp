@@ -44,9 +44,11 @@ std::string EmployerName(const PalimorSimOccupationEmployee& employee) {
 // for "You have been" or "I was", or empty text for a hero without occupation.
 std::string EndOccupationForPrison(PalimorSimHero& hero) {
   if (const auto student = PalimorSimOccupation::As<PalimorSimOccupationStudent>(hero.Occupation)) {
-    const std::string text = "<pronoun> forced to drop out of " + kestrum::AsciiLower(student->SchoolTypeString()) + ".";
+    const std::string text =
+        "<pronoun> forced to drop out of " + kestrum::AsciiLower(student->SchoolTypeString()) + ".";
     student->SchoolStatus = SCHOOL_STATUS::_DROPPED_OUT;
-    if (const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast()) past->StudentHistoryArray.push_back(student);
+    if (const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast())
+      past->StudentHistoryArray.push_back(student);
     hero.Occupation = nullptr;
     return text;
   }
@@ -110,7 +112,8 @@ Verdict StartTerm(PalimorSimHero& hero, const Crimes& judged) {
   int years = YearsOf(judged);
   Crimes termCrimes = judged;
   const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast();
-  const PalimorSimPast::EscapedRemainder escaped = past ? past->TakeOverEscapedTerms() : PalimorSimPast::EscapedRemainder{};
+  const PalimorSimPast::EscapedRemainder escaped =
+      past ? past->TakeOverEscapedTerms() : PalimorSimPast::EscapedRemainder{};
   termCrimes.insert(termCrimes.end(), escaped.Crimes.begin(), escaped.Crimes.end());
   years += escaped.Years;
   hero.Occupation = std::make_shared<PalimorSimOccupationPrisoner>(termCrimes, years);
@@ -163,7 +166,8 @@ void PalimorScenarioCrimeSentence::RefreshScenario() {
     PalimorSimHero& hero = *life->Hero;
     if (life->Lover) life->Lover->ImpactRelationshipStrength(-5);
     const std::shared_ptr<PalimorSimCrime> crime =
-        IsCrime(_crimeType) ? std::make_shared<PalimorSimCrime>(_crimeType, hero.Age, hero.PlaceOfResidence) : nullptr;
+        IsCrime(_crimeType) ? std::make_shared<PalimorSimCrime>(_crimeType, hero.Age, hero.PlaceOfResidence)
+                            : nullptr;
     Verdict verdict;
     if (const auto term = PalimorSimOccupation::As<PalimorSimOccupationPrisoner>(hero.Occupation)) {
       verdict = ExtendTerm(*term, crime);

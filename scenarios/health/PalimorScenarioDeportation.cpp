@@ -34,7 +34,8 @@ void RecordDeportation(PalimorSimHero& hero, const std::shared_ptr<PalimorSimPla
   move->FromPlace = hero.PlaceOfResidence;
   move->ToPlace = destination;
   move->HeroAgeAtEmigration = hero.Age;
-  if (const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast()) past->EmigrationHistoryArray.push_back(move);
+  if (const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast())
+    past->EmigrationHistoryArray.push_back(move);
   hero.PlaceOfResidence = destination;
 }
 
@@ -103,9 +104,10 @@ void PalimorScenarioDeportation::ChoiceSelectedAtIndex(int indexZI) {
     const bool married = partner->RelationshipStatus == LOVER_RELATIONSHIP_STATUS::_MARRIED;
     hero.ImpactHappiness(married ? -5 : -4);
     line += "\n" + firstName + " left me.";
-    ScenarioKit::EndRelationshipWithMessage(*this, "Farewell",
-                                            "Your " + ScenarioKit::PartnerPhrase(*partner) + ", has left you.");
+    ScenarioKit::EndRelationshipWithMessage(
+        *this, "Farewell", "Your " + ScenarioKit::PartnerPhrase(*partner) + ", has left you.");
   }
-  ScenarioKit::InsertResultWithQuip(*this, {"Seriously", "I tried", "Back to square one", "Great to be back..."}, body);
+  ScenarioKit::InsertResultWithQuip(
+      *this, {"Seriously", "I tried", "Back to square one", "Great to be back..."}, body);
   ScenarioKit::RefreshAndLog(line);
 }

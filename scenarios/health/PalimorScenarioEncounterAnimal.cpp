@@ -25,11 +25,13 @@ std::string WithArticle(const PalimorDataAnimal& animal) {
 
 // The animal's attack: health, perhaps death or rabies, and the "Help!" message. Answers the log
 // line's ending.
-std::string Attack(PalimorScenario& encounter, PalimorSimHero& hero, const std::shared_ptr<PalimorDataAnimal>& animal) {
+std::string Attack(PalimorScenario& encounter, PalimorSimHero& hero,
+                   const std::shared_ptr<PalimorDataAnimal>& animal) {
   const std::string ending = " The " + animal->Animal + " " + animal->AttackString + " me!";
   hero.ImpactHealth(ScenarioKit::ImpactScoreFromCatalogue(-(animal->DangerScore + 1)));
   if (hero.Att_health < 1) {
-    ScenarioKit::KillHero(encounter, [&animal](PalimorSimDeath& death) { death.UpdateWithKillerAnimal(animal); });
+    ScenarioKit::KillHero(encounter,
+                          [&animal](PalimorSimDeath& death) { death.UpdateWithKillerAnimal(animal); });
     return ending;
   }
   if (PalimorReference::GetRandomNumber(0, 15) + 1 < animal->RabidScore) {
@@ -38,7 +40,8 @@ std::string Attack(PalimorScenario& encounter, PalimorSimHero& hero, const std::
       if (const std::shared_ptr<PalimorSimDisease> disease = hero.ContractDiseaseType(rabies))
         ScenarioKit::InsertAhead(encounter, std::make_shared<PalimorScenarioDiseaseContract>(disease));
   }
-  ScenarioKit::InsertResult(encounter, "Help!", "The " + animal->Animal + " " + animal->AttackString + " you!");
+  ScenarioKit::InsertResult(encounter, "Help!",
+                            "The " + animal->Animal + " " + animal->AttackString + " you!");
   ScenarioKit::AppendObituarySentence("Friends recount the time {0} was attacked by {1}.",
                                       {ScenarioKit::HeOrShe(hero.Gender), WithArticle(*animal)});
   return ending;
@@ -50,29 +53,35 @@ std::string TitleForDangerOr(const PalimorDataAnimal& animal, const std::vector<
 }
 
 // Rescuing or petting; answers the log line and whether the animal attacks.
-std::string Approach(PalimorScenario& encounter, PalimorSimHero& hero, const PalimorDataAnimal& animal, bool rescue,
-                     bool& attacks) {
+std::string Approach(PalimorScenario& encounter, PalimorSimHero& hero, const PalimorDataAnimal& animal,
+                     bool rescue, bool& attacks) {
   if (animal.DangerScore > 1 && animal.AggressionScore > 1) hero.ImpactIntelligence(-2);
   const std::string verb = rescue ? "rescue" : "pet";
   std::string line;
   if (PalimorReference::GetRandomNumber(0, 20) + 1 < 5 - animal.SkittishnessScore) {
-    line = ScenarioKit::Fill("I encountered {0} and {1} it.", {WithArticle(animal), rescue ? "successfully rescued" : "pet"});
+    line = ScenarioKit::Fill("I encountered {0} and {1} it.",
+                             {WithArticle(animal), rescue ? "successfully rescued" : "pet"});
     hero.ImpactHappiness(3);
     hero.ImpactKarma(3);
     ScenarioKit::InsertResult(
-        encounter, TitleForDangerOr(animal, {"Big heart", "Star citizen", "It lives to see another day", "Animal whisperer"}),
-        ScenarioKit::Fill("You {0} the {1}!", {rescue ? "successfully rescued" : "gently caressed", animal.Animal}));
+        encounter,
+        TitleForDangerOr(animal,
+                         {"Big heart", "Star citizen", "It lives to see another day", "Animal whisperer"}),
+        ScenarioKit::Fill("You {0} the {1}!",
+                          {rescue ? "successfully rescued" : "gently caressed", animal.Animal}));
     if (rescue)
-      ScenarioKit::AppendObituarySentence("A story is told at {0} funeral of how {1} once rescued {2}.",
-                                          {ScenarioKit::HisOrHer(hero.Gender), ScenarioKit::HeOrShe(hero.Gender),
-                                           WithArticle(animal)});
+      ScenarioKit::AppendObituarySentence(
+          "A story is told at {0} funeral of how {1} once rescued {2}.",
+          {ScenarioKit::HisOrHer(hero.Gender), ScenarioKit::HeOrShe(hero.Gender), WithArticle(animal)});
   } else if (PalimorReference::GetRandomNumber(0, 8) + 1 < animal.AggressionScore) {
     line = ScenarioKit::Fill("I encountered {0} and tried to {1} it.", {WithArticle(animal), verb});
     attacks = true;
   } else {
-    line = ScenarioKit::Fill("I encountered {0} and tried unsuccessfully to {1} it.", {WithArticle(animal), verb});
+    line = ScenarioKit::Fill("I encountered {0} and tried unsuccessfully to {1} it.",
+                             {WithArticle(animal), verb});
     ScenarioKit::InsertResult(
-        encounter, TitleForDangerOr(animal, {"Big heart", "Animal magnetism", "Brave but naive", "Hands to yourself"}),
+        encounter,
+        TitleForDangerOr(animal, {"Big heart", "Animal magnetism", "Brave but naive", "Hands to yourself"}),
         ScenarioKit::Fill("Your attempt to {0} the {1} was unsuccessful.", {verb, animal.Animal}));
   }
   ScenarioKit::AppendObituarySentence("Friends describe {0} as having a soft spot for animals of all sizes.",

@@ -36,8 +36,9 @@ std::string GiveMoney(PalimorScenario& encounter, PalimorSimHero& hero, const st
     life->Finances->BankBalance -= static_cast<float>(amount);
     const std::string money = PalimorReference::CurrencyStringForAmount(amount);
     line = "I gave " + money + " to " + person + ".";
-    ScenarioKit::InsertResultWithQuip(encounter, {"Deep pockets", "Got that guap", "You know I got it", "What's a few bucks"},
-                                      "You gave " + money + " to " + person + ".");
+    ScenarioKit::InsertResultWithQuip(
+        encounter, {"Deep pockets", "Got that guap", "You know I got it", "What's a few bucks"},
+        "You gave " + money + " to " + person + ".");
   } else {
     line = "I didn't have any money to give to " + person + ".";
     ScenarioKit::InsertResult(encounter, "Who's in need now",
@@ -46,6 +47,33 @@ std::string GiveMoney(PalimorScenario& encounter, PalimorSimHero& hero, const st
   ScenarioKit::AppendObituarySentence(
       "One friend described {0} as someone who would give the shirt off {1} back to someone in need.",
       {ScenarioKit::HimOrHer(hero.Gender), ScenarioKit::HisOrHer(hero.Gender)});
+  return line;
+}
+
+// Words three times in four, else the person attacks. Answers the log line.
+std::string ArgueWith(PalimorScenario& encounter, PalimorSimHero& hero, const std::string& description,
+                      int gender, const std::string& doingToMe) {
+  hero.ImpactDiscipline(-2);
+  hero.ImpactKarma(-2);
+  const std::string person = PalimorReference::AddIndefiniteArticleToString(description);
+  std::string line;
+  std::string body;
+  if (PalimorReference::GetRandomNumber(0, 4) != 0) {
+    const std::string arguer = PalimorDataHub::GetRandomArguerAction();
+    const std::string arguee = PalimorDataHub::GetRandomArgueeAction();
+    const std::string he = ScenarioKit::HeOrShe(gender);
+    line = ScenarioKit::Fill("I {0} {1} who was {2} and {3} {4}.", {arguer, person, doingToMe, he, arguee});
+    body = ScenarioKit::Fill("You {0} the {1} and {2} {3}.", {arguer, description, he, arguee});
+  } else {
+    ScenarioKit::InsertAhead(
+        encounter, std::make_shared<PalimorScenarioAttackInbound>(gender, "The " + description, false));
+    const std::string arguer = PalimorDataHub::GetRandomArguerAction();
+    line = ScenarioKit::Fill("I {0} {1} who was {2}.", {arguer, person, doingToMe});
+    body = ScenarioKit::Fill("You {0} {1}.", {arguer, ScenarioKit::HimOrHer(gender)});
+  }
+  ScenarioKit::InsertResult(encounter, "Instigator", body);
+  ScenarioKit::AppendObituarySentence("Friends say {0} was sometimes overly righteous and confrontational.",
+                                      {ScenarioKit::HeOrShe(hero.Gender)});
   return line;
 }
 
@@ -75,10 +103,10 @@ void PalimorScenarioEncounterPerson::RefreshScenario() {
   _personAction = PalimorDataHub::GetRandomActionForStreetPersonInNeed(inNeed);
   const std::string& description = DescriptionOf(_streetPerson);
   Title = PalimorReference::CapitalizeString(description);
-  Body = ScenarioKit::Fill("{0}, you encounter {1} {2}.\n\nWhat will you do?",
-                           {PalimorDataHub::GetRandomCircumstance(),
-                            PalimorReference::AddIndefiniteArticleToString(description),
-                            ScenarioKit::WithPronoun(_personAction, "you")});
+  Body = ScenarioKit::Fill(
+      "{0}, you encounter {1} {2}.\n\nWhat will you do?",
+      {PalimorDataHub::GetRandomCircumstance(), PalimorReference::AddIndefiniteArticleToString(description),
+       ScenarioKit::WithPronoun(_personAction, "you")});
   const std::vector<std::string> him = {ScenarioKit::HimOrHer(GenderOf(_streetPerson))};
   ChoiceArray.clear();
   if (inNeed) {
@@ -117,24 +145,7 @@ void PalimorScenarioEncounterPerson::ChoiceSelectedAtIndex(int indexZI) {
     hero->ImpactDiscipline(1);
     line = ScenarioKit::Fill("I ignored {0} who was {1}.", {person, doingToMe});
   } else if (key.find("argue") != std::string::npos || key.find("argument") != std::string::npos) {
-    hero->ImpactDiscipline(-2);
-    hero->ImpactKarma(-2);
-    std::string body;
-    if (PalimorReference::GetRandomNumber(0, 4) != 0) {
-      const std::string arguer = PalimorDataHub::GetRandomArguerAction();
-      const std::string arguee = PalimorDataHub::GetRandomArgueeAction();
-      const std::string he = ScenarioKit::HeOrShe(gender);
-      line = ScenarioKit::Fill("I {0} {1} who was {2} and {3} {4}.", {arguer, person, doingToMe, he, arguee});
-      body = ScenarioKit::Fill("You {0} the {1} and {2} {3}.", {arguer, description, he, arguee});
-    } else {
-      ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioAttackInbound>(gender, "The " + description, false));
-      const std::string arguer = PalimorDataHub::GetRandomArguerAction();
-      line = ScenarioKit::Fill("I {0} {1} who was {2}.", {arguer, person, doingToMe});
-      body = ScenarioKit::Fill("You {0} {1}.", {arguer, ScenarioKit::HimOrHer(gender)});
-    }
-    ScenarioKit::InsertResult(*this, "Instigator", body);
-    ScenarioKit::AppendObituarySentence("Friends say {0} was sometimes overly righteous and confrontational.",
-                                        {ScenarioKit::HeOrShe(hero->Gender)});
+    line = ArgueWith(*this, *hero, description, gender, doingToMe);
   } else if (key.find("assault") != std::string::npos) {
     ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioAttackOutbound>(
                                         person + " who was " + _personAction, gender, false));

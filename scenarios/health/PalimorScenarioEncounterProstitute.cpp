@@ -25,7 +25,8 @@
 namespace {
 
 bool ProstitutionIsLegalWhereTheHeroLives(const PalimorSimHero& hero) {
-  return hero.PlaceOfResidence && hero.PlaceOfResidence->Country && hero.PlaceOfResidence->Country->Prostitution;
+  return hero.PlaceOfResidence && hero.PlaceOfResidence->Country &&
+         hero.PlaceOfResidence->Country->Prostitution;
 }
 
 // A disease is caught when 100 - karma beats the draw; answers whether the roll was lost, whether or
@@ -47,27 +48,61 @@ bool CatchDisease(PalimorScenario& encounter, PalimorLife& life, PalimorSimHero&
 
 // Only where soliciting is not legal, and when 100 - karma beats the draw.
 void FaceTheLaw(PalimorScenario& encounter, PalimorSimHero& hero) {
-  if (100 - hero.Att_karma > PalimorReference::GetRandomNumber(0, 250) && !ProstitutionIsLegalWhereTheHeroLives(hero)) {
+  if (100 - hero.Att_karma > PalimorReference::GetRandomNumber(0, 250) &&
+      !ProstitutionIsLegalWhereTheHeroLives(hero)) {
     hero.ImpactHappiness(-5);
-    ScenarioKit::InsertAhead(encounter, std::make_shared<PalimorScenarioCrimeSentence>(CRIME_TYPE::_SOLICITATION));
+    ScenarioKit::InsertAhead(encounter,
+                             std::make_shared<PalimorScenarioCrimeSentence>(CRIME_TYPE::_SOLICITATION));
   } else {
     hero.ImpactHappiness(1);
   }
 }
 
-std::string Solicit(PalimorScenario& encounter, PalimorLife& life, PalimorSimHero& hero, const std::string& term) {
+std::string Solicit(PalimorScenario& encounter, PalimorLife& life, PalimorSimHero& hero,
+                    const std::string& term) {
   hero.ImpactDiscipline(-3);
   life.NumSexualPartners += 1;
   if (!CatchDisease(encounter, life, hero)) FaceTheLaw(encounter, hero);
   const std::shared_ptr<PalimorScenario> result = ScenarioKit::InsertResultWithQuip(
       encounter,
-      {ScenarioKit::Fill("Naughty {0}", {ScenarioKit::BoyOrGirl(hero.Gender)}), "Ooh la la", "Better take a shower",
-       "Surprisingly cheap"},
+      {ScenarioKit::Fill("Naughty {0}", {ScenarioKit::BoyOrGirl(hero.Gender)}), "Ooh la la",
+       "Better take a shower", "Surprisingly cheap"},
       "You solicited the " + term + ".");
   result->BarGraphArray.emplace_back("Your Enjoyment", PalimorReference::GetRandomNumber(0, 101));
   ScenarioKit::AppendObituarySentence("Friends describe {0} as someone of questionable morals.",
                                       {ScenarioKit::HimOrHer(hero.Gender)});
   return "I solicited " + PalimorReference::AddIndefiniteArticleToString(term) + " that I met on the street.";
+}
+
+// Words three times in four, else the prostitute attacks. Answers the log line.
+std::string ArgueWith(PalimorScenario& encounter, PalimorSimHero& hero, const std::string& term, int gender,
+                      const std::string& doingToMe) {
+  hero.ImpactDiscipline(-2);
+  hero.ImpactKarma(-2);
+  const std::vector<std::string> titles = {"Instigator", "Looking for a fight",
+                                           "Tell them how you really feel", "You really put your foot down"};
+  const std::string title = titles[static_cast<size_t>(PalimorReference::GetRandomNumber(0, 4))];
+  std::string line;
+  std::string body;
+  if (PalimorReference::GetRandomNumber(0, 4) != 0) {
+    const std::string arguer = PalimorDataHub::GetRandomArguerAction();
+    const std::string arguee = PalimorDataHub::GetRandomArgueeAction();
+    const std::string he = ScenarioKit::HeOrShe(gender);
+    line = ScenarioKit::Fill("I {0} a {1} who was {2} and {3} {4}.", {arguer, term, doingToMe, he, arguee});
+    body = ScenarioKit::Fill("You {0} the {1} and {2} {3}.", {arguer, term, he, arguee});
+  } else {
+    ScenarioKit::InsertAhead(encounter,
+                             std::make_shared<PalimorScenarioAttackInbound>(gender, "The " + term, false));
+    const std::string arguer = PalimorDataHub::GetRandomArguerAction();
+    line = ScenarioKit::Fill("I {0} a {1} who was {2}.", {arguer, term, doingToMe});
+    body = "You " + arguer + " the " + term + ".";
+  }
+  // Inserted after any attack, so it shows first.
+  ScenarioKit::InsertResult(encounter, title, body);
+  ScenarioKit::AppendObituarySentence(
+      "Friends describe {0} as someone who was often disliked for being righteous and confrontational.",
+      {ScenarioKit::HimOrHer(hero.Gender)});
+  return line;
 }
 
 }  // namespace
@@ -131,33 +166,11 @@ void PalimorScenarioEncounterProstitute::ChoiceSelectedAtIndex(int indexZI) {
   } else if (key.find("solicit") != std::string::npos) {
     line = Solicit(*this, *life, hero, _prostituteTerm);
   } else if (key.find("argue") != std::string::npos) {
-    hero.ImpactDiscipline(-2);
-    hero.ImpactKarma(-2);
-    const std::vector<std::string> titles = {"Instigator", "Looking for a fight", "Tell them how you really feel",
-                                             "You really put your foot down"};
-    const std::string title = titles[static_cast<size_t>(PalimorReference::GetRandomNumber(0, 4))];
-    std::string body;
-    if (PalimorReference::GetRandomNumber(0, 4) != 0) {
-      const std::string arguer = PalimorDataHub::GetRandomArguerAction();
-      const std::string arguee = PalimorDataHub::GetRandomArgueeAction();
-      const std::string he = ScenarioKit::HeOrShe(_prostituteGender);
-      line = ScenarioKit::Fill("I {0} a {1} who was {2} and {3} {4}.", {arguer, _prostituteTerm, doingToMe, he, arguee});
-      body = ScenarioKit::Fill("You {0} the {1} and {2} {3}.", {arguer, _prostituteTerm, he, arguee});
-    } else {
-      ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioAttackInbound>(
-                                          _prostituteGender, "The " + _prostituteTerm, false));
-      const std::string arguer = PalimorDataHub::GetRandomArguerAction();
-      line = ScenarioKit::Fill("I {0} a {1} who was {2}.", {arguer, _prostituteTerm, doingToMe});
-      body = "You " + arguer + " the " + _prostituteTerm + ".";
-    }
-    ScenarioKit::InsertResult(*this, title, body);
-    ScenarioKit::AppendObituarySentence(
-        "Friends describe {0} as someone who was often disliked for being righteous and confrontational.",
-        {ScenarioKit::HimOrHer(hero.Gender)});
+    line = ArgueWith(*this, hero, _prostituteTerm, _prostituteGender, doingToMe);
   } else if (key.find("assault") != std::string::npos) {
-    ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioAttackOutbound>(
-                                        "a " + _prostituteTerm + " who was " + _prostituteAction, _prostituteGender,
-                                        false));
+    ScenarioKit::InsertAhead(
+        *this, std::make_shared<PalimorScenarioAttackOutbound>(
+                   "a " + _prostituteTerm + " who was " + _prostituteAction, _prostituteGender, false));
   }
   ScenarioKit::RefreshAndLog(line);
 }

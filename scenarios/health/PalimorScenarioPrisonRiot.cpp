@@ -6,8 +6,8 @@
 #include "data/PalimorDataHub.h"
 #include "engine/PalimorReference.h"
 #include "engine/ScenarioKit.h"
-#include "model/PalimorSimHero.h"
 #include "model/CrimeTypes.h"
+#include "model/PalimorSimHero.h"
 #include "model/PersonTypes.h"
 #include "scenarios/health/PalimorScenarioCrimeSentence.h"
 
@@ -30,8 +30,8 @@ PalimorScenarioPrisonRiot::PalimorScenarioPrisonRiot() {
   std::string line;
   if (PalimorReference::GetRandomNumber(0, 3) < 2) {
     const int sentences = 2 + PalimorReference::GetRandomNumber(0, 3);
-    const std::string beating =
-        PalimorDataHub::GetAssaultStringWithSentencesAndGenderVictimAndAttackerPronounAndAttackeePronounAndWeapon(
+    const std::string beating = PalimorDataHub::
+        GetAssaultStringWithSentencesAndGenderVictimAndAttackerPronounAndAttackeePronounAndWeapon(
             sentences, hero->Gender, "They", ScenarioKit::kPronoun, nullptr);
     Body = ScenarioKit::Fill("{0}\n\nYou have been beaten by a gang of prisoners!\n\n{1}",
                              {"You started a prison riot!", ScenarioKit::WithPronoun(beating, "your")});
@@ -44,7 +44,8 @@ PalimorScenarioPrisonRiot::PalimorScenarioPrisonRiot() {
     const int injured = PalimorReference::GetRandomNumber(0, 50) + 1;
     std::string casualties;
     if (dead == 0) {
-      casualties = ScenarioKit::Fill("{0} {1} were injured.", {std::to_string(injured), PersonOrPeople(injured)});
+      casualties =
+          ScenarioKit::Fill("{0} {1} were injured.", {std::to_string(injured), PersonOrPeople(injured)});
     } else {
       casualties = ScenarioKit::Fill("{0} {1} died and {2} were injured.",
                                      {std::to_string(dead), PersonOrPeople(dead), std::to_string(injured)});
@@ -67,7 +68,8 @@ void PalimorScenarioPrisonRiot::Show() {
   const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
   if (hero && hero->Att_karma < PalimorReference::GetRandomNumber(0, 100) &&
       PalimorReference::GetRandomNumber(0, 2) == 0)
-    ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioCrimeSentence>(CRIME_TYPE::_RIOT_INCITEMENT));
+    ScenarioKit::InsertAhead(*this,
+                             std::make_shared<PalimorScenarioCrimeSentence>(CRIME_TYPE::_RIOT_INCITEMENT));
   RefreshScenario();
   PalimorScenario::Show();
 }

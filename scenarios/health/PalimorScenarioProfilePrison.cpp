@@ -33,12 +33,14 @@ std::string StartRiot(PalimorScenario& profile, PalimorSimOccupationPrisoner& te
     ScenarioKit::InsertAhead(profile, std::make_shared<PalimorScenarioPrisonRiot>());
     return "";
   }
-  ScenarioKit::InsertResultWithQuip(profile, {"Troublemaker", "It's going down", "Ra ra riot", "Sound the alarms"},
+  ScenarioKit::InsertResultWithQuip(profile,
+                                    {"Troublemaker", "It's going down", "Ra ra riot", "Sound the alarms"},
                                     "You were unable to start a prison riot.");
   return "I tried to start a prison riot but failed.";
 }
 
-std::string AttemptEscape(PalimorScenario& profile, PalimorSimOccupationPrisoner& term, PalimorSimHero& hero) {
+std::string AttemptEscape(PalimorScenario& profile, PalimorSimOccupationPrisoner& term,
+                          PalimorSimHero& hero) {
   const bool firstThisYear = term.AgeAtLastEscapeAttempt != hero.Age;
   bool escaped = false;
   if (firstThisYear) {
@@ -58,7 +60,8 @@ std::string AttemptEscape(PalimorScenario& profile, PalimorSimOccupationPrisoner
   if (PalimorReference::GetRandomNumber(0, 4) == 0 && firstThisYear) {
     hero.ImpactHappiness(-5);
     ScenarioKit::InsertAhead(profile, std::make_shared<PalimorScenarioCrimeSentence>(CRIME_TYPE::_ESCAPE));
-    ScenarioKit::InsertResultWithQuip(profile, {"Caught red handed", "Almost...", "Unhand me!", "So close..."},
+    ScenarioKit::InsertResultWithQuip(profile,
+                                      {"Caught red handed", "Almost...", "Unhand me!", "So close..."},
                                       "You were caught trying to escape from prison!");
     return "I was caught trying to escape from prison!";
   }

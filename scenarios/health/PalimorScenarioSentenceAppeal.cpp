@@ -69,12 +69,14 @@ std::string OverturnSentence(PalimorScenario& appeal, PalimorSimHero& hero) {
 }
 
 // Only for a term with at least two years left, so one to all but one of them come off.
-std::string ReduceSentence(PalimorScenario& appeal, PalimorSimOccupationPrisoner& term, const std::string& line) {
+std::string ReduceSentence(PalimorScenario& appeal, PalimorSimOccupationPrisoner& term,
+                           const std::string& line) {
   const int taken = PalimorReference::GetRandomNumber(0, term.YearsLeft - 1) + 1;
   term.YearsLeft -= taken;
   const std::vector<std::string> years = {std::to_string(taken), CrimeTexts::YearWord(taken)};
-  ScenarioKit::InsertResult(appeal, "I'll take it",
-                            ScenarioKit::Fill("You won the appeal and {0} {1} were taken off your sentence.", years));
+  ScenarioKit::InsertResult(
+      appeal, "I'll take it",
+      ScenarioKit::Fill("You won the appeal and {0} {1} were taken off your sentence.", years));
   return ScenarioKit::Fill("{0}\nMy sentence was reduced by {1} {2}!", {line, years[0], years[1]});
 }
 
@@ -94,8 +96,8 @@ PalimorScenarioSentenceAppeal::PalimorScenarioSentenceAppeal(
   const float fees[] = {_firm1Cost, _firm2Cost, _firm3Cost};
   const Firms firms = LawFirmsWhereTheHeroLives();
   for (size_t i = 0; i < firms.size(); ++i) {
-    TableDictionary.Set(NameOf(firms[i]),
-                        PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(fees[i])));
+    TableDictionary.Set(NameOf(firms[i]), PalimorReference::CurrencyStringForAmount(
+                                              PalimorReference::SafeTruncateToInt(fees[i])));
     ChoiceArray.emplace_back(NameOf(firms[i]), false, true);
   }
 }
@@ -125,7 +127,8 @@ void PalimorScenarioSentenceAppeal::ChoiceSelectedAtIndex(int indexZI) {
   else if (firms.size() > 2 && key == kestrum::AsciiLower(NameOf(firms[2])))
     hire = {firms[2], _firm3Cost, 20};
   const std::string firmName = kestrum::AsciiLower(NameOf(hire.firm));
-  if (!ScenarioKit::ChargeOrChainCannotAfford(*this, hire.fee, "to hire " + firmName + " to appeal to your sentence"))
+  if (!ScenarioKit::ChargeOrChainCannotAfford(*this, hire.fee,
+                                              "to hire " + firmName + " to appeal to your sentence"))
     return;
 
   _prisoner->Appealed = true;

@@ -11,6 +11,7 @@
 #include "scenarios/health/PalimorScenarioCrimeCapture.h"
 #include "scenarios/health/PalimorScenarioCrimeSentence.h"
 #include "scenarios/health/PalimorScenarioDeportation.h"
+#include "scenarios/health/PalimorScenarioProfilePrison.h"
 #include "tests/scenarios/CrimeTestSupport.h"
 
 namespace kestrum::test {
@@ -34,7 +35,8 @@ class ArrestAndSentenceTest : public CrimeScenarioTest {
 TEST_F(ArrestAndSentenceTest, TheArrestNamesTheCustodyAndTheCrimesAndCostsHappiness) {
   OpenCrime(CRIME_TYPE::_DESERTION);
   OpenCrime(CRIME_TYPE::_DESERTION);
-  OpenCrime(CRIME_TYPE::_ILLEGAL_IMMIGRATION, CountryPlace("Elsewhere", "Elsish", 1));  // not where the hero lives
+  OpenCrime(CRIME_TYPE::_ILLEGAL_IMMIGRATION,
+            CountryPlace("Elsewhere", "Elsish", 1));  // not where the hero lives
   game.Open(std::make_shared<PalimorScenarioCrimeCapture>());
   const DialogView view = game.ReadDialog();
   EXPECT_EQ(view.caption, "Crime");
@@ -53,7 +55,8 @@ TEST_F(ArrestAndSentenceTest, EachAnswerToTheArrestMovesDisciplineAndTheSentence
     const char* line;
     float discipline;
   } cases[] = {
-      {"Cooperate with authorities", "I was captured by Vandish authorities. I cooperated during my arrest.", 54},
+      {"Cooperate with authorities", "I was captured by Vandish authorities. I cooperated during my arrest.",
+       54},
       {"Resist arrest", "I was captured by Vandish authorities. I resisted arrest.", 46},
   };
   for (const auto& c : cases) {
@@ -71,8 +74,9 @@ TEST_F(ArrestAndSentenceTest, EachAnswerToTheArrestMovesDisciplineAndTheSentence
     EXPECT_EQ(game.LogHistory()[game.LogHistory().size() - 2], c.line);
     const DialogView sentence = game.ReadDialog();
     EXPECT_EQ(sentence.header, "Busted");
-    EXPECT_EQ(sentence.body,
-              "You have been convicted of illegal immigration and desertion and sentenced to 6 years in prison!");
+    EXPECT_EQ(
+        sentence.body,
+        "You have been convicted of illegal immigration and desertion and sentenced to 6 years in prison!");
     EXPECT_TRUE(sentence.dismissButtonShown);
     EXPECT_TRUE(sentence.buttons.empty());
     EXPECT_TRUE(Past().OpenCrimeArray.empty());
@@ -94,7 +98,9 @@ TEST_F(ArrestAndSentenceTest, AJobHolderAtStrictnessFiveIsFiredAndGoesToPrisonFo
   EXPECT_EQ(Sentence(CRIME_TYPE::_MANSLAUGHTER),
             "You have been convicted of manslaughter and sentenced to 28 years in prison!\n\n"
             "You have been fired by Acme.");
-  EXPECT_EQ(LastLog(), "I have been convicted of manslaughter and sentenced to 28 years in prison!\nI was fired by Acme.");
+  EXPECT_EQ(
+      LastLog(),
+      "I have been convicted of manslaughter and sentenced to 28 years in prison!\nI was fired by Acme.");
   EXPECT_EQ(employee->TerminationType, JOB_TERMINATION_TYPE::_FIRED);
   EXPECT_EQ(Past().EmployeeHistoryArray.back(), employee);
   EXPECT_FLOAT_EQ(partner->RelationshipStrength, 0);  // an impact of -5
@@ -152,8 +158,8 @@ TEST_F(ArrestAndSentenceTest, TheYearsOfEachCrimeByStrictnessAndEarlierTerms) {
     Hero().Occupation = nullptr;
 
     const std::string years = c.years < 2 ? "a year" : std::to_string(c.years) + " years";
-    EXPECT_EQ(Sentence(c.crimeType),
-              "You have been convicted of " + std::string(c.crime) + " and sentenced to " + years + " in prison!");
+    EXPECT_EQ(Sentence(c.crimeType), "You have been convicted of " + std::string(c.crime) +
+                                         " and sentenced to " + years + " in prison!");
     ASSERT_NE(Term(), nullptr);
     EXPECT_EQ(Term()->YearsLeft, c.years);
     CloseDialogs();
@@ -164,7 +170,8 @@ TEST_F(ArrestAndSentenceTest, APrisonersTermGrowsAndNothingElseChanges) {
   auto term = Imprison({CRIME_TYPE::_ASSAULT}, 3);
   auto first = term->CrimeArray;
   OpenCrime(CRIME_TYPE::_DESERTION);
-  EXPECT_EQ(Sentence(CRIME_TYPE::_RIOT_INCITEMENT), "Your prison sentence has been extended by 2 years for inciting a riot!");
+  EXPECT_EQ(Sentence(CRIME_TYPE::_RIOT_INCITEMENT),
+            "Your prison sentence has been extended by 2 years for inciting a riot!");
   EXPECT_EQ(LastLog(), "My prison sentence has been extended by 2 years for inciting a riot!");
   EXPECT_EQ(Hero().Occupation, term);
   EXPECT_EQ(term->YearsLeft, 5);
@@ -182,7 +189,9 @@ TEST_F(ArrestAndSentenceTest, AStudentDropsOutAndASoldierIsDishonorablyDischarge
   EXPECT_EQ(Sentence(CRIME_TYPE::_DUI),
             "You have been convicted of DUI and sentenced to a year in prison!\n\n"
             "You have been forced to drop out of university.");
-  EXPECT_EQ(LastLog(), "I have been convicted of DUI and sentenced to a year in prison!\nI was forced to drop out of university.");
+  EXPECT_EQ(LastLog(),
+            "I have been convicted of DUI and sentenced to a year in prison!\nI was forced to drop out of "
+            "university.");
   EXPECT_EQ(student->SchoolStatus, SCHOOL_STATUS::_DROPPED_OUT);
   EXPECT_EQ(Past().StudentHistoryArray.back(), student);
   CloseDialogs();
@@ -199,8 +208,14 @@ TEST_F(ArrestAndSentenceTest, AStudentDropsOutAndASoldierIsDishonorablyDischarge
 
 TEST_F(ArrestAndSentenceTest, AnEscapedTermsYearsAreServedAgainOnceOnly) {
   auto escapedTerm = Imprison({CRIME_TYPE::_ASSAULT}, 3);
-  Hero().LeavePrisonWithDischargeType(PRISONER_DISCHARGE_TYPE::_ESCAPED);
-  OpenCrime(CRIME_TYPE::_ESCAPE);
+  {
+    DrawsByRange draws;  // 0 of 30: free
+    game.Open(std::make_shared<PalimorScenarioProfilePrison>(escapedTerm));
+    game.Choose("Attempt to escape");
+    game.Settle();
+  }
+  EXPECT_EQ(CloseDialogs(), std::vector<std::string>{"Escape artist"});
+  ASSERT_EQ(Past().OpenCrimeArray.size(), 1u);
 
   // Felony escape is 2 years, twice for the earlier term here, and 3 years were left.
   game.Open(std::make_shared<PalimorScenarioCrimeCapture>());
@@ -219,7 +234,8 @@ TEST_F(ArrestAndSentenceTest, AnEscapedTermsYearsAreServedAgainOnceOnly) {
 
   // Served; a later conviction adds nothing of the escaped term (both terms count as records here).
   Hero().LeavePrisonWithDischargeType(PRISONER_DISCHARGE_TYPE::_COMPLETED);
-  EXPECT_EQ(Sentence(CRIME_TYPE::_ASSAULT), "You have been convicted of assault and sentenced to 3 years in prison!");
+  EXPECT_EQ(Sentence(CRIME_TYPE::_ASSAULT),
+            "You have been convicted of assault and sentenced to 3 years in prison!");
   EXPECT_EQ(Term()->YearsLeft, 3);
   EXPECT_EQ(Term()->CrimeArray.size(), 1u);
 }
@@ -250,7 +266,8 @@ TEST_F(ArrestAndSentenceTest, ASentenceWithNothingToJudgeIsSkipped) {
     SCOPED_TRACE(c.name);
     Hero().Occupation = nullptr;
     Past().OpenCrimeArray.clear();
-    std::shared_ptr<PalimorSimOccupationPrisoner> term = c.inPrison ? Imprison({CRIME_TYPE::_ASSAULT}, 2) : nullptr;
+    std::shared_ptr<PalimorSimOccupationPrisoner> term =
+        c.inPrison ? Imprison({CRIME_TYPE::_ASSAULT}, 2) : nullptr;
     if (c.openCrime) OpenCrime(CRIME_TYPE::_DESERTION);
     const size_t logLines = game.LogHistory().size();
     auto sentence = std::make_shared<PalimorScenarioCrimeSentence>(CRIME_TYPE::_NONE);
@@ -291,7 +308,8 @@ TEST_F(ArrestAndSentenceTest, DeportingAMarriedHeroShowsTheResultTheFarewellTheS
   EXPECT_EQ(view.caption, "Emigration");
   EXPECT_EQ(view.header, "Deported");
   // The newest legal residence, not the oldest.
-  EXPECT_EQ(view.body, "Vandish immigration authorities are deporting you back to Birthland.\n\nHow will you behave?");
+  EXPECT_EQ(view.body,
+            "Vandish immigration authorities are deporting you back to Birthland.\n\nHow will you behave?");
   EXPECT_EQ(view.buttons, (std::vector<std::string>{"Cooperate with authorities", "Resist deportation"}));
   game.Choose("Resist deportation");
   game.Settle();
@@ -299,7 +317,9 @@ TEST_F(ArrestAndSentenceTest, DeportingAMarriedHeroShowsTheResultTheFarewellTheS
   EXPECT_EQ(Hero().PlaceOfResidence, birthplace);
   EXPECT_EQ(Past().EmigrationHistoryArray.back()->Type, EMIGRATION_TYPE::_DEPORTATION);
   EXPECT_EQ(Past().EmigrationHistoryArray.back()->FromPlace, home);
-  EXPECT_EQ(LastLog(), "I resisted Vandish immigration authorities.\nI have been deported back to Birthland.\nRobin left me.");
+  EXPECT_EQ(
+      LastLog(),
+      "I resisted Vandish immigration authorities.\nI have been deported back to Birthland.\nRobin left me.");
   EXPECT_EQ(life.ObituaryColorArray.back(), "He was once apprehended and deported by Vandish authorities.");
   EXPECT_FLOAT_EQ(Hero().Att_happiness, 0);  // -4 and -5: 30 and 50 points
   EXPECT_FLOAT_EQ(Hero().Att_discipline, 46);
@@ -334,7 +354,9 @@ TEST_F(ArrestAndSentenceTest, AnUnmarriedPartnerOnlyLeavesAndADeportationHomeIsS
   game.Choose("Cooperate with authorities");
   game.Settle();
   EXPECT_EQ(Hero().PlaceOfResidence, home);  // the birthplace, with no legal move
-  EXPECT_EQ(LastLog(), "I cooperated with Abroadish immigration authorities.\nI have been deported back to Vandia.\nRobin left me.");
+  EXPECT_EQ(LastLog(),
+            "I cooperated with Abroadish immigration authorities.\nI have been deported back to "
+            "Vandia.\nRobin left me.");
   EXPECT_EQ(partner->RelationshipStatus, LOVER_RELATIONSHIP_STATUS::_NONE);
   EXPECT_FLOAT_EQ(Hero().Att_happiness, 0);  // -4 twice: 30 points each
   EXPECT_EQ(CloseDialogs(), (std::vector<std::string>{"Seriously", "Farewell"}));

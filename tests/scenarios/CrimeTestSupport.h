@@ -49,7 +49,8 @@ class CrimeScenarioTest : public ::testing::Test {
   // A term of those crimes with the years left, as the hero's occupation.
   std::shared_ptr<PalimorSimOccupationPrisoner> Imprison(std::vector<int> crimeTypes, int yearsLeft) {
     std::vector<std::shared_ptr<PalimorSimCrime>> crimes;
-    for (const int type : crimeTypes) crimes.push_back(std::make_shared<PalimorSimCrime>(type, Hero().Age, home));
+    for (const int type : crimeTypes)
+      crimes.push_back(std::make_shared<PalimorSimCrime>(type, Hero().Age, home));
     auto term = std::make_shared<PalimorSimOccupationPrisoner>(crimes, yearsLeft);
     Hero().Occupation = term;
     game.Game().SetToolBarState(GameManager::ToolbarState::Prison);

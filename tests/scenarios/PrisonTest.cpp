@@ -52,7 +52,8 @@ TEST_F(PrisonTest, TheProfileShowsTheTermAndOffersTheAppealOnlyOnce) {
                               {"Years Left", "5"},
                               {"Crimes", "Assault, DUI"},
                               {"Location", "Vandia City, Vandia"}}));
-  EXPECT_EQ(view.buttons, (std::vector<std::string>{"Start a riot", "Attempt to escape", "Appeal my sentence"}));
+  EXPECT_EQ(view.buttons,
+            (std::vector<std::string>{"Start a riot", "Attempt to escape", "Appeal my sentence"}));
   EXPECT_TRUE(view.dismissButtonShown);
   game.PressDismissButton();
   game.Settle();
@@ -75,9 +76,12 @@ TEST_F(PrisonTest, AFirstRiotIsStartedAndARepeatInTheSameYearFails) {
   DialogView view = game.ReadDialog();
   EXPECT_TRUE(view.messageStyle);
   EXPECT_EQ(view.header, "Riot");
-  EXPECT_EQ(view.body.rfind("You started a prison riot!\n\nYou have been beaten by a gang of prisoners!\n\nThey ", 0), 0u)
+  EXPECT_EQ(view.body.rfind(
+                "You started a prison riot!\n\nYou have been beaten by a gang of prisoners!\n\nThey ", 0),
+            0u)
       << view.body;
-  EXPECT_EQ(LastLog().rfind("I started a prison riot! I have been beaten by a gang of prisoners!\nThey ", 0), 0u);
+  EXPECT_EQ(LastLog().rfind("I started a prison riot! I have been beaten by a gang of prisoners!\nThey ", 0),
+            0u);
   EXPECT_NE(LastLog().find(" my "), std::string::npos);
   EXPECT_EQ(life.ObituaryColorArray.back(), "In one of his darkest hours, he started a prison riot.");
   EXPECT_EQ(CloseDialogs(), std::vector<std::string>{"Riot"});  // karma 0 is not below a draw of 0
@@ -188,7 +192,8 @@ TEST_F(PrisonTest, TheAppealOffersTheFirstThreeLocalFirmsAtTheirFees) {
   EXPECT_EQ(view.caption, "Prison");
   EXPECT_EQ(view.header, "Appeal");
   EXPECT_EQ(view.body, "Which local law firm will you hire to appeal your sentence?");
-  EXPECT_EQ(view.table, (Rows{{"Hale & Moss", "$855"}, {"Pike Legal", "$2,850"}, {"Ward Partners", "$7,125"}}));
+  EXPECT_EQ(view.table,
+            (Rows{{"Hale & Moss", "$855"}, {"Pike Legal", "$2,850"}, {"Ward Partners", "$7,125"}}));
   EXPECT_EQ(view.buttons, (std::vector<std::string>{"Hale & Moss", "Pike Legal", "Ward Partners"}));
   EXPECT_TRUE(view.dismissButtonShown);
   game.PressDismissButton();
@@ -226,8 +231,9 @@ TEST_F(PrisonTest, TheOutcomesOfAnAppealByFirmAndDraws) {
        "I hired hale & moss to appeal my sentence.\nI lost my appeal.", 5, false},
       {"firm 1 won at 2", "Hale & Moss", 5, 2, 0, 0, 855, "Vindicated",
        "Your sentence has been overturned and you have been released from prison!",
-       "I hired hale & moss to appeal my sentence.\nMy sentence was overturned!\nI have been freed from prison.", 5,
-       true},
+       "I hired hale & moss to appeal my sentence.\nMy sentence was overturned!\nI have been freed from "
+       "prison.",
+       5, true},
       {"firm 2 lost at 6", "Pike Legal", 5, 6, 0, 0, 2850, "Guilty as charged", "You lost the appeal.",
        "I hired pike legal to appeal my sentence.\nI lost my appeal.", 5, false},
       {"firm 3 reduced by 2", "Ward Partners", 5, 19, 2, 1, 7125, "I'll take it",
@@ -238,12 +244,14 @@ TEST_F(PrisonTest, TheOutcomesOfAnAppealByFirmAndDraws) {
        "I hired ward partners to appeal my sentence.\nMy sentence was reduced by 1 year!", 1, false},
       {"one year left always overturned", "Ward Partners", 1, 0, 2, 0, 7125, "Vindicated",
        "Your sentence has been overturned and you have been released from prison!",
-       "I hired ward partners to appeal my sentence.\nMy sentence was overturned!\nI have been freed from prison.", 1,
-       true},
-      {"no year left, as a damaged term may have, is overturned too", "Ward Partners", 0, 0, 2, 0, 7125, "Vindicated",
-       "Your sentence has been overturned and you have been released from prison!",
-       "I hired ward partners to appeal my sentence.\nMy sentence was overturned!\nI have been freed from prison.", 0,
-       true},
+       "I hired ward partners to appeal my sentence.\nMy sentence was overturned!\nI have been freed from "
+       "prison.",
+       1, true},
+      {"no year left, as a damaged term may have, is overturned too", "Ward Partners", 0, 0, 2, 0, 7125,
+       "Vindicated", "Your sentence has been overturned and you have been released from prison!",
+       "I hired ward partners to appeal my sentence.\nMy sentence was overturned!\nI have been freed from "
+       "prison.",
+       0, true},
   };
   AddLawFirms();
   for (const auto& c : cases) {
@@ -284,7 +292,8 @@ TEST_F(PrisonTest, AHeroWhoCannotPayMayAppealLater) {
   game.Choose("Hale & Moss");
   game.Settle();
   const DialogView view = game.ReadDialog();
-  EXPECT_EQ(view.body.rfind("You don't have enough money to hire hale & moss to appeal to your sentence.", 0), 0u);
+  EXPECT_EQ(view.body.rfind("You don't have enough money to hire hale & moss to appeal to your sentence.", 0),
+            0u);
   EXPECT_FALSE(term->Appealed);
   EXPECT_FLOAT_EQ(life.Finances->BankBalance, 854.9f);
   EXPECT_EQ(game.LogHistory().size(), logLines);
@@ -315,7 +324,8 @@ TEST_F(PrisonTest, AnIllegalImmigrantWhoseSentenceIsOverturnedIsThenDeported) {
 
 TEST_F(PrisonTest, TheProfileAndTheAppealAreSkippedOnceTheTermIsOverAndTheAppealOnceAppealed) {
   AddLawFirms();
-  const auto chain = [&](std::shared_ptr<PalimorScenario> first, std::shared_ptr<PalimorScenario> second = nullptr) {
+  const auto chain = [&](std::shared_ptr<PalimorScenario> first,
+                         std::shared_ptr<PalimorScenario> second = nullptr) {
     auto rest = std::make_shared<PalimorScenario>("Rest", "The rest of the chain.", nullptr);
     (second ? second : first)->SetNextScenario(rest);
     if (second) first->SetNextScenario(second);

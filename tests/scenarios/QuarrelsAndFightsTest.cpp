@@ -45,11 +45,13 @@ TEST_F(QuarrelsAndFightsTest, WalkingAwayFromAnArgumentOnlyLogsIt) {
   EXPECT_EQ(view.caption, "Conflict");
   EXPECT_EQ(view.header, "Argument");
   EXPECT_EQ(view.body, "She started arguing with you because you ate her lunch.");
-  EXPECT_EQ(view.buttons, (std::vector<std::string>{"Walk away from her", "Argue back to her", "Assault her"}));
+  EXPECT_EQ(view.buttons,
+            (std::vector<std::string>{"Walk away from her", "Argue back to her", "Assault her"}));
   EXPECT_FALSE(view.dismissButtonShown);
   game.Choose("Walk away from her");
   game.Settle();
-  EXPECT_EQ(LastLog(), "She started arguing with me after I ate her lunch. I walked away from the situation.");
+  EXPECT_EQ(LastLog(),
+            "She started arguing with me after I ate her lunch. I walked away from the situation.");
   EXPECT_FALSE(game.HasOpenDialog());
   EXPECT_FLOAT_EQ(Hero().Att_karma, 50);
 }
@@ -57,7 +59,8 @@ TEST_F(QuarrelsAndFightsTest, WalkingAwayFromAnArgumentOnlyLogsIt) {
 TEST_F(QuarrelsAndFightsTest, ArguingBackIsAnExchangeOrTheArguerAttacks) {
   DrawsByRange draws;
   OpenAndChoose(Argument(), "Argue back to her");
-  EXPECT_EQ(LastLog(), "She started arguing with me after I ate her lunch. I shouted at her and she ran away.");
+  EXPECT_EQ(LastLog(),
+            "She started arguing with me after I ate her lunch. I shouted at her and she ran away.");
   EXPECT_EQ(game.ReadDialog().header, "That oughta teach ya");
   EXPECT_EQ(game.ReadDialog().body, "You shouted at her and she ran away.");
   EXPECT_FLOAT_EQ(Hero().Att_karma, 46);
@@ -77,7 +80,8 @@ TEST_F(QuarrelsAndFightsTest, ArguingBackIsAnExchangeOrTheArguerAttacks) {
   const DialogView view = game.ReadDialog();
   EXPECT_EQ(view.header, "Assault");
   EXPECT_TRUE(StartsWith(view.body, "She assaulted you!\n\nShe ")) << view.body;
-  EXPECT_EQ(view.buttons, (std::vector<std::string>{"Run away from her", "Fight back", "Call the police on her"}));
+  EXPECT_EQ(view.buttons,
+            (std::vector<std::string>{"Run away from her", "Fight back", "Call the police on her"}));
 }
 
 TEST_F(QuarrelsAndFightsTest, AssaultingTheArguerBringsOneRetaliationThenTheSentence) {
@@ -104,8 +108,10 @@ TEST_F(QuarrelsAndFightsTest, AnAttackIsArmedOneTimeInFourOutsideAndThreeInsideP
     int armedDraw;
     bool armed;
   } cases[] = {
-      {"outside, 0", false, 0, true}, {"outside, 3", false, 3, false},
-      {"inside, 0", true, 0, true},   {"inside, 3", true, 3, false},
+      {"outside, 0", false, 0, true},
+      {"outside, 3", false, 3, false},
+      {"inside, 0", true, 0, true},
+      {"inside, 3", true, 3, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,11 +165,12 @@ TEST_F(QuarrelsAndFightsTest, TheAnswersToAnAttack) {
     float discipline;
   } cases[] = {
       {"Run away from him", 0, nullptr, nullptr, "I ran away from him.", 50, 54},
-      {"Call the police on him", 2, "Busted", "The police arrested him.", "I called the police on him and he was arrested.",
-       46, 50},
+      {"Call the police on him", 2, "Busted", "The police arrested him.",
+       "I called the police on him and he was arrested.", 46, 50},
       {"Call the police on him", 3, "Too late", "He fled before the police arrived.",
        "I called the police on him but he fled before they arrived.", 46, 50},
-      {"Call the police on him", 8, "Time waster", "The police arrived and warned you for wasting their time.",
+      {"Call the police on him", 8, "Time waster",
+       "The police arrived and warned you for wasting their time.",
        "I called the police on him. The police warned me for wasting their time.", 46, 50},
   };
   for (const auto& c : cases) {
@@ -192,7 +199,8 @@ TEST_F(QuarrelsAndFightsTest, CallingThePoliceWithOpenCrimesEndsInTheHerosArrest
   OpenCrime(CRIME_TYPE::_DESERTION);
   DrawsByRange draws;
   draws.Answer(0, 4, 1);
-  OpenAndChoose(std::make_shared<PalimorScenarioAttackInbound>(GENDER::_MALE, "He", false), "Call the police on him");
+  OpenAndChoose(std::make_shared<PalimorScenarioAttackInbound>(GENDER::_MALE, "He", false),
+                "Call the police on him");
   EXPECT_EQ(game.ReadDialog().header, "Capture");
   EXPECT_TRUE(StartsWith(LastLog(), "He assaulted me!"));
 }
@@ -213,7 +221,8 @@ TEST_F(QuarrelsAndFightsTest, SnitchingInPrison) {
     Hero().Att_karma = 50;
     DrawsByRange draws;
     draws.Answer(0, 4, 3).Answer(0, 10, c.outcome);
-    OpenAndChoose(std::make_shared<PalimorScenarioAttackInbound>(GENDER::_FEMALE, "She", false), "Snitch on her");
+    OpenAndChoose(std::make_shared<PalimorScenarioAttackInbound>(GENDER::_FEMALE, "She", false),
+                  "Snitch on her");
     EXPECT_EQ(LastLog(), "I snitched on her to the prison guards.");
     EXPECT_FLOAT_EQ(Hero().Att_karma, 42);
     EXPECT_EQ(game.ReadDialog().header, c.header);
@@ -221,7 +230,8 @@ TEST_F(QuarrelsAndFightsTest, SnitchingInPrison) {
     CloseDialogs();
   }
   ASSERT_EQ(life.ObituaryColorArray.size(), 1u);
-  EXPECT_TRUE(StartsWith(life.ObituaryColorArray.back(), "His former cellmate says other prisoners considered him "));
+  EXPECT_TRUE(
+      StartsWith(life.ObituaryColorArray.back(), "His former cellmate says other prisoners considered him "));
 }
 
 TEST_F(QuarrelsAndFightsTest, FightingBackIsARetaliatoryAssaultThatDrawsNoRetaliation) {
@@ -282,7 +292,8 @@ TEST_F(QuarrelsAndFightsTest, AKilledPartnerIsNoLongerThePartnerAndLeavesOnce) {
   EXPECT_FLOAT_EQ(Hero().Att_happiness, 0);
   game.TapBeside();
   game.Settle();
-  EXPECT_NE(game.LogHistory()[game.LogHistory().size() - 2].find("\nShe died from her injuries."), std::string::npos);
+  EXPECT_NE(game.LogHistory()[game.LogHistory().size() - 2].find("\nShe died from her injuries."),
+            std::string::npos);
   // Killed: a sentence for manslaughter and no retaliation.
   EXPECT_EQ(LastLog(), "I have been convicted of manslaughter and sentenced to 7 years in prison!");
 }
@@ -308,7 +319,8 @@ TEST_F(QuarrelsAndFightsTest, AParentWhoSurvivesOrDiesAndAnAssaultOnADeadParentI
   DrawsByRange draws;
   draws.Answer(0, 5, 1);
   game.Open(std::make_shared<PalimorScenarioAttackOutbound>(mother));
-  EXPECT_TRUE(StartsWith(game.ReadDialog().body, "You assaulted your mother!\n\nYou ")) << game.ReadDialog().body;
+  EXPECT_TRUE(StartsWith(game.ReadDialog().body, "You assaulted your mother!\n\nYou "))
+      << game.ReadDialog().body;
   EXPECT_TRUE(mother->Alive);
   EXPECT_FLOAT_EQ(mother->RelationshipStrength, 0);
   EXPECT_FLOAT_EQ(Hero().Att_karma, 0);
@@ -347,20 +359,23 @@ TEST_F(QuarrelsAndFightsTest, AMissCostsItsOwnAndNothingFollows) {
   EXPECT_FLOAT_EQ(Hero().Att_happiness, 46);
   EXPECT_EQ(CloseDialogs().size(), 1u);
   EXPECT_EQ(LastLog(), "I attacked my mother but she dodged me.");
-  EXPECT_EQ(life.ObituaryColorArray.back(), "Friends describe him as a vicious and sometimes downright nasty individual.");
+  EXPECT_EQ(life.ObituaryColorArray.back(),
+            "Friends describe him as a vicious and sometimes downright nasty individual.");
 }
 
 TEST_F(QuarrelsAndFightsTest, AnAssaultInPrisonIsAnsweredFourTimesInFiveAndLengthensTheTerm) {
   auto term = Imprison({CRIME_TYPE::_ASSAULT}, 3);
   DrawsByRange draws;
   draws.Answer(0, 5, 1).Answer(0, 5, 3, 1).Answer(0, 100, 99).Always(0, 4, 1);  // a hit; 3 of 5 retaliates
-  game.Open(std::make_shared<PalimorScenarioAttackOutbound>("a cellmate who was staring at <pronoun>", 0, false));
+  game.Open(
+      std::make_shared<PalimorScenarioAttackOutbound>("a cellmate who was staring at <pronoun>", 0, false));
   EXPECT_TRUE(StartsWith(game.ReadDialog().body, "You assaulted a cellmate who was staring at you!\n\n"))
       << game.ReadDialog().body;
   const std::vector<std::string> headers = CloseDialogs();
   ASSERT_EQ(headers.size(), 3u);
   EXPECT_EQ(headers.back(), "Busted");
-  EXPECT_TRUE(StartsWith(game.LogHistory()[game.LogHistory().size() - 3], "I assaulted a cellmate who was staring at me!"));
+  EXPECT_TRUE(StartsWith(game.LogHistory()[game.LogHistory().size() - 3],
+                         "I assaulted a cellmate who was staring at me!"));
   EXPECT_EQ(LastLog(), "My prison sentence has been extended by 1 year for assault!");
   EXPECT_EQ(term->YearsLeft, 4);
 }

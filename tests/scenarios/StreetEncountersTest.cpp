@@ -47,7 +47,8 @@ class CatalogueWithoutTheirDiseases {
       if (name != "ENC_disease-types") return m_shipped.LoadTextAsset(name);
       const std::string plain =
           "Name,UsesIndefiniteArticle,UsesDefiniteArticle,ImpactsBodyPart,Gender,SingleYearDisease,"
-          "ContractsOrganicallyScore,CuresOrganicallyScore,TreatmentEffectivenessScore,CanBeFatal,MinAge,MaxAge,"
+          "ContractsOrganicallyScore,CuresOrganicallyScore,TreatmentEffectivenessScore,CanBeFatal,MinAge,"
+          "MaxAge,"
           "HealthImpactScore,HappinessImpactScore,AppearanceImpactScore,CostScore,SeriousnessScore,"
           "TreatedByChiropractor,TreatedByAcupuncture\n"
           "flu,,x,,both,x,5,15,5,x,0,0,2,2,0,2,2,,\n";
@@ -61,8 +62,8 @@ class CatalogueWithoutTheirDiseases {
   std::shared_ptr<Loader> m_loader;
 };
 
-std::shared_ptr<PalimorDataAnimal> Animal(const std::string& name, int danger, int aggression, int skittishness,
-                                          int rabid) {
+std::shared_ptr<PalimorDataAnimal> Animal(const std::string& name, int danger, int aggression,
+                                          int skittishness, int rabid) {
   auto animal = std::make_shared<PalimorDataAnimal>();
   animal->Animal = name;
   animal->DangerScore = danger;
@@ -106,7 +107,8 @@ TEST_F(StreetEncountersTest, AStrangerInNeedOrNotAndTheChoicesForEach) {
   DialogView view = game.ReadDialog();
   EXPECT_EQ(view.caption, "Encounter");
   EXPECT_EQ(view.header, "Beggar");
-  EXPECT_EQ(view.body, "While out running errands, you encounter a beggar looking miserable.\n\nWhat will you do?");
+  EXPECT_EQ(view.body,
+            "While out running errands, you encounter a beggar looking miserable.\n\nWhat will you do?");
   EXPECT_EQ(view.buttons, (std::vector<std::string>{"Give him some money", "Pretend like I don't see him",
                                                     "Argue with him", "Assault him"}));
   EXPECT_FALSE(view.dismissButtonShown);
@@ -120,15 +122,19 @@ TEST_F(StreetEncountersTest, AStrangerInNeedOrNotAndTheChoicesForEach) {
   game.Open(std::make_shared<PalimorScenarioEncounterPerson>());
   view = game.ReadDialog();
   EXPECT_EQ(view.header, "Jehovah's Witness");
-  EXPECT_EQ(view.body, "While out running errands, you encounter a Jehovah's witness laughing at you.\n\nWhat will you do?");
-  EXPECT_EQ(view.buttons, (std::vector<std::string>{"Ignore him", "Start an argument with him", "Assault him"}));
+  EXPECT_EQ(
+      view.body,
+      "While out running errands, you encounter a Jehovah's witness laughing at you.\n\nWhat will you do?");
+  EXPECT_EQ(view.buttons,
+            (std::vector<std::string>{"Ignore him", "Start an argument with him", "Assault him"}));
   game.Choose("Start an argument with him");
   game.Settle();
   EXPECT_EQ(game.ReadDialog().header, "Instigator");
   EXPECT_EQ(game.ReadDialog().body, "You shouted at the Jehovah's witness and he ran away.");
   EXPECT_EQ(LastLog(), "I shouted at a Jehovah's witness who was laughing at me and he ran away.");
   EXPECT_FLOAT_EQ(Hero().Att_karma, 42);
-  EXPECT_EQ(life.ObituaryColorArray.back(), "Friends say he was sometimes overly righteous and confrontational.");
+  EXPECT_EQ(life.ObituaryColorArray.back(),
+            "Friends say he was sometimes overly righteous and confrontational.");
 }
 
 TEST_F(StreetEncountersTest, GivingMoneyNeedsTheMoneyInTheBank) {
@@ -157,8 +163,9 @@ TEST_F(StreetEncountersTest, GivingMoneyNeedsTheMoneyInTheBank) {
       EXPECT_FLOAT_EQ(life.Finances->BankBalance, c.balance);
       EXPECT_FLOAT_EQ(Hero().Att_karma, 50);
     }
-    EXPECT_EQ(life.ObituaryColorArray.back(),
-              "One friend described him as someone who would give the shirt off his back to someone in need.");
+    EXPECT_EQ(
+        life.ObituaryColorArray.back(),
+        "One friend described him as someone who would give the shirt off his back to someone in need.");
     CloseDialogs();
   }
 }
@@ -189,8 +196,11 @@ TEST_F(StreetEncountersTest, AProstitutesDialogAndTheLookAway) {
   game.Open(std::make_shared<PalimorScenarioEncounterProstitute>());
   const DialogView view = game.ReadDialog();
   EXPECT_EQ(view.header, "Hooker");
-  EXPECT_EQ(view.body, "While out running errands, you encounter a hooker walking down the street.\n\nWhat will you do?");
-  EXPECT_EQ(view.buttons, (std::vector<std::string>{"Ignore her", "Solicit her", "Argue with her", "Assault her"}));
+  EXPECT_EQ(
+      view.body,
+      "While out running errands, you encounter a hooker walking down the street.\n\nWhat will you do?");
+  EXPECT_EQ(view.buttons,
+            (std::vector<std::string>{"Ignore her", "Solicit her", "Argue with her", "Assault her"}));
   game.Choose("Ignore her");
   game.Settle();
   EXPECT_EQ(LastLog(), "I ignored a hooker who was walking down the street.");
@@ -213,8 +223,13 @@ TEST_F(StreetEncountersTest, SolicitingBringsADiseaseOrTheLawNeverBoth) {
     float happiness;
   } cases[] = {
       {"a disease", 0, 0, false, false, {"Naughty boy", "PalimorScenarioDiseaseContract"}, 20},
-      {"a disease the partner finds out about", 0, 0, false, true,
-       {"Naughty boy", "PalimorScenarioDiseaseContract", "PalimorScenarioLoverArgues"}, 20},
+      {"a disease the partner finds out about",
+       0,
+       0,
+       false,
+       true,
+       {"Naughty boy", "PalimorScenarioDiseaseContract", "PalimorScenarioLoverArgues"},
+       20},
       {"arrested", 50, 49, false, false, {"Naughty boy", "PalimorScenarioCrimeSentence"}, 0},
       {"not caught", 50, 50, false, false, {"Naughty boy"}, 54},
       {"legal", 50, 0, true, false, {"Naughty boy"}, 54},
@@ -274,8 +289,9 @@ TEST_F(StreetEncountersTest, ArguingWithAProstitute) {
   EXPECT_EQ(game.ReadDialog().header, "Instigator");
   EXPECT_EQ(game.ReadDialog().body, "You shouted at the hooker and she ran away.");
   EXPECT_EQ(LastLog(), "I shouted at a hooker who was walking down the street and she ran away.");
-  EXPECT_EQ(life.ObituaryColorArray.back(),
-            "Friends describe him as someone who was often disliked for being righteous and confrontational.");
+  EXPECT_EQ(
+      life.ObituaryColorArray.back(),
+      "Friends describe him as someone who was often disliked for being righteous and confrontational.");
   CloseDialogs();
 
   DrawsByRange attack;
@@ -284,7 +300,8 @@ TEST_F(StreetEncountersTest, ArguingWithAProstitute) {
   EXPECT_EQ(game.ReadDialog().header, "Tell them how you really feel");
   EXPECT_EQ(game.ReadDialog().body, "You shouted at the hooker.");
   EXPECT_EQ(LastLog(), "I shouted at a hooker who was walking down the street.");
-  EXPECT_EQ(ChainShown(), (std::vector<std::string>{"Tell them how you really feel", "PalimorScenarioAttackInbound"}));
+  EXPECT_EQ(ChainShown(),
+            (std::vector<std::string>{"Tell them how you really feel", "PalimorScenarioAttackInbound"}));
 }
 
 TEST_F(StreetEncountersTest, AnAnimalsDialog) {
@@ -296,8 +313,10 @@ TEST_F(StreetEncountersTest, AnAnimalsDialog) {
   const DialogView view = game.ReadDialog();
   EXPECT_EQ(view.header, PalimorReference::CapitalizeString(first.Animal));
   EXPECT_EQ(view.body, "While out running errands, you encounter " +
-                           PalimorReference::AddIndefiniteArticleToString(first.Animal) + ".\n\nWhat will you do?");
-  EXPECT_EQ(view.buttons, (std::vector<std::string>{"Run for my life", "Retreat slowly", "Try to rescue it", "Pet it"}));
+                           PalimorReference::AddIndefiniteArticleToString(first.Animal) +
+                           ".\n\nWhat will you do?");
+  EXPECT_EQ(view.buttons,
+            (std::vector<std::string>{"Run for my life", "Retreat slowly", "Try to rescue it", "Pet it"}));
   EXPECT_EQ(view.iconIndex, PalimorEmojiHub::EmojiForAnimal(first));
 }
 
@@ -318,10 +337,10 @@ TEST_F(StreetEncountersTest, RunningRetreatingRescuingAndPetting) {
        "I encountered a wolf and tried to retreat but it chased me! The wolf mauled me!", "Help!"},
       {"retreating from aggression 6 at 7", Animal("wolf", 1, 6, 1, 0), "Retreat slowly", 6,
        "I encountered a wolf but retreated carefully.", nullptr},
-      {"a rescue", Animal("owl", 1, 1, 2, 0), "Try to rescue it", 1, "I encountered an owl and successfully rescued it.",
-       "Star citizen"},
-      {"a dangerous one petted", Animal("tiger", 4, 1, 0, 0), "Pet it", 3, "I encountered a tiger and pet it.",
-       "Are you freaking crazy"},
+      {"a rescue", Animal("owl", 1, 1, 2, 0), "Try to rescue it", 1,
+       "I encountered an owl and successfully rescued it.", "Star citizen"},
+      {"a dangerous one petted", Animal("tiger", 4, 1, 0, 0), "Pet it", 3,
+       "I encountered a tiger and pet it.", "Are you freaking crazy"},
       {"a skittish one always fails", Animal("deer", 1, 1, 4, 0), "Try to rescue it", 0,
        "I encountered a deer and tried unsuccessfully to rescue it.", "Animal magnetism"},
   };
@@ -342,7 +361,8 @@ TEST_F(StreetEncountersTest, RunningRetreatingRescuingAndPetting) {
   EXPECT_NE(std::find(life.ObituaryColorArray.begin(), life.ObituaryColorArray.end(),
                       "A story is told at his funeral of how he once rescued an owl."),
             life.ObituaryColorArray.end());
-  EXPECT_EQ(life.ObituaryColorArray.back(), "Friends describe him as having a soft spot for animals of all sizes.");
+  EXPECT_EQ(life.ObituaryColorArray.back(),
+            "Friends describe him as having a soft spot for animals of all sizes.");
 }
 
 TEST_F(StreetEncountersTest, AnAttacksHarmGoesThroughTheClampAndCanKill) {
@@ -418,7 +438,8 @@ TEST_F(StreetEncountersTest, ABiteMayPassOnRabiesOnce) {
 
 TEST_F(StreetEncountersTest, AnEncounterIsSkippedOnceAnEarlierDialogPutTheHeroInPrison) {
   const std::vector<std::shared_ptr<PalimorScenario>> encounters = {
-      std::make_shared<PalimorScenarioEncounterPerson>(), std::make_shared<PalimorScenarioEncounterProstitute>(),
+      std::make_shared<PalimorScenarioEncounterPerson>(),
+      std::make_shared<PalimorScenarioEncounterProstitute>(),
       std::make_shared<PalimorScenarioEncounterAnimal>()};
   Imprison({CRIME_TYPE::_ASSAULT}, 2);
   for (const auto& encounter : encounters) {
