@@ -110,6 +110,13 @@ TEST_F(ArrestAndSentenceTest, AJobHolderAtStrictnessFiveIsFiredAndGoesToPrisonFo
   EXPECT_EQ(game.ShownToolbarState(), GameManager::ToolbarState::Prison);
   CloseDialogs();
   EXPECT_EQ(life.LifeInterface->T1ButtonState, T1_BUTTON_STATE::_PRISON);
+  // The occupation button now opens the prison profile.
+  game.Harness().Click("T1Button");
+  game.Settle();
+  EXPECT_EQ(game.ReadDialog().header, "Sentence");
+  EXPECT_EQ(game.ReadDialog().table.at(1), (std::pair<std::string, std::string>{"Years Left", "28"}));
+  game.PressDismissButton();
+  game.Settle();
 
   // The last year of the term frees the hero.
   Term()->YearsLeft = 1;
