@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/PalimorDataCountry.h"
 #include "engine/PalimorLife.h"
 #include "engine/PalimorLifeInterface.h"
 #include "engine/PalimorLifeLog.h"
@@ -16,17 +17,10 @@
 #include "model/PalimorSimFinances.h"
 #include "model/PalimorSimLover.h"
 #include "model/PalimorSimPersonName.h"
+#include "model/PalimorSimPlace.h"
 #include "model/PersonTypes.h"
 #include "platform/text/LetterCase.h"
 #include "shell/GameManager.h"
-
-namespace {
-
-std::string FirstNameOf(const PalimorSimPerson& person) {
-  return person.Name ? person.Name->FirstName : std::string();
-}
-
-}  // namespace
 
 std::shared_ptr<PalimorLife> ScenarioKit::CurrentLife() {
   GameManager* game = GameManager::Inst;
@@ -38,6 +32,11 @@ std::shared_ptr<PalimorSimHero> ScenarioKit::CurrentHero() {
   return life ? life->Hero : nullptr;
 }
 
+std::shared_ptr<PalimorSimLover> ScenarioKit::CurrentPartner() {
+  const std::shared_ptr<PalimorLife> life = CurrentLife();
+  return life ? life->Lover : nullptr;
+}
+
 std::shared_ptr<PalimorSimPast> ScenarioKit::CurrentPast() {
   const std::shared_ptr<PalimorLife> life = CurrentLife();
   if (life && life->Past) return life->Past;
@@ -47,6 +46,11 @@ std::shared_ptr<PalimorSimPast> ScenarioKit::CurrentPast() {
 float ScenarioKit::BankBalance() {
   const std::shared_ptr<PalimorLife> life = CurrentLife();
   return life && life->Finances ? life->Finances->BankBalance : 0.0f;
+}
+
+void ScenarioKit::AddToBankBalance(float amount) {
+  const std::shared_ptr<PalimorLife> life = CurrentLife();
+  if (life && life->Finances) life->Finances->BankBalance += amount;
 }
 
 bool ScenarioKit::CanAfford(float cost) {
@@ -63,8 +67,30 @@ bool ScenarioKit::ChargeOrChainCannotAfford(PalimorScenario& scenario, float cos
   return false;
 }
 
+std::string ScenarioKit::LowerChoiceTitle(const PalimorScenario& scenario, int indexZI) {
+  if (indexZI < 0 || static_cast<size_t>(indexZI) >= scenario.ChoiceArray.size()) return {};
+  return kestrum::AsciiLower(scenario.ChoiceArray[static_cast<size_t>(indexZI)].Title);
+}
+
+bool ScenarioKit::InSameCountry(const std::shared_ptr<PalimorSimPlace>& a, const std::shared_ptr<PalimorSimPlace>& b) {
+  if (!a || !b || !a->Country || !b->Country) return true;
+  return a->Country->Name == b->Country->Name;
+}
+
+std::string ScenarioKit::CountryFullName(const std::shared_ptr<PalimorSimPlace>& place) {
+  return place && place->Country ? place->Country->FullName() : std::string();
+}
+
+std::string ScenarioKit::FirstName(const PalimorSimPerson& person) {
+  return person.Name ? person.Name->FirstName : std::string();
+}
+
+std::string ScenarioKit::FullName(const PalimorSimPerson& person) {
+  return person.Name ? person.Name->FullName() : std::string();
+}
+
 std::string ScenarioKit::PartnerPhrase(const PalimorSimLover& partner) {
-  return kestrum::AsciiLower(partner.RelationshipStatusString()) + ", " + FirstNameOf(partner);
+  return kestrum::AsciiLower(partner.RelationshipStatusString()) + ", " + FirstName(partner);
 }
 
 std::string ScenarioKit::RelativePhrase(const std::string& owner, const PalimorSimPerson& relative,
@@ -79,10 +105,10 @@ std::string ScenarioKit::RelativePhrase(const std::string& owner, const PalimorS
       const std::string word = childWord == ChildWord::Gender
                                    ? relative.GenderOffspringString()
                                    : static_cast<const PalimorSimChild&>(relative).RelationshipStatusString();
-      return owner + " " + word + ", " + FirstNameOf(relative) + ",";
+      return owner + " " + word + ", " + FirstName(relative) + ",";
     }
     default:
-      return FirstNameOf(relative);
+      return FirstName(relative);
   }
 }
 

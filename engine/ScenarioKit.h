@@ -21,6 +21,7 @@ class PalimorSimHero;
 class PalimorSimLover;
 class PalimorSimPast;
 class PalimorSimPerson;
+class PalimorSimPlace;
 
 class ScenarioKit {
 public:
@@ -30,10 +31,15 @@ public:
   // The controller's current life and its hero; null when there is none.
   static std::shared_ptr<PalimorLife> CurrentLife();
   static std::shared_ptr<PalimorSimHero> CurrentHero();
+  // The current life's partner; null without one.
+  static std::shared_ptr<PalimorSimLover> CurrentPartner();
   // The current life's past, else the controller's; null when there is neither.
   static std::shared_ptr<PalimorSimPast> CurrentPast();
   // The current life's bank balance; 0 without a life or finances.
   static float BankBalance();
+  // Adds to the current life's bank balance (a negative amount takes away, and nothing refuses it:
+  // the balance may go below 0); nothing changes without a life or finances.
+  static void AddToBankBalance(float amount);
 
   // --- the chain ------------------------------------------------------------------------------
   // Inserts `inserted` (one scenario, or the first of a chain of them) ahead of the rest of
@@ -92,7 +98,22 @@ public:
       PalimorScenario& scenario, const std::string& title, const std::string& body,
       std::shared_ptr<PalimorSimLover> newPartner = nullptr);
 
+  // --- the choice ---------------------------------------------------------------------------------
+  // The title of the scenario's button indexZI in lower case, for the key-word tests of an answer;
+  // empty for an index without a button.
+  static std::string LowerChoiceTitle(const PalimorScenario& scenario, int indexZI);
+
+  // --- places ---------------------------------------------------------------------------------------
+  // Whether two places lie in the same country: their countries' names are equal. A place or country
+  // that is not known counts as the same country, so a missing record never sends anyone abroad.
+  static bool InSameCountry(const std::shared_ptr<PalimorSimPlace>& a, const std::shared_ptr<PalimorSimPlace>& b);
+  // The full name of the place's country; empty when it is not known.
+  static std::string CountryFullName(const std::shared_ptr<PalimorSimPlace>& place);
+
   // --- phrases ----------------------------------------------------------------------------------
+  // A person's first and full names; empty for a person without a name.
+  static std::string FirstName(const PalimorSimPerson& person);
+  static std::string FullName(const PalimorSimPerson& person);
   // The partner phrase: the relationship word (the status in lower case) and the first name,
   // "girlfriend, Anna" or "husband, Tom"; taken as the partner stands at the call.
   static std::string PartnerPhrase(const PalimorSimLover& partner);

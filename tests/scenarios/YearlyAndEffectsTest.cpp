@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -233,10 +234,14 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioDeportation", "Emigration"},
       {"PalimorScenarioWatchAds", "Support Us!"},
   };
+  // The full classes, which are not stand-ins; each has its own tests.
+  const std::set<std::string> fullClasses = {
+      "PalimorScenarioDeathHero",
+      "PalimorScenarioWeddingPlanning",
+  };
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
-    // The hero's death dialog is the full class, not a stand-in.
-    if (name != PalimorScenario::kClassName && name != "PalimorScenarioDeathHero")
+    if (name != PalimorScenario::kClassName && !fullClasses.count(name))
       scenarios.push_back(ScenarioRegistry::Game().Create(name));
   scenarios.push_back(
       std::make_shared<PalimorScenarioSchoolGraduate>(std::make_shared<PalimorSimOccupationStudent>()));
