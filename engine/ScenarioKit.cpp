@@ -14,13 +14,16 @@
 #include "engine/TextReplace.h"
 #include "model/CurrentLife.h"
 #include "model/PalimorSimChild.h"
+#include "model/PalimorSimDeath.h"
 #include "model/PalimorSimFinances.h"
+#include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
 #include "model/PalimorSimPersonName.h"
 #include "model/PalimorSimPlace.h"
 #include "model/PersonTypes.h"
 #include "platform/text/LetterCase.h"
 #include "shell/GameManager.h"
+#include "shell/GenericBarGraph.h"
 
 std::shared_ptr<PalimorLife> ScenarioKit::CurrentLife() {
   GameManager* game = GameManager::Inst;
@@ -35,6 +38,13 @@ std::shared_ptr<PalimorSimHero> ScenarioKit::CurrentHero() {
 std::shared_ptr<PalimorSimLover> ScenarioKit::CurrentPartner() {
   const std::shared_ptr<PalimorLife> life = CurrentLife();
   return life ? life->Lover : nullptr;
+}
+
+bool ScenarioKit::HeroOrPartnerIsPregnant() {
+  const std::shared_ptr<PalimorLife> life = CurrentLife();
+  if (!life) return false;
+  return (life->Hero && life->Hero->Pregnant != PREGNANT::_NO) ||
+         (life->Lover && life->Lover->Pregnant != PREGNANT::_NO);
 }
 
 std::shared_ptr<PalimorSimPast> ScenarioKit::CurrentPast() {
@@ -72,13 +82,18 @@ std::string ScenarioKit::LowerChoiceTitle(const PalimorScenario& scenario, int i
   return kestrum::AsciiLower(scenario.ChoiceArray[static_cast<size_t>(indexZI)].Title);
 }
 
-bool ScenarioKit::InSameCountry(const std::shared_ptr<PalimorSimPlace>& a, const std::shared_ptr<PalimorSimPlace>& b) {
+bool ScenarioKit::InSameCountry(const std::shared_ptr<PalimorSimPlace>& a,
+                                const std::shared_ptr<PalimorSimPlace>& b) {
   if (!a || !b || !a->Country || !b->Country) return true;
   return a->Country->Name == b->Country->Name;
 }
 
 std::string ScenarioKit::CountryFullName(const std::shared_ptr<PalimorSimPlace>& place) {
   return place && place->Country ? place->Country->FullName() : std::string();
+}
+
+std::string ScenarioKit::MoneyText(float amount) {
+  return PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(amount));
 }
 
 std::string ScenarioKit::FirstName(const PalimorSimPerson& person) {
@@ -112,12 +127,20 @@ std::string ScenarioKit::RelativePhrase(const std::string& owner, const PalimorS
   }
 }
 
+std::string ScenarioKit::DeathAnnouncement(const PalimorSimPerson& deceased) {
+  const int ageAtDeath = deceased.Death ? deceased.Death->AgeAtDeath : deceased.Age;
+  const std::string sentence = deceased.Death ? deceased.Death->DescriptiveSentence : std::string();
+  return RelativePhrase("Your", deceased) + " passed away at the age of " + std::to_string(ageAtDeath) + ".\n\n" +
+         WithPronoun(sentence, PalimorReference::CapitalizeFirstLetterOfSentenceString(HeOrShe(deceased.Gender)));
+}
+
 std::string ScenarioKit::HeOrShe(int gender) { return gender == GENDER::_FEMALE ? "she" : "he"; }
 std::string ScenarioKit::HimOrHer(int gender) { return gender == GENDER::_FEMALE ? "her" : "him"; }
 std::string ScenarioKit::HisOrHer(int gender) { return gender == GENDER::_FEMALE ? "her" : "his"; }
 std::string ScenarioKit::HimselfOrHerself(int gender) { return gender == GENDER::_FEMALE ? "herself" : "himself"; }
 std::string ScenarioKit::ManOrWoman(int gender) { return gender == GENDER::_FEMALE ? "woman" : "man"; }
 std::string ScenarioKit::BoyOrGirl(int gender) { return gender == GENDER::_FEMALE ? "girl" : "boy"; }
+std::string ScenarioKit::MotherOrFather(int gender) { return gender == GENDER::_FEMALE ? "mother" : "father"; }
 
 std::string ScenarioKit::WithPronoun(const std::string& text, const std::string& pronoun) {
   return ReplaceEvery(text, kPronoun, pronoun);
@@ -129,6 +152,10 @@ std::string ScenarioKit::Fill(const std::string& pattern, const std::vector<std:
 
 void ScenarioKit::AppendObituarySentence(const std::string& pattern, const std::vector<std::string>& values) {
   if (const std::shared_ptr<PalimorLife> life = CurrentLife()) life->ObituaryColorArray.push_back(Fill(pattern, values));
+}
+
+GenericBarGraph ScenarioKit::AttributeBar(const std::string& label, float value) {
+  return GenericBarGraph(label, PalimorReference::SafeTruncateToInt(value));
 }
 
 int ScenarioKit::ImpactScoreFromCatalogue(int score) {

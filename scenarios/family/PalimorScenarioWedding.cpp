@@ -20,7 +20,8 @@ constexpr int kHoneymoonDays = 10;
 // Pays for the wedding and marries the partner; answers the log line. When the money is short the
 // cannot-afford message is chained and nothing else changes (an empty line).
 std::string PayAndMarry(PalimorScenarioWedding& wedding, PalimorSimHero& hero, PalimorSimLover& partner) {
-  if (!ScenarioKit::ChargeOrChainCannotAfford(wedding, wedding._cost, "for the wedding you have arranged")) return {};
+  if (!ScenarioKit::ChargeOrChainCannotAfford(wedding, wedding._cost, "for the wedding you have arranged"))
+    return {};
   partner.RelationshipStatus = LOVER_RELATIONSHIP_STATUS::_MARRIED;
   const std::string venue = wedding._venue->VenueDescription();
   const std::string firstName = ScenarioKit::FirstName(partner);
@@ -38,8 +39,8 @@ std::string PayAndMarry(PalimorScenarioWedding& wedding, PalimorSimHero& hero, P
   const int joy = ScenarioKit::ImpactScoreFromCatalogue(wedding._venue->LoverHappinessScore);
   partner.ImpactRelationshipStrength(joy);
   hero.ImpactHappiness(joy);
-  ScenarioKit::InsertResultWithQuip(wedding, {"No looking back", "Shackled", "Love birds", "Match made in heaven"},
-                                    body);
+  ScenarioKit::InsertResultWithQuip(
+      wedding, {"No looking back", "Shackled", "Love birds", "Match made in heaven"}, body);
   return line;
 }
 
@@ -65,14 +66,15 @@ void PalimorScenarioWedding::RefreshScenario() {
         "You have chosen to marry " + ScenarioKit::FullName(*partner) + " at " + _venue->VenueDescription();
     _cost = _venue->Cost();
     if (_honeymoonPlace) {
-      Body = ScenarioKit::Fill("{0} and take {1} to {2}, for your honeymoon.",
-                               {opening, ScenarioKit::HimOrHer(partner->Gender), _honeymoonPlace->Description()});
+      Body = ScenarioKit::Fill(
+          "{0} and take {1} to {2}, for your honeymoon.",
+          {opening, ScenarioKit::HimOrHer(partner->Gender), _honeymoonPlace->Description()});
       _cost += _honeymoonPlace->CostOfVacationForClassAndDays(VACATION_CLASS::_BUSINESS, kHoneymoonDays);
     } else {
       Body = opening + " and not bother with a honeymoon.";
     }
     TableDictionary.Clear();
-    TableDictionary.Set("Cost", PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(_cost)));
+    TableDictionary.Set("Cost", ScenarioKit::MoneyText(_cost));
   }
   ChoiceArray.clear();
   ChoiceArray.emplace_back("Do it", false, true);

@@ -40,7 +40,8 @@ std::shared_ptr<PalimorDataWeddingVenue> VenueNamed(const PalimorSimPlace& place
 }
 
 // The destination the drop-down describes; none for "No honeymoon".
-std::shared_ptr<PalimorSimPlace> DestinationDescribed(const PalimorSimPlace& place, const std::string& description) {
+std::shared_ptr<PalimorSimPlace> DestinationDescribed(const PalimorSimPlace& place,
+                                                      const std::string& description) {
   for (const auto& destination : place.VacationArray)
     if (destination && SameEntry(destination->Description(), description)) return destination;
   return nullptr;
@@ -94,15 +95,16 @@ void PalimorScenarioWeddingPlanning::RefreshScenario() {
   PalimorScenario::RefreshScenario();
 }
 
-void PalimorScenarioWeddingPlanning::ChoiceSelectedAtIndex(int /*indexZI*/,
-                                                           const std::vector<std::string>& /*inputFieldStrings*/,
-                                                           const std::vector<std::string>& dropDownStrings) {
+void PalimorScenarioWeddingPlanning::ChoiceSelectedAtIndex(
+    int /*indexZI*/, const std::vector<std::string>& /*inputFieldStrings*/,
+    const std::vector<std::string>& dropDownStrings) {
   const std::shared_ptr<PalimorSimPlace> place = Residence();
   if (!place) return;
   std::shared_ptr<PalimorDataWeddingVenue> venue = VenueNamed(*place, EntryAt(dropDownStrings, 0));
   if (!venue) return;
-  ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioWedding>(
-                                      std::move(venue), DestinationDescribed(*place, EntryAt(dropDownStrings, 1))));
+  ScenarioKit::InsertAhead(*this,
+                           std::make_shared<PalimorScenarioWedding>(
+                               std::move(venue), DestinationDescribed(*place, EntryAt(dropDownStrings, 1))));
 }
 
 void PalimorScenarioWeddingPlanning::ShowFromDerived() {

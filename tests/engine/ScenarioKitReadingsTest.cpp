@@ -4,6 +4,7 @@
 
 #include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
+#include "model/PalimorSimDeath.h"
 #include "model/PalimorSimFinances.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
@@ -58,6 +59,44 @@ TEST(ScenarioKitReadingsTest, NamesAndThePartnerOfTheLife) {
   partner->Name = nullptr;
   EXPECT_EQ(ScenarioKit::FirstName(*partner), "");
   EXPECT_EQ(ScenarioKit::FullName(*partner), "");
+}
+
+TEST(ScenarioKitReadingsTest, MoneyAndBarsInWholeNumbers) {
+  EXPECT_EQ(ScenarioKit::MoneyText(1234.99f), "$1,234");
+  EXPECT_EQ(ScenarioKit::MoneyText(-7.9f), "$-7");
+  const GenericBarGraph bar = ScenarioKit::AttributeBar("Looks", 62.9f);
+  EXPECT_EQ(bar.Label, "Looks");
+  EXPECT_EQ(bar.Percentage, 62);
+}
+
+TEST(ScenarioKitReadingsTest, APregnancyOfTheHeroOrThePartner) {
+  TestGame game;
+  PalimorLife& life = game.NewLife(30, GENDER::_FEMALE);
+  EXPECT_FALSE(ScenarioKit::HeroOrPartnerIsPregnant());
+  auto partner = AddLover(life, GENDER::_FEMALE);
+  partner->Pregnant = PREGNANT::_FROM_FLING;
+  EXPECT_TRUE(ScenarioKit::HeroOrPartnerIsPregnant());
+  life.Lover = nullptr;  // a pregnant former partner is no longer the life's concern
+  EXPECT_FALSE(ScenarioKit::HeroOrPartnerIsPregnant());
+  life.Hero->Pregnant = PREGNANT::_FROM_RELATIONSHIP;
+  EXPECT_TRUE(ScenarioKit::HeroOrPartnerIsPregnant());
+}
+
+TEST(ScenarioKitReadingsTest, ADeathToldByTheRelationship) {
+  TestGame game;
+  PalimorLife& life = game.NewLife(30);
+  auto mother = AddParent(life, GENDER::_FEMALE, false);
+  mother->Death = std::make_shared<PalimorSimDeath>();
+  mother->Death->AgeAtDeath = 78;
+  mother->Death->DescriptiveSentence = "<pronoun> died of old age.";
+  EXPECT_EQ(ScenarioKit::DeathAnnouncement(*mother),
+            "Your mother passed away at the age of 78.\n\nShe died of old age.");
+  auto son = AddChild(life, 9);
+  son->Gender = GENDER::_MALE;
+  son->Name = std::make_shared<PalimorSimPersonName>("Tim", "Ash", false);
+  EXPECT_EQ(ScenarioKit::DeathAnnouncement(*son), "Your son, Tim, passed away at the age of 9.\n\n");
+  EXPECT_EQ(ScenarioKit::MotherOrFather(GENDER::_FEMALE), "mother");
+  EXPECT_EQ(ScenarioKit::MotherOrFather(GENDER::_MALE), "father");
 }
 
 }  // namespace
