@@ -24,7 +24,6 @@
 #include "scenarios/family/PalimorScenarioChildBirth.h"
 #include "scenarios/family/PalimorScenarioChildImmunization.h"
 #include "scenarios/family/PalimorScenarioChildTuition.h"
-#include "scenarios/family/PalimorScenarioDeathRelative.h"
 #include "scenarios/family/PalimorScenarioLoverLeaves.h"
 #include "scenarios/health/PalimorScenarioDeportation.h"
 #include "scenarios/health/PalimorScenarioDiseaseContract.h"
@@ -237,6 +236,7 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   // The full classes, which are not stand-ins; each has its own tests.
   const std::set<std::string> fullClasses = {
       "PalimorScenarioDeathHero",
+      "PalimorScenarioSuicide",
       "PalimorScenarioWeddingPlanning",
   };
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
@@ -252,7 +252,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   scenarios.push_back(std::make_shared<PalimorScenarioRepossession>(house));
   scenarios.push_back(std::make_shared<PalimorScenarioCarScrap>(car));
   scenarios.push_back(std::make_shared<PalimorScenarioCarRepair>(car));
-  scenarios.push_back(std::make_shared<PalimorScenarioDeathRelative>(AddParent(life, GENDER::_FEMALE)));
   scenarios.push_back(std::make_shared<PalimorScenarioDiseaseCure>(MakeDisease("flu", 1, 1, 0, 2)));
   ASSERT_GT(scenarios.size(), captions.size());
   for (const auto& scenario : scenarios) {
