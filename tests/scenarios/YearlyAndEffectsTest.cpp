@@ -236,6 +236,7 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   // The full classes, which are not stand-ins; each has its own tests.
   const std::set<std::string> fullClasses = {
       "PalimorScenarioDeathHero",
+      "PalimorScenarioDivorceSettlement",
       "PalimorScenarioSuicide",
       "PalimorScenarioWeddingPlanning",
   };
