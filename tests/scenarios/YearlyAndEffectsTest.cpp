@@ -201,8 +201,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioInsultHero", "Conflict"},
       {"PalimorScenarioSexualityChallenge", "Identity"},
       {"PalimorScenarioInsultRelative", "Conflict"},
-      {"PalimorScenarioChildBirth", "Baby"},
-      {"PalimorScenarioPregnancy", "Pregnancy"},
       {"PalimorScenarioPushDrivingTest", "Driver"},
       {"PalimorScenarioSchoolUniversity", "Education"},
       {"PalimorScenarioMilitaryRetire", "Military"},
@@ -235,10 +233,8 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   };
   // The full classes, which are not stand-ins; each has its own tests.
   const std::set<std::string> fullClasses = {
-      "PalimorScenarioDeathHero",
-      "PalimorScenarioDivorceSettlement",
-      "PalimorScenarioSuicide",
-      "PalimorScenarioWeddingPlanning",
+      "PalimorScenarioDeathHero",         "PalimorScenarioChildBirth", "PalimorScenarioPregnancy",
+      "PalimorScenarioDivorceSettlement", "PalimorScenarioSuicide",    "PalimorScenarioWeddingPlanning",
   };
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
