@@ -56,7 +56,8 @@ std::shared_ptr<PalimorScenario> ScenarioKit::InsertAhead(PalimorScenario& scena
   return inserted;
 }
 
-std::shared_ptr<PalimorScenario> ScenarioKit::InsertResult(PalimorScenario& scenario, const std::string& title,
+std::shared_ptr<PalimorScenario> ScenarioKit::InsertResult(PalimorScenario& scenario,
+                                                           const std::string& title,
                                                            const std::string& body) {
   return InsertAhead(scenario, std::make_shared<PalimorScenario>(title, body, nullptr));
 }
@@ -69,7 +70,8 @@ std::shared_ptr<PalimorScenario> ScenarioKit::InsertResultWithQuip(PalimorScenar
   return InsertResult(scenario, title, body);
 }
 
-void ScenarioKit::ReplaceRestOfChain(PalimorScenario& scenario, std::shared_ptr<PalimorScenario> replacement) {
+void ScenarioKit::ReplaceRestOfChain(PalimorScenario& scenario,
+                                     std::shared_ptr<PalimorScenario> replacement) {
   const Chain kept = ChainFrom(replacement);
   for (const auto& entry : ChainFrom(scenario.NextScenario()))
     if (entry.get() != &scenario && !Contains(kept, entry.get())) entry->Destroy();
@@ -77,8 +79,8 @@ void ScenarioKit::ReplaceRestOfChain(PalimorScenario& scenario, std::shared_ptr<
   InsertAhead(scenario, std::move(replacement));
 }
 
-std::shared_ptr<PalimorScenario> ScenarioKit::KillHero(PalimorScenario& scenario,
-                                                       const std::function<void(PalimorSimDeath&)>& recordCause) {
+std::shared_ptr<PalimorScenario> ScenarioKit::KillHero(
+    PalimorScenario& scenario, const std::function<void(PalimorSimDeath&)>& recordCause) {
   const std::shared_ptr<PalimorSimHero> hero = CurrentHero();
   if (!hero) return nullptr;
   if (!hero->Death) hero->Death = std::make_shared<PalimorSimDeath>();
@@ -107,16 +109,16 @@ std::shared_ptr<PalimorSimLover> ScenarioKit::EndRelationship(PalimorScenario& s
   }
   if (const std::shared_ptr<PalimorSimPast> past = CurrentPast()) {
     auto& exPartners = past->ExLoverArray;
-    if (std::find(exPartners.begin(), exPartners.end(), former) == exPartners.end()) exPartners.push_back(former);
+    if (std::find(exPartners.begin(), exPartners.end(), former) == exPartners.end())
+      exPartners.push_back(former);
   }
   life->Lover = std::move(newPartner);
   return former;
 }
 
-std::shared_ptr<PalimorSimLover> ScenarioKit::EndRelationshipWithMessage(PalimorScenario& scenario,
-                                                                         const std::string& title,
-                                                                         const std::string& body,
-                                                                         std::shared_ptr<PalimorSimLover> newPartner) {
+std::shared_ptr<PalimorSimLover> ScenarioKit::EndRelationshipWithMessage(
+    PalimorScenario& scenario, const std::string& title, const std::string& body,
+    std::shared_ptr<PalimorSimLover> newPartner) {
   std::shared_ptr<PalimorSimLover> former = EndRelationship(scenario, std::move(newPartner));
   if (former) InsertResult(scenario, title, body);
   return former;

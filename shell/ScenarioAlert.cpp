@@ -594,11 +594,12 @@ void ScenarioAlert::DestroyScenario() {
   bool interstitialDue = false;
   if (!shownNext && game) {
     const int minutes = GameManager::Semaphore::Misc1();
-    const auto last = game->DateAtLastAdShown;
-    if (minutes <= 0 || last == std::chrono::system_clock::time_point::min()) {
+    const auto& last = game->DateAtLastAdShown;
+    // No ad yet this run counts as long enough ago.
+    if (minutes <= 0 || !last) {
       interstitialDue = true;
     } else {
-      const auto elapsed = std::chrono::duration_cast<std::chrono::minutes>(game->Services().system.Now() - last);
+      const auto elapsed = std::chrono::duration_cast<std::chrono::minutes>(game->Services().system.Now() - *last);
       interstitialDue = elapsed.count() >= minutes;
     }
   }

@@ -15,6 +15,10 @@ PalimorScenarioCarRepair::PalimorScenarioCarRepair(std::shared_ptr<PalimorSimCar
   ExteriorTitle = "Car";
 }
 
+bool PalimorScenarioCarRepair::ScenarioStillApplies() {
+  return ScenarioPlaceholder::StillOwned(_car);
+}
+
 void PalimorScenarioCarRepair::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, Title, "Your car needs a repair.");
   PalimorScenario::RefreshScenario();

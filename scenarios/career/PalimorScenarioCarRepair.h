@@ -17,6 +17,8 @@ class PalimorScenarioCarRepair : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   void ShowFromDerived() override;
+  // While the car is still the hero's: an earlier dialog of the chain may have repossessed it.
+  bool ScenarioStillApplies() override;
 
   // Builds the dialog from the current model, then the base refresh.
   void RefreshScenario();

@@ -23,6 +23,10 @@ void PalimorScenarioCarScrap::ChoiceSelectedAtIndex(int /*indexZI*/) {
   ScenarioKit::RefreshAndLog("");
 }
 
+bool PalimorScenarioCarScrap::ScenarioStillApplies() {
+  return ScenarioPlaceholder::StillOwned(_car);
+}
+
 void PalimorScenarioCarScrap::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, Title, "Your car can no longer be repaired.");
   PalimorScenario::RefreshScenario();

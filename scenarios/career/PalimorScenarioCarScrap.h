@@ -19,6 +19,8 @@ class PalimorScenarioCarScrap : public PalimorScenario {
   using PalimorScenario::ChoiceSelectedAtIndex;
   void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
+  // While the car is still the hero's: an earlier dialog of the chain may have repossessed it.
+  bool ScenarioStillApplies() override;
 
   // Builds the dialog from the current model, then the base refresh.
   void RefreshScenario();

@@ -28,6 +28,11 @@ bool PalimorScenarioJobSocializeBoss::ScenarioIsEligibleForRandomPush() {
   return hero.CurrentlyHasAJob() && presented == 0;
 }
 
+bool PalimorScenarioJobSocializeBoss::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero && hero->CurrentlyHasAJob();
+}
+
 void PalimorScenarioJobSocializeBoss::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, "Supervisor", "Your supervisor invited you out after work.");
   PalimorScenario::RefreshScenario();

@@ -15,6 +15,8 @@ class PalimorScenarioJobSocializeBoss : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // While the hero still has a job: a dismissal earlier in the chain ends it.
+  bool ScenarioStillApplies() override;
   void ShowFromDerived() override;
 
   // Builds the dialog from the current model, then the base refresh.

@@ -19,6 +19,11 @@ bool PalimorScenarioJobTeamBuilding::ScenarioIsEligibleForRandomPush() {
   return hero.Age > 20 && employee && !employee->TeamBuildingOffered;
 }
 
+bool PalimorScenarioJobTeamBuilding::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero && hero->CurrentlyHasAJob();
+}
+
 void PalimorScenarioJobTeamBuilding::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, "Team Building", "Your employer is holding a team-building event.");
   PalimorScenario::RefreshScenario();

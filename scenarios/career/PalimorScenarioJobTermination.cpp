@@ -47,6 +47,10 @@ void PalimorScenarioJobTermination::ChoiceSelectedAtIndex(int /*indexZI*/) {
   ScenarioKit::RefreshAndLog("");
 }
 
+bool PalimorScenarioJobTermination::ScenarioStillApplies() {
+  return ScenarioPlaceholder::HeroStillHolds(_employee);
+}
+
 void PalimorScenarioJobTermination::RefreshScenario() {
   TableDictionary.Clear();
   if (!_reasonString.empty()) TableDictionary.Set("Reason", _reasonString);

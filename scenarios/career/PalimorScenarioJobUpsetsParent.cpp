@@ -39,6 +39,11 @@ bool PalimorScenarioJobUpsetsParent::ScenarioIsEligibleForRandomPush() {
   return presented == 0;
 }
 
+bool PalimorScenarioJobUpsetsParent::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero && hero->CurrentlyHasAJob() && _parent && _parent->Alive;
+}
+
 void PalimorScenarioJobUpsetsParent::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, "Argument", "Your parent is unhappy with your choice of career.");
   PalimorScenario::RefreshScenario();

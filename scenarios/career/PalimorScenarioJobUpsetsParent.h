@@ -17,6 +17,8 @@ class PalimorScenarioJobUpsetsParent : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // While the hero still has a job and the parent lives: a dismissal earlier in the chain ends it.
+  bool ScenarioStillApplies() override;
   void ShowFromDerived() override;
 
   // Builds the dialog from the current model, then the base refresh.

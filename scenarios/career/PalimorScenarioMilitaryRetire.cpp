@@ -26,6 +26,11 @@ bool PalimorScenarioMilitaryRetire::ScenarioIsAgeAppropriateForPush(std::shared_
          hero.Age >= PalimorDataHub::MandatoryMilitaryRetirementAge() && !hero.CurrentlyInPrison();
 }
 
+bool PalimorScenarioMilitaryRetire::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero && hero->CurrentlyInTheMilitary();
+}
+
 void PalimorScenarioMilitaryRetire::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, "Retirement", "You have reached the age to retire from the military.");
   PalimorScenario::RefreshScenario();

@@ -21,6 +21,8 @@ class PalimorScenarioMilitaryRetire : public PalimorScenario {
   // member cannot share the base's parameterless signature, so it takes the life, the current one
   // by default.)
   static bool ScenarioIsAgeAppropriateForPush(std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife());
+  // While the hero is still in the military: a dismissal or a sentence earlier in the chain ends it.
+  bool ScenarioStillApplies() override;
 
   void ShowFromDerived() override;
 

@@ -32,6 +32,10 @@ void PalimorScenarioMilitaryTermination::ChoiceSelectedAtIndex(int /*indexZI*/) 
   ScenarioKit::RefreshAndLog("");
 }
 
+bool PalimorScenarioMilitaryTermination::ScenarioStillApplies() {
+  return ScenarioPlaceholder::HeroStillHolds(_military);
+}
+
 void PalimorScenarioMilitaryTermination::RefreshScenario() {
   TableDictionary.Clear();
   TableDictionary.Set("Reason", _reasonString);

@@ -21,6 +21,8 @@ class PalimorScenarioMilitaryTermination : public PalimorScenario {
   using PalimorScenario::ChoiceSelectedAtIndex;
   void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
+  // While the hero still holds this service: an earlier sentence in the chain may have ended it.
+  bool ScenarioStillApplies() override;
 
   // Builds the dialog from the current model, then the base refresh.
   void RefreshScenario();

@@ -1,13 +1,10 @@
 // The profile of one of the hero's cars, opened from the owned cars of the assets panel.
 #include "scenarios/career/PalimorScenarioProfileCar.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "data/PalimorDataCarModel.h"
 #include "engine/PalimorEmojiHub.h"
-#include "engine/PalimorLife.h"
-#include "engine/ScenarioKit.h"
 #include "model/PalimorSimCar.h"
 #include "scenarios/ScenarioPlaceholder.h"
 
@@ -21,8 +18,7 @@ PalimorScenarioProfileCar::PalimorScenarioProfileCar(std::shared_ptr<PalimorSimC
 }
 
 bool PalimorScenarioProfileCar::ScenarioStillApplies() {
-  const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
-  return life && Car && std::find(life->CarArray.begin(), life->CarArray.end(), Car) != life->CarArray.end();
+  return ScenarioPlaceholder::StillOwned(Car);
 }
 
 void PalimorScenarioProfileCar::RefreshScenario() {

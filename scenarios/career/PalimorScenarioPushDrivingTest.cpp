@@ -21,6 +21,11 @@ bool PalimorScenarioPushDrivingTest::ScenarioIsAgeAppropriateForPush(std::shared
   return hero.Age >= hero.PlaceOfResidence->Country->DrivingAge && !hero.CurrentlyInPrison();
 }
 
+bool PalimorScenarioPushDrivingTest::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero && !hero->CurrentlyInPrison();
+}
+
 void PalimorScenarioPushDrivingTest::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, "Driving License", "You are old enough to take your driving test.");
   PalimorScenario::RefreshScenario();

@@ -21,6 +21,8 @@ class PalimorScenarioPushDrivingTest : public PalimorScenario {
   // member cannot share the base's parameterless signature, so it takes the life, the current one
   // by default.)
   static bool ScenarioIsAgeAppropriateForPush(std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife());
+  // While the hero is not in prison: a sentence earlier in the chain may have put it there.
+  bool ScenarioStillApplies() override;
 
   void ShowFromDerived() override;
 

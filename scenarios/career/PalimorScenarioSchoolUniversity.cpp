@@ -29,6 +29,12 @@ bool PalimorScenarioSchoolUniversity::ScenarioIsAgeAppropriateForPush(std::share
   return !hero.CurrentlyInSchool() && !hero.CurrentlyInPrison();
 }
 
+bool PalimorScenarioSchoolUniversity::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero && !hero->CurrentlyInPrison() && !hero->CurrentlyInSchool() && !hero->CurrentlyHasAJob() &&
+         !hero->CurrentlyInTheMilitary();
+}
+
 void PalimorScenarioSchoolUniversity::RefreshScenario() {
   // A queued offer must be answered; one the player opened can be dismissed.
   HasDismissButton = !PushScenario;

@@ -21,6 +21,9 @@ class PalimorScenarioSchoolUniversity : public PalimorScenario {
   // member cannot share the base's parameterless signature, so it takes the life, the current one
   // by default.)
   static bool ScenarioIsAgeAppropriateForPush(std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife());
+  // While the hero is still free to enrol (not in prison, school, a job or the military): a
+  // sentence earlier in the chain makes the hero a prisoner.
+  bool ScenarioStillApplies() override;
 
   void ShowFromDerived() override;
 

@@ -7,7 +7,6 @@
 #include "engine/PalimorLife.h"
 #include "engine/PalimorReference.h"
 #include "engine/ScenarioKit.h"
-#include "engine/TextReplace.h"
 #include "model/DeathTypes.h"
 #include "model/PalimorSimDeath.h"
 #include "model/PalimorSimFinances.h"
@@ -20,7 +19,7 @@ namespace {
 constexpr int kDeathClip = 5;
 
 std::string DeathSentenceWith(const PalimorSimHero& hero, const std::string& pronoun) {
-  return hero.Death ? ReplaceEvery(hero.Death->DescriptiveSentence, "<pronoun>", pronoun) : "";
+  return hero.Death ? ScenarioKit::WithPronoun(hero.Death->DescriptiveSentence, pronoun) : "";
 }
 
 bool IsSuicide(const PalimorSimHero& hero) {

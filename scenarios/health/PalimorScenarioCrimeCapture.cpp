@@ -17,6 +17,11 @@ bool PalimorScenarioCrimeCapture::ScenarioIsEligibleForRandomPush() {
   return life->Past && !life->Past->GetOpenCrimesInPlaceOfResidence().empty();
 }
 
+bool PalimorScenarioCrimeCapture::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return ScenarioIsEligibleForRandomPush() && hero && !hero->CurrentlyInPrison();
+}
+
 void PalimorScenarioCrimeCapture::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, "Arrested", "The police have come to arrest you.");
   PalimorScenario::RefreshScenario();

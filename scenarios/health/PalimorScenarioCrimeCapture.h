@@ -15,6 +15,9 @@ class PalimorScenarioCrimeCapture : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // While open crimes remain where the hero lives and the hero is free: an earlier arrest in the
+  // chain closes them, a deportation moves the hero away from them.
+  bool ScenarioStillApplies() override;
   void ShowFromDerived() override;
 
   // Builds the dialog from the current model, then the base refresh.

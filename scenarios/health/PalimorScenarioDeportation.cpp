@@ -6,6 +6,7 @@
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimEmigration.h"
 #include "model/PalimorSimHero.h"
+#include "model/PalimorSimLover.h"
 #include "model/PalimorSimPast.h"
 #include "model/TravelTypes.h"
 #include "scenarios/ScenarioPlaceholder.h"
@@ -27,6 +28,11 @@ void PalimorScenarioDeportation::ChoiceSelectedAtIndex(int /*indexZI*/) {
   move->HeroAgeAtEmigration = hero.Age;
   life->Past->EmigrationHistoryArray.push_back(move);
   hero.PlaceOfResidence = destination;
+  // The partner stays behind.
+  if (life->Lover) {
+    const std::string farewell = "Your " + ScenarioKit::PartnerPhrase(*life->Lover) + ", has left you.";
+    ScenarioKit::EndRelationshipWithMessage(*this, "Farewell", farewell);
+  }
   ScenarioKit::RefreshAndLog("");
 }
 

@@ -18,6 +18,7 @@
 #include "model/PalimorSimFinances.h"
 #include "model/PalimorSimHero.h"
 #include "scenarios/family/PalimorScenarioDeathHero.h"
+#include "tests/scenarios/AnswerEveryDialog.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestGameScenarios.h"
@@ -29,7 +30,7 @@ using namespace fixtures;
 
 // A recording scenario whose subject can be taken away: it applies while `applies` holds.
 class ConditionalScenario : public RecordingScenario {
-public:
+ public:
   static constexpr const char* kClassName = "ConditionalScenario";
   ConditionalScenario(std::string tag, std::shared_ptr<Journal> journal, bool applies)
       : RecordingScenario(std::move(tag), std::move(journal)), applies(applies) {
@@ -51,7 +52,7 @@ std::vector<PalimorScenario*> Walk(PalimorScenario& first, size_t limit = 12) {
 }
 
 class ScenarioKitChainTest : public ::testing::Test {
-protected:
+ protected:
   ScenarioKitChainTest() { Settle(game.NewLife(40, GENDER::_MALE, 1000)); }
 
   std::shared_ptr<RecordingScenario> Scenario(const std::string& tag) { return MakeChoices(tag, 1, journal); }
@@ -61,13 +62,7 @@ protected:
   // Opens `first`, answers it, and lets every following dialog be answered or tapped away.
   void PlayChain(const std::shared_ptr<PalimorScenario>& first) {
     game.Open(first);
-    for (int i = 0; i < 10 && game.HasOpenDialog(); ++i) {
-      if (game.ReadDialog().buttons.empty())
-        game.TapBeside();
-      else
-        game.Choose(1);
-      game.Settle();
-    }
+    AnswerEveryDialog(game);
   }
   void FlushFrame() { game.Harness().AdvanceFrames(1); }
 
@@ -87,18 +82,21 @@ TEST_F(ScenarioKitChainTest, WhatIsInsertedLastShowsFirstAndAnInsertedChainKeeps
   EXPECT_EQ(ScenarioKit::InsertAhead(*scenario, first), first);
   ScenarioKit::InsertAhead(*scenario, chainHead);
   auto message = ScenarioKit::InsertResult(*scenario, "Result", "body");
-  EXPECT_EQ(Walk(*scenario),
-            (std::vector<PalimorScenario*>{message.get(), chainHead.get(), chainTail.get(), first.get(), rest.get()}));
+  EXPECT_EQ(Walk(*scenario), (std::vector<PalimorScenario*>{message.get(), chainHead.get(), chainTail.get(),
+                                                            first.get(), rest.get()}));
 
   PlayChain(scenario);
-  EXPECT_EQ(*journal, (Journal{"show S", "choice S 0", "show Head", "choice Head 0", "show Tail", "choice Tail 0",
-                               "show First", "choice First 0", "show Rest", "choice Rest 0"}));
+  EXPECT_EQ(*journal,
+            (Journal{"show S", "choice S 0", "show Head", "choice Head 0", "show Tail", "choice Tail 0",
+                     "show First", "choice First 0", "show Rest", "choice Rest 0"}));
 }
 
 TEST_F(ScenarioKitChainTest, AResultInsertedWhileTheDialogIsOpenShowsBeforeTheRest) {
   auto scenario = Scenario("S");
   scenario->SetNextScenario(Scenario("Rest"));
-  scenario->on_choice = [](RecordingScenario& self, int) { ScenarioKit::InsertResult(self, "Result", "It worked."); };
+  scenario->on_choice = [](RecordingScenario& self, int) {
+    ScenarioKit::InsertResult(self, "Result", "It worked.");
+  };
   game.Open(scenario);
   game.ChooseAndSettle(1);
   EXPECT_EQ(game.ReadDialog().header, "Result");
@@ -111,10 +109,9 @@ TEST_F(ScenarioKitChainTest, NothingInsertedMakesACycle) {
   struct Case {
     const char* what;
     // Builds the inserted chain from the scenario, its rest (R1 -> R2) and two spare scenarios.
-    std::function<std::shared_ptr<PalimorScenario>(PalimorScenario& s, PalimorScenario& r1,
-                                                   const std::shared_ptr<PalimorScenario>& r2,
-                                                   const std::shared_ptr<PalimorScenario>& x,
-                                                   const std::shared_ptr<PalimorScenario>& y)>
+    std::function<std::shared_ptr<PalimorScenario>(
+        PalimorScenario& s, PalimorScenario& r1, const std::shared_ptr<PalimorScenario>& r2,
+        const std::shared_ptr<PalimorScenario>& x, const std::shared_ptr<PalimorScenario>& y)>
         build;
     std::vector<std::string> after;  // the titles after S
   };
@@ -123,9 +120,12 @@ TEST_F(ScenarioKitChainTest, NothingInsertedMakesACycle) {
       {"the scenario itself",
        [](PalimorScenario& s, auto&, auto&, auto&, auto&) { return s.shared_from_this(); },
        {"R1", "R2"}},
-      {"the current next again", [](auto&, PalimorScenario& r1, auto&, auto&, auto&) { return r1.shared_from_this(); },
+      {"the current next again",
+       [](auto&, PalimorScenario& r1, auto&, auto&, auto&) { return r1.shared_from_this(); },
        {"R1", "R2"}},
-      {"an entry further along the rest", [](auto&, auto&, auto& r2, auto&, auto&) { return r2; }, {"R1", "R2"}},
+      {"an entry further along the rest",
+       [](auto&, auto&, auto& r2, auto&, auto&) { return r2; },
+       {"R1", "R2"}},
       {"a chain that already ends in the current next",
        [](auto&, PalimorScenario& r1, auto&, auto& x, auto&) {
          x->SetNextScenario(r1.shared_from_this());
@@ -164,7 +164,8 @@ TEST_F(ScenarioKitChainTest, NothingInsertedMakesACycle) {
     r1->SetNextScenario(r2);
     ScenarioKit::InsertAhead(*s, c.build(*s, *r1, r2, x, y));
     std::vector<std::string> titles;
-    for (PalimorScenario* entry : Walk(*s)) titles.push_back(entry->Title);
+    for (PalimorScenario* entry : Walk(*s))
+      titles.push_back(entry->Title);
     EXPECT_EQ(titles, c.after);
   }
 }
@@ -256,7 +257,8 @@ TEST_F(ScenarioKitChainTest, TheFatalOutcomeByKindMakesARecordWhenThereIsNone) {
   ScenarioKit::KillHero(*scenario, DEATH_TYPE::_FAILED_RESCUE_DROWNING);
   ASSERT_NE(game.Hero().Death, nullptr);
   EXPECT_EQ(game.Hero().Death->AgeAtDeath, 40);
-  EXPECT_EQ(game.Hero().Death->DescriptiveSentence, "<pronoun> drowned while trying to save a stranger's life.");
+  EXPECT_EQ(game.Hero().Death->DescriptiveSentence,
+            "<pronoun> drowned while trying to save a stranger's life.");
   EXPECT_EQ(scenario->NextScenario()->ClassName(), PalimorScenarioDeathHero::kClassName);
 }
 

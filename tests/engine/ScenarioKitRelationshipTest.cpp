@@ -8,6 +8,7 @@
 
 #include "engine/ScenarioKit.h"
 #include "scenarios/family/PalimorScenarioDivorceSettlement.h"
+#include "tests/scenarios/AnswerEveryDialog.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestGameScenarios.h"
@@ -18,7 +19,7 @@ namespace {
 using namespace fixtures;
 
 class ScenarioKitRelationshipTest : public ::testing::Test {
-protected:
+ protected:
   ScenarioKitRelationshipTest() : life(game.NewLife(35, GENDER::_MALE)) { Settle(life); }
 
   std::shared_ptr<PalimorSimLover> Partner(int status) {
@@ -31,7 +32,8 @@ protected:
     auto scenario = MakeChoices("S", 1, journal);
     scenario->SetNextScenario(MakeChoices("Rest", 1, journal));
     scenario->on_choice = [](RecordingScenario& self, int) {
-      const std::string body = "Your " + ScenarioKit::PartnerPhrase(*ScenarioKit::CurrentLife()->Lover) + ", has left you.";
+      const std::string body =
+          "Your " + ScenarioKit::PartnerPhrase(*ScenarioKit::CurrentLife()->Lover) + ", has left you.";
       ScenarioKit::EndRelationshipWithMessage(self, "Farewell", body);
     };
     return scenario;
@@ -40,15 +42,9 @@ protected:
   std::vector<std::string> DialogsAfterAnswering() {
     std::vector<std::string> seen;
     game.ChooseAndSettle(1);
-    for (int i = 0; i < 6 && game.HasOpenDialog(); ++i) {
-      const DialogView view = game.ReadDialog();
+    AnswerEveryDialog(game, [&seen](const DialogView& view) {
       seen.push_back(view.caption + " | " + view.header + (view.messageStyle ? " | " + view.body : ""));
-      if (view.buttons.empty())
-        game.TapBeside();
-      else
-        game.Choose(1);
-      game.Settle();
-    }
+    });
     return seen;
   }
 

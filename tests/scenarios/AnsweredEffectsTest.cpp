@@ -60,11 +60,11 @@ TEST_F(AnsweredEffectsTest, ADismissalEndsTheJobOnlyWhenAnswered) {
             std::vector<std::shared_ptr<PalimorSimOccupationEmployee>>{employee});
 }
 
-TEST_F(AnsweredEffectsTest, ADismissalForAnEarlierJobLeavesTheCurrentOne) {
+TEST_F(AnsweredEffectsTest, ADismissalForAnEarlierJobIsSkippedAndLeavesTheCurrentOne) {
   auto earlier = std::make_shared<PalimorSimOccupationEmployee>();
   auto current = GiveJob(game.Hero());
   game.Open(std::make_shared<PalimorScenarioJobTermination>(earlier, 1));
-  Continue();
+  EXPECT_FALSE(game.HasOpenDialog());
   EXPECT_EQ(game.Hero().Occupation, current);
   EXPECT_TRUE(life.Past->EmployeeHistoryArray.empty());
 }

@@ -273,25 +273,23 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
 }
 
 TEST(StandInDialogTest, DismissalsShowTheirReasonRow) {
+  // Each dismissal is of the job or service the hero holds; any other would be skipped.
   const std::vector<std::pair<int, std::string>> reasons = {
       {2, "Failed Drug Test"}, {8, "No Car"}, {4, "Age"}, {1, "Performance"}, {0, "Performance"}};
   for (const auto& [reason, text] : reasons) {
     SCOPED_TRACE(reason);
     TestGame game;
     game.NewLife(30);
-    game.Open(std::make_shared<PalimorScenarioJobTermination>(
-        std::make_shared<PalimorSimOccupationEmployee>(), reason));
+    game.Open(std::make_shared<PalimorScenarioJobTermination>(GiveJob(game.Hero()), reason));
     EXPECT_EQ(game.ReadDialog().table, (std::vector<std::pair<std::string, std::string>>{{"Reason", text}}));
   }
   TestGame game;
   game.NewLife(30);
-  game.Open(
-      std::make_shared<PalimorScenarioJobTermination>(std::make_shared<PalimorSimOccupationEmployee>(), 11));
+  game.Open(std::make_shared<PalimorScenarioJobTermination>(GiveJob(game.Hero()), 11));
   EXPECT_TRUE(game.ReadDialog().table.empty());
   game.Choose(1);
   game.Settle();
-  game.Open(std::make_shared<PalimorScenarioMilitaryTermination>(
-      std::make_shared<PalimorSimOccupationMilitary>(), 2));
+  game.Open(std::make_shared<PalimorScenarioMilitaryTermination>(PutInMilitary(game.Hero()), 2));
   EXPECT_EQ(game.ReadDialog().table,
             (std::vector<std::pair<std::string, std::string>>{{"Reason", "Failed Drug Test"}}));
 }
