@@ -84,10 +84,6 @@ bool PalimorScenarioChildBirth::ScenarioStillApplies() {
   return ScenarioKit::HeroOrPartnerIsPregnant();
 }
 
-bool PalimorScenarioChildBirth::ScenarioStillApplies() {
-  return ScenarioPlaceholder::SomeoneIsPregnant();
-}
-
 void PalimorScenarioChildBirth::RefreshScenario() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (!_newChild && life && life->Hero) {

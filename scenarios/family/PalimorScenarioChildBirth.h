@@ -27,9 +27,6 @@ class PalimorScenarioChildBirth : public PalimorScenario {
   void ChoiceSelectedAtIndex(int indexZI, const std::vector<std::string>& inputFieldStrings,
                              const std::vector<std::string>& dropDownStrings) override;
   void ShowFromDerived() override;
-  // While the hero or the partner is still pregnant: an earlier dialog of the chain may have
-  // ended the partnership with the expecting partner.
-  bool ScenarioStillApplies() override;
 
   // Ends the pregnancy and brings the baby at the first showing, then the name field; then the base
   // refresh.

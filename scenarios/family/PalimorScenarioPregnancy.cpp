@@ -78,10 +78,6 @@ bool PalimorScenarioPregnancy::ScenarioStillApplies() {
   return ScenarioKit::HeroOrPartnerIsPregnant();
 }
 
-bool PalimorScenarioPregnancy::ScenarioStillApplies() {
-  return ScenarioPlaceholder::SomeoneIsPregnant();
-}
-
 void PalimorScenarioPregnancy::RefreshScenario() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   const std::shared_ptr<PalimorSimHero> hero = life ? life->Hero : nullptr;

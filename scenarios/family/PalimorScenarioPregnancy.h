@@ -24,9 +24,6 @@ class PalimorScenarioPregnancy : public PalimorScenario {
   using PalimorScenario::ChoiceSelectedAtIndex;
   void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
-  // While the hero or the partner is still pregnant: an earlier dialog of the chain may have
-  // ended the partnership with the expecting partner.
-  bool ScenarioStillApplies() override;
 
   // The news by who is pregnant and by whom; then the base refresh.
   void RefreshScenario();

@@ -95,6 +95,7 @@ struct StaleCase {
   // current one when it is called.
   std::function<Queue(PalimorLife&, PalimorSimHero&)> queue;
   std::vector<std::string> shown;  // before the closing "Later" message
+  std::vector<std::string> logged = {};  // what the dialogs that show write; nothing is charged
 };
 
 TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
@@ -156,10 +157,13 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
        {deportation, kMessage}},
       {"a partner leaving after a deportation ended the marriage",
        [](PalimorLife& life, PalimorSimHero&) {
-         return AfterADeportation<PalimorScenarioLoverLeaves>(
-             life, [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_MARRIED); });
+         return AfterADeportation<PalimorScenarioLoverLeaves>(life, [](PalimorLife& l) {
+           // A year of marriage settles nothing.
+           AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_MARRIED)->MarriageYears = 1;
+         });
        },
-       {deportation, kMessage, "PalimorScenarioDivorceSettlement"}},
+       {deportation, kMessage, "PalimorScenarioDivorceSettlement"},
+       {"My divorce is final."}},
       {"a partner's pregnancy after a deportation ended the partnership",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioPregnancy>(life, [](PalimorLife& l) {
@@ -245,7 +249,10 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
     EXPECT_EQ(life.PresentedCountForScenario(stale->ClassName()), 0);
     EXPECT_FALSE(stale->ScenarioAlertPrefab);
     EXPECT_FLOAT_EQ(life.Finances->BankBalance, 500);
-    EXPECT_TRUE(game.LogHistory().empty());
+    std::vector<std::string> lines;
+    for (const std::string& line : game.LogHistory())
+      if (!line.empty()) lines.push_back(line);
+    EXPECT_EQ(lines, c.logged);
   }
 }
 
