@@ -43,7 +43,8 @@ TEST_F(AnsweredEffectsTest, TheBirthEndsTheHerosPregnancyFirstElseThePartners) {
   game.Open(std::make_shared<PalimorScenarioChildBirth>());
   EXPECT_EQ(game.Hero().Pregnant, PREGNANT::_NO);
   EXPECT_EQ(partner->Pregnant, PREGNANT::_FROM_RELATIONSHIP);  // a second birth comes next year
-  Continue();
+  game.Choose("Select name");
+  game.Settle();
   game.Open(std::make_shared<PalimorScenarioChildBirth>());
   EXPECT_EQ(partner->Pregnant, PREGNANT::_NO);
 }

@@ -160,11 +160,13 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
        1},
       {"a partner leaving after a deportation ended the marriage",
        [](PalimorLife& life, PalimorSimHero&) {
-         return AfterADeportation<PalimorScenarioLoverLeaves>(
-             life, [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_MARRIED); });
+         return AfterADeportation<PalimorScenarioLoverLeaves>(life, [](PalimorLife& l) {
+           // A year of marriage settles nothing.
+           AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_MARRIED)->MarriageYears = 1;
+         });
        },
        {deportation, kMessage, kMessage, "PalimorScenarioDivorceSettlement"},
-       1},
+       3},  // the deportation's line, the blank line of a new category, "My divorce is final."
       {"a partner's pregnancy after a deportation ended the partnership",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioPregnancy>(life, [](PalimorLife& l) {

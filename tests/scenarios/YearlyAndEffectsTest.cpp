@@ -24,7 +24,6 @@
 #include "scenarios/family/PalimorScenarioChildBirth.h"
 #include "scenarios/family/PalimorScenarioChildImmunization.h"
 #include "scenarios/family/PalimorScenarioChildTuition.h"
-#include "scenarios/family/PalimorScenarioDeathRelative.h"
 #include "scenarios/family/PalimorScenarioLoverLeaves.h"
 #include "scenarios/health/PalimorScenarioDeportation.h"
 #include "scenarios/health/PalimorScenarioDiseaseContract.h"
@@ -202,8 +201,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioInsultHero", "Conflict"},
       {"PalimorScenarioSexualityChallenge", "Identity"},
       {"PalimorScenarioInsultRelative", "Conflict"},
-      {"PalimorScenarioChildBirth", "Baby"},
-      {"PalimorScenarioPregnancy", "Pregnancy"},
       {"PalimorScenarioPushDrivingTest", "Driver"},
       {"PalimorScenarioSchoolUniversity", "Education"},
       {"PalimorScenarioMilitaryRetire", "Military"},
@@ -234,7 +231,8 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   const std::set<std::string> fullClasses = {
       PalimorScenario::kClassName,           "PalimorScenarioDeathHero",       "PalimorScenarioCrimeCapture",
       "PalimorScenarioEncounterProstitute", "PalimorScenarioEncounterPerson", "PalimorScenarioEncounterAnimal",
-      "PalimorScenarioDeportation",
+      "PalimorScenarioDeportation",         "PalimorScenarioChildBirth",      "PalimorScenarioPregnancy",
+      "PalimorScenarioDivorceSettlement",   "PalimorScenarioSuicide",         "PalimorScenarioWeddingPlanning",
   };
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
     if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
@@ -247,7 +245,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   scenarios.push_back(std::make_shared<PalimorScenarioRepossession>(house));
   scenarios.push_back(std::make_shared<PalimorScenarioCarScrap>(car));
   scenarios.push_back(std::make_shared<PalimorScenarioCarRepair>(car));
-  scenarios.push_back(std::make_shared<PalimorScenarioDeathRelative>(AddParent(life, GENDER::_FEMALE)));
   scenarios.push_back(std::make_shared<PalimorScenarioDiseaseCure>(MakeDisease("flu", 1, 1, 0, 2)));
   ASSERT_GT(scenarios.size(), captions.size());
   for (const auto& scenario : scenarios) {
