@@ -109,6 +109,11 @@ int ScenarioKit::ImpactScoreFromCatalogue(int score) {
   return std::clamp(score, -6, 6);
 }
 
+std::string ScenarioKit::ChoiceKey(const PalimorScenario& scenario, int indexZI) {
+  if (indexZI < 0 || static_cast<size_t>(indexZI) >= scenario.ChoiceArray.size()) return "";
+  return kestrum::AsciiLower(scenario.ChoiceArray[static_cast<size_t>(indexZI)].Title);
+}
+
 void ScenarioKit::RefreshAndLog(const std::string& text) {
   const std::shared_ptr<PalimorLife> life = CurrentLife();
   if (!life) return;

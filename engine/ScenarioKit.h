@@ -129,6 +129,11 @@ public:
   // outside it a score would silently move nothing. Negate before clamping for a loss.
   static int ImpactScoreFromCatalogue(int score);
 
+  // --- choices --------------------------------------------------------------------------------
+  // The lower-cased title of the choice at indexZI, the text an answer looks for its key words in;
+  // empty outside the choices.
+  static std::string ChoiceKey(const PalimorScenario& scenario, int indexZI);
+
   // --- log lines --------------------------------------------------------------------------------
   // The screen refresh of the current life, then its log line (an empty text writes nothing), the
   // order every outcome follows.

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,6 @@
 #include "scenarios/career/PalimorScenarioPushDrivingTest.h"
 #include "scenarios/career/PalimorScenarioRepossession.h"
 #include "scenarios/career/PalimorScenarioRepossessionWarning.h"
-#include "scenarios/career/PalimorScenarioSchoolGraduate.h"
 #include "scenarios/career/PalimorScenarioSchoolUniversity.h"
 #include "scenarios/family/PalimorScenarioChildBirth.h"
 #include "scenarios/family/PalimorScenarioChildImmunization.h"
@@ -112,6 +112,7 @@ TEST(YearlyScenarioTest, UniversityIsDueAfterHighSchoolFromTheLeavingAgeTo21) {
           {"22", graduate(22), false},
           {"ability exactly 30", graduate(18, 30, 30), true},
           {"ability 29.8", graduate(18, 29, 33), false},
+          {"ability 29 from smarts 30 and discipline 25", graduate(18, 30, 25), false},
           {"newest school a GED", graduate(18, 50, 50, SCHOOL_TYPE::_GED), false},
           {"no school completed", Age(18), false},
           {"with a job", plus(graduate(18), [](PalimorLife&, PalimorSimHero& h) { GiveJob(h); }), false},
@@ -120,6 +121,7 @@ TEST(YearlyScenarioTest, UniversityIsDueAfterHighSchoolFromTheLeavingAgeTo21) {
           {"in school",
            plus(graduate(18), [](PalimorLife&, PalimorSimHero& h) { PutInSchool(h, SCHOOL_TYPE::_GED); }),
            false},
+          {"in prison", plus(graduate(18), [](PalimorLife&, PalimorSimHero& h) { PutInPrison(h); }), false},
           {"shown before",
            plus(graduate(18),
                 [](PalimorLife& l, PalimorSimHero&) { Presented(l, "PalimorScenarioSchoolUniversity", 1); }),
@@ -187,6 +189,18 @@ TEST(YearlyScenarioTest, ImmunizationIsDueOnceForAChildOfTwoAtHome) {
 
 // --- the dialogs -----------------------------------------------------------------------------------
 
+// The classes whose dialogs are no longer stand-ins.
+const std::set<std::string> kFullClasses = {
+    "PalimorScenarioDeathHero",
+    "PalimorScenarioSchoolUniversity",
+    "PalimorScenarioSchoolGED",
+    "PalimorScenarioSchoolCC",
+    "PalimorScenarioSchoolBully",
+    "PalimorScenarioSchoolDance",
+    "PalimorScenarioSchoolTeacherFlirts",
+    "PalimorScenarioSchoolExpel",
+};
+
 TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   TestGame game;
   PalimorLife& life = game.NewLife(30, GENDER::_MALE);
@@ -204,14 +218,10 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioChildBirth", "Baby"},
       {"PalimorScenarioPregnancy", "Pregnancy"},
       {"PalimorScenarioPushDrivingTest", "Driver"},
-      {"PalimorScenarioSchoolUniversity", "Education"},
       {"PalimorScenarioMilitaryRetire", "Military"},
       {"PalimorScenarioCarAccident", "Car"},
       {"PalimorScenarioRoadRage", "Driver"},
       {"PalimorScenarioCarDUI", "Driver"},
-      {"PalimorScenarioSchoolBully", "School"},
-      {"PalimorScenarioSchoolDance", "School"},
-      {"PalimorScenarioSchoolTeacherFlirts", "School"},
       {"PalimorScenarioJobTeamBuilding", "Job"},
       {"PalimorScenarioJobSocializeBoss", "Job"},
       {"PalimorScenarioCrimeCapture", "Crime"},
@@ -235,11 +245,9 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   };
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
-    // The hero's death dialog is the full class, not a stand-in.
-    if (name != PalimorScenario::kClassName && name != "PalimorScenarioDeathHero")
+    // The full classes are tested on their own.
+    if (name != PalimorScenario::kClassName && kFullClasses.count(name) == 0)
       scenarios.push_back(ScenarioRegistry::Game().Create(name));
-  scenarios.push_back(
-      std::make_shared<PalimorScenarioSchoolGraduate>(std::make_shared<PalimorSimOccupationStudent>()));
   scenarios.push_back(
       std::make_shared<PalimorScenarioJobTermination>(std::make_shared<PalimorSimOccupationEmployee>(), 1));
   scenarios.push_back(std::make_shared<PalimorScenarioMilitaryTermination>(
