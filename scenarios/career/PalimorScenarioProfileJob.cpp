@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "engine/PalimorEmojiHub.h"
-#include "engine/ScenarioKit.h"
-#include "model/PalimorSimHero.h"
 #include "model/PalimorSimJob.h"
 #include "model/PalimorSimOccupationEmployee.h"
 #include "scenarios/ScenarioPlaceholder.h"
@@ -20,8 +18,7 @@ PalimorScenarioProfileJob::PalimorScenarioProfileJob(
 }
 
 bool PalimorScenarioProfileJob::ScenarioStillApplies() {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  return hero && _employee && hero->Occupation == _employee;
+  return ScenarioPlaceholder::HeroStillHolds(_employee);
 }
 
 void PalimorScenarioProfileJob::RefreshScenario() {

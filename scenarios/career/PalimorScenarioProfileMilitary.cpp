@@ -5,8 +5,6 @@
 
 #include "data/PalimorDataHub.h"
 #include "engine/PalimorEmojiHub.h"
-#include "engine/ScenarioKit.h"
-#include "model/PalimorSimHero.h"
 #include "model/PalimorSimOccupationMilitary.h"
 #include "scenarios/ScenarioPlaceholder.h"
 
@@ -19,8 +17,7 @@ PalimorScenarioProfileMilitary::PalimorScenarioProfileMilitary(
 }
 
 bool PalimorScenarioProfileMilitary::ScenarioStillApplies() {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  return hero && _military && hero->Occupation == _military;
+  return ScenarioPlaceholder::HeroStillHolds(_military);
 }
 
 void PalimorScenarioProfileMilitary::RefreshScenario() {
