@@ -9,6 +9,7 @@
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimOccupationStudent.h"
 #include "scenarios/career/PalimorScenarioSchoolUniversity.h"
+#include "shell/GameManager.h"
 
 PalimorScenarioSchoolGraduate::PalimorScenarioSchoolGraduate(
     std::shared_ptr<PalimorSimOccupationStudent> theStudent)
@@ -57,10 +58,14 @@ void PalimorScenarioSchoolGraduate::RefreshScenario() {
 
 void PalimorScenarioSchoolGraduate::ChoiceSelectedAtIndex(int indexZI) {
   const std::string key = ScenarioKit::ChoiceKey(*this, indexZI);
+  GameManager* game = GameManager::Inst;
   if (key.find("job") != std::string::npos) {
-    // FIXME: the occupation panel's jobs list (PopulateJobsList, ShowJobsList) once it is on main.
+    if (game) {
+      game->PopulateJobsList();
+      game->ShowJobsList();
+    }
   } else if (key.find("education") != std::string::npos) {
-    // FIXME: the occupation panel's education list (ShowHigherEducationList) once it is on main.
+    if (game) game->ShowHigherEducationList();
   } else if (key.find("university") != std::string::npos) {
     // Not a pushed dialog, so the player may still dismiss it.
     ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioSchoolUniversity>());

@@ -9,11 +9,13 @@
 #include "engine/PalimorLife.h"
 #include "model/PalimorSimFinances.h"
 #include "model/PalimorSimLoan.h"
+#include "model/PalimorSimPlace.h"
 #include "scenarios/career/PalimorScenarioSchoolExpel.h"
 #include "scenarios/career/PalimorScenarioSchoolFund.h"
 #include "scenarios/career/PalimorScenarioSchoolGraduate.h"
 #include "tests/model/DrawsByRange.h"
 #include "tests/scenarios/SchoolTestSupport.h"
+#include "tests/support/PanelRows.h"
 #include "tests/support/TestGameScenarios.h"
 
 namespace kestrum::test {
@@ -436,6 +438,35 @@ TEST(SchoolGraduateTest, GoingToUniversityOpensAnApplicationThatCanBeDismissed) 
   EXPECT_EQ(view.header, "University");
   EXPECT_EQ(view.buttons, Lines{"Apply to university"});
   EXPECT_TRUE(view.dismissButtonShown);
+}
+
+TEST(SchoolGraduateTest, LookingForAJobOrHigherEducationOpensTheOccupationPanelOnThatList) {
+  const struct {
+    int type;
+    const char* choice;
+    const char* list;
+  } cases[] = {{SCHOOL_TYPE::_HIGH, "Look for a job", "ItemListJobs"},
+               {SCHOOL_TYPE::_COMMUNITY_COLLEGE, "Seek higher education", "ItemListScrollEducation"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    TestGame game;
+    PalimorLife& life = SchoolLife(game, 19);
+    PalimorSimPlace& home = LiveInRealCity(game);
+    game.Game().SetToolBarState(GameManager::ToolbarState::GameStarted);
+    game.Game().RefreshScreen();
+    game.Open(std::make_shared<PalimorScenarioSchoolGraduate>(Graduated(life, c.type)));
+    game.Choose(c.choice);
+    game.AdvanceSeconds(1.1);
+    EXPECT_FALSE(game.HasOpenDialog());
+    EXPECT_EQ(game.PositionY("T1Panel"), GameManager::kToolbarPanelShownY);
+    EXPECT_FLOAT_EQ(game.PositionX("ItemListScrollT1"), -800);
+    EXPECT_FLOAT_EQ(game.PositionX(c.list), 0);
+    if (c.type == SCHOOL_TYPE::_HIGH) {
+      // Filled with this year's offers where the hero lives.
+      ASSERT_FALSE(home.AvailableJobArray.empty());
+      EXPECT_EQ(ReadPanelRows(game.Game().JobsItemList).size(), home.AvailableJobArray.size());
+    }
+  }
 }
 
 // --- expulsion ----------------------------------------------------------------------------------------
