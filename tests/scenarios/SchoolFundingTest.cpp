@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/PalimorLife.h"
+#include "model/PalimorSimDeath.h"
 #include "model/PalimorSimFinances.h"
 #include "model/PalimorSimLoan.h"
 #include "model/PalimorSimPlace.h"
@@ -425,6 +426,43 @@ TEST(SchoolGraduateTest, WithMoreToComeThisYearItIsACardToDismiss) {
   game.PressDismissButton();
   game.Settle();
   EXPECT_EQ(Titles(TapAwayCards(game)), Lines{"Later"});
+}
+
+TEST(SchoolGraduateTest, AYearThatAlsoPushesUniversityShowsTheCardWithoutChoicesFirst) {
+  TestGame game;
+  PalimorLife& life = SchoolLife(game, 17);
+  life.DrivingLicense = true;  // keeps the driving test out of the year
+  life.Hero->Death = std::make_shared<PalimorSimDeath>();
+  life.Hero->Death->AgeAtDeath = 120;
+  // Every class of the random draw was just shown, so none joins the year.
+  for (const auto& entry : PalimorLife::RandomPushTable()) life.LogScenarioPresentation(entry.ClassName);
+  life.DeterministicPossibleMajorArray = {SCHOOL_MAJOR::_ENGLISH};
+  PutInSchool(game.Hero(), SCHOOL_TYPE::_HIGH)->YearsLeft = 1;
+  game.PressAgeButton();
+  game.Settle();
+
+  DialogView view = game.ReadDialog();
+  EXPECT_EQ(view.header, "Graduated");
+  EXPECT_EQ(view.body, "You graduated from high school.");
+  EXPECT_TRUE(view.buttons.empty());
+  ASSERT_TRUE(view.dismissButtonShown);
+  game.PressDismissButton();
+  game.Settle();
+  // Whatever else the year brings (a disease, say) comes before the yearly offer.
+  for (int i = 0; i < 5 && game.HasOpenDialog() && game.ReadDialog().header != "University"; ++i) {
+    const DialogView other = game.ReadDialog();
+    if (!other.buttons.empty())
+      game.Choose(1);
+    else if (other.dismissButtonShown)
+      game.PressDismissButton();
+    else
+      game.TapBeside();
+    game.Settle();
+  }
+  view = game.ReadDialog();
+  EXPECT_EQ(view.header, "University");
+  EXPECT_EQ(view.buttons, (Lines{"Apply to university", "College is not for me"}));
+  EXPECT_FALSE(view.dismissButtonShown);
 }
 
 TEST(SchoolGraduateTest, GoingToUniversityOpensAnApplicationThatCanBeDismissed) {
