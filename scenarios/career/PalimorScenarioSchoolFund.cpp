@@ -68,8 +68,8 @@ float ParentsWillingness(const PalimorLife& life) {
   return count == 0 ? 0 : sum / static_cast<float>(count);
 }
 
-bool HasCriminalRecordAtHome(const PalimorLife& life) {
-  const std::shared_ptr<PalimorSimPast> past = life.Past ? life.Past : ScenarioKit::CurrentPast();
+bool HasCriminalRecordAtHome() {
+  const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast();
   return past && past->HasCriminalRecordInPlaceOfResidence();
 }
 
@@ -99,7 +99,7 @@ void Reopen(Funding& f) {
 
 Outcome ApplyForLoan(Funding& f, const std::string& quip) {
   const bool tooOld = f.hero.Age >= PalimorDataHub::MaximumAgeForStudentLoanEligibility();
-  if (!tooOld && !HasCriminalRecordAtHome(f.life)) {
+  if (!tooOld && !HasCriminalRecordAtHome()) {
     InsertEnrolmentCards(f, quip, {"Approved", "My wallet's gonna\nfeel that later", "Personal investment"},
                          "You took out a student loan to pay for your " + f.school + " tuition.");
     return {"I took out a student loan to pay for my " + f.school + " tuition.", SCHOOL_FUND_SOURCE::_LOAN};
@@ -136,7 +136,7 @@ Outcome AskParents(Funding& f, const std::string& quip) {
 Outcome ApplyForScholarship(Funding& f, const std::string& quip) {
   // Awarded on merit or on need; a father who has died still tells of the family's means.
   const bool needy = f.life.Father && f.life.Father->Att_money < kNeedyFatherMoney;
-  if (!HasCriminalRecordAtHome(f.life) && (f.hero.EducationalAbilityScore() >= kScholarshipAbility || needy)) {
+  if (!HasCriminalRecordAtHome() && (f.hero.EducationalAbilityScore() >= kScholarshipAbility || needy)) {
     f.hero.ImpactHappiness(5);
     InsertEnrolmentCards(f, quip, {"Lucky day", "Paid in full", "They have one <br>for everything"},
                          "Your application for a scholarship to " + f.school + " has been awarded!");

@@ -225,7 +225,10 @@ TEST(UniversityAdmissionTest, AddsThirtyForCommunityCollegeToTheWholeAbilityScor
     for (int type : c.completed) Completed(life, type);
     Abilities(game.Hero(), c.smarts, c.discipline);
     const float happiness = game.Hero().Att_happiness = 50;
-    game.Open(std::make_shared<PalimorScenarioSchoolUniversity>());
+    auto offer = std::make_shared<PalimorScenarioSchoolUniversity>();
+    game.Open(offer);
+    // Only an application that will be accepted closes the panel it was opened from.
+    EXPECT_EQ(offer->ChoiceArray.at(0).CollapseAnyOpenListsWhenSelected, c.accepted);
     game.Choose("Apply to university");
     game.Settle();
     if (c.accepted) {
@@ -392,7 +395,9 @@ TEST(CommunityCollegeTest, EnrolsAtOnceAfterHighSchoolOrTheGEDAndDeniesAnyoneEls
     TestGame game;
     PalimorLife& life = SchoolLife(game, 19);
     for (int type : c.completed) Completed(life, type);
-    game.Open(std::make_shared<PalimorScenarioSchoolCC>());
+    auto enrolment = std::make_shared<PalimorScenarioSchoolCC>();
+    game.Open(enrolment);
+    EXPECT_EQ(enrolment->ChoiceArray.at(0).CollapseAnyOpenListsWhenSelected, c.enrolled);
     const DialogView view = game.ReadDialog();
     EXPECT_EQ(view.header, "Community College");
     EXPECT_EQ(view.body, "Enroll in community college today!");
