@@ -146,7 +146,9 @@ SceneObject& BackButton(SceneObject& sheet, GameManager& game, std::function<voi
   SceneObject& back = SceneParts::TopLeft(nav, "BackButton", {24, 22}, {84, 84});
   auto& image = back.AddComponent<kestrum::Image>();
   image.SetPicture(game.BackButtonImages, 0);
-  back.AddComponent<kestrum::Button>().on_click = std::move(onClick);
+  auto& button = back.AddComponent<kestrum::Button>();
+  button.on_click = std::move(onClick);
+  button.SetBackKey(kestrum::BackKey::Presses);
   return back;
 }
 

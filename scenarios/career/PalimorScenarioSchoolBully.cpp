@@ -11,6 +11,8 @@
 #include "model/PersonTypes.h"
 #include "scenarios/career/PalimorScenarioSchoolExpel.h"
 #include "scenarios/career/SchoolSteps.h"
+#include "scenarios/health/PalimorScenarioAttackInbound.h"
+#include "scenarios/health/PalimorScenarioAttackOutbound.h"
 
 namespace {
 
@@ -97,9 +99,8 @@ void PalimorScenarioSchoolBully::ChoiceSelectedAtIndex(int indexZI) {
     hero->ImpactDiscipline(2);
     line = ScenarioKit::Fill("{0} I reported {1} to my teacher.", {kBullied, bully});
     // The card shows first, then the bully's revenge, one time in three.
-    if (PalimorReference::GetRandomNumber(0, 3) == 0) {
-      // FIXME: insert PalimorScenarioAttackInbound(hero->Gender) once the attacks are on main.
-    }
+    if (PalimorReference::GetRandomNumber(0, 3) == 0)
+      ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioAttackInbound>(hero->Gender));
     ScenarioKit::InsertResultWithQuip(*this, {"Tattle tale", "Snitches get stitches", "The mole", "You squealed"},
                                       ScenarioKit::Fill("You reported {0} to your teacher.", {bully}));
   } else if (key.find("assault") != std::string::npos) {
@@ -107,7 +108,7 @@ void PalimorScenarioSchoolBully::ChoiceSelectedAtIndex(int indexZI) {
     hero->ImpactHappiness(3);
     // The fight shows first, the expulsion after it.
     if (ExpelledForFighting(*hero)) ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioSchoolExpel>());
-    // FIXME: insert PalimorScenarioAttackOutbound(hero->Gender) once the attacks are on main.
+    ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioAttackOutbound>(hero->Gender));
     line = kBullied;
   }
   ScenarioKit::RefreshAndLog(line);

@@ -10,7 +10,10 @@
 #include "engine/PalimorLife.h"
 #include "scenarios/career/PalimorScenarioSchoolBully.h"
 #include "scenarios/career/PalimorScenarioSchoolDance.h"
+#include "scenarios/career/PalimorScenarioSchoolExpel.h"
 #include "scenarios/career/PalimorScenarioSchoolTeacherFlirts.h"
+#include "scenarios/health/PalimorScenarioAttackInbound.h"
+#include "scenarios/health/PalimorScenarioAttackOutbound.h"
 #include "tests/model/DrawsByRange.h"
 #include "tests/scenarios/SchoolTestSupport.h"
 
@@ -73,18 +76,34 @@ TEST_F(SchoolEventTest, DoingNothingAboutTheBullyCostsDisciplineAndHappiness) {
   EXPECT_FLOAT_EQ(hero.Att_happiness, 34);
 }
 
-TEST_F(SchoolEventTest, ReportingTheBullyShowsTheTattleCard) {
-  PalimorSimHero& hero = Pupil(12, SCHOOL_TYPE::_ELEMENTARY, GENDER::_FEMALE);
-  draws.Always(0, 4, 2).Always(0, 3, 1);  // the card's title; no revenge
-  game.Open(std::make_shared<PalimorScenarioSchoolBully>());
-  Pick("Report her to my teacher");
-  const std::vector<Card> cards = TapAwayCards(game);
-  ASSERT_EQ(cards.size(), 1u);
-  EXPECT_EQ(cards[0].title, "The mole");
-  EXPECT_EQ(cards[0].body, "You reported her to your teacher.");
-  EXPECT_FALSE(game.HasOpenDialog());
-  EXPECT_EQ(Written(game), Lines{"I am being bullied at school. I reported her to my teacher."});
-  EXPECT_FLOAT_EQ(hero.Att_discipline, 58);
+TEST(SchoolBullyTest, ReportingTheBullyShowsTheTattleCardAndOneTimeInThreeTheBullysRevenge) {
+  for (const int revenge : {1, 0}) {  // of 0..2
+    SCOPED_TRACE(revenge);
+    TestGame game;
+    PalimorLife& life = SchoolLife(game, 12, 0, GENDER::_FEMALE);
+    PutInSchool(game.Hero(), SCHOOL_TYPE::_ELEMENTARY);
+    DrawsByRange draws;
+    draws.Always(0, 4, 2).Always(0, 3, revenge);  // the card's title; the revenge
+    game.Open(std::make_shared<PalimorScenarioSchoolBully>());
+    game.Choose("Report her to my teacher");
+    EXPECT_EQ(Written(game), Lines{"I am being bullied at school. I reported her to my teacher."});
+    EXPECT_FLOAT_EQ(game.Hero().Att_discipline, 58);
+    game.Settle();
+    const std::vector<Card> cards = TapAwayCards(game);
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(cards[0].title, "The mole");
+    EXPECT_EQ(cards[0].body, "You reported her to your teacher.");
+    // The card first, then the attack.
+    Lines expected = {PalimorScenarioSchoolBully::kClassName, PalimorScenario::kClassName};
+    if (revenge == 0) expected.push_back(PalimorScenarioAttackInbound::kClassName);
+    const Lines shown = Shown(life);
+    ASSERT_GE(shown.size(), expected.size());
+    EXPECT_EQ(Lines(shown.begin(), shown.begin() + static_cast<long>(expected.size())), expected);
+    if (revenge != 0) {
+      EXPECT_EQ(shown.size(), 2u);
+      EXPECT_FALSE(game.HasOpenDialog());
+    }
+  }
 }
 
 TEST_F(SchoolEventTest, FightingTheBullyInHighSchoolRisksExpulsionByKarma) {
@@ -104,7 +123,7 @@ TEST_F(SchoolEventTest, FightingTheBullyInHighSchoolRisksExpulsionByKarma) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.school) + " karma " + std::to_string(c.karma) + " roll " + std::to_string(c.roll));
     TestGame game;
-    SchoolLife(game, 15);
+    PalimorLife& life = SchoolLife(game, 15);
     auto school = PutInSchool(game.Hero(), c.school);
     game.Hero().Att_karma = c.karma;
     game.Hero().Att_happiness = 50;
@@ -112,13 +131,15 @@ TEST_F(SchoolEventTest, FightingTheBullyInHighSchoolRisksExpulsionByKarma) {
     draws.Always(0, 300, c.roll);
     game.Open(std::make_shared<PalimorScenarioSchoolBully>());
     game.Choose("Assault him");
-    game.Settle();
     EXPECT_EQ(draws.Count(0, 300), c.school == SCHOOL_TYPE::_HIGH ? 1 : 0);
-    EXPECT_EQ(Written(game).front(), "I am being bullied at school.");
+    EXPECT_EQ(Written(game), Lines{"I am being bullied at school."});
     EXPECT_FLOAT_EQ(game.Hero().Att_happiness, 66);
-    // FIXME: the fight (PalimorScenarioAttackOutbound) shows first once the attacks are on main.
-    const std::vector<Card> cards = TapAwayCards(game);
-    EXPECT_EQ(Titles(cards), c.expelled ? Lines{"Expelled"} : Lines{});
+    game.Settle();
+    // The fight first, the expulsion after it.
+    TapAwayCards(game);
+    Lines expected = {PalimorScenarioSchoolBully::kClassName, PalimorScenarioAttackOutbound::kClassName};
+    if (c.expelled) expected.push_back(PalimorScenarioSchoolExpel::kClassName);
+    EXPECT_EQ(Shown(life), expected);
     EXPECT_EQ(school->SchoolStatus, c.expelled ? SCHOOL_STATUS::_EXPELLED : SCHOOL_STATUS::_IN_PROGRESS);
   }
 }

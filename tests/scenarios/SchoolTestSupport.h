@@ -9,6 +9,7 @@
 
 #include "data/PalimorDataCollege.h"
 #include "data/PalimorDataHub.h"
+#include "engine/PalimorScenarioTimestamp.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
 
@@ -101,6 +102,13 @@ inline std::vector<std::string> Titles(const std::vector<Card>& cards) {
   std::vector<std::string> titles;
   for (const Card& card : cards) titles.push_back(card.title);
   return titles;
+}
+
+// The class names of the dialogs shown in this life, in order.
+inline std::vector<std::string> Shown(const PalimorLife& life) {
+  std::vector<std::string> names;
+  for (const auto& entry : life.ScenarioLogArray) names.push_back(entry->ScenarioName);
+  return names;
 }
 
 // The lines the life's log holds, without the blank lines that part its categories.

@@ -189,18 +189,6 @@ TEST(YearlyScenarioTest, ImmunizationIsDueOnceForAChildOfTwoAtHome) {
 
 // --- the dialogs -----------------------------------------------------------------------------------
 
-// The classes whose dialogs are no longer stand-ins.
-const std::set<std::string> kFullClasses = {
-    "PalimorScenarioDeathHero",
-    "PalimorScenarioSchoolUniversity",
-    "PalimorScenarioSchoolGED",
-    "PalimorScenarioSchoolCC",
-    "PalimorScenarioSchoolBully",
-    "PalimorScenarioSchoolDance",
-    "PalimorScenarioSchoolTeacherFlirts",
-    "PalimorScenarioSchoolExpel",
-};
-
 TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   TestGame game;
   PalimorLife& life = game.NewLife(30, GENDER::_MALE);
@@ -224,14 +212,11 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioCarDUI", "Driver"},
       {"PalimorScenarioJobTeamBuilding", "Job"},
       {"PalimorScenarioJobSocializeBoss", "Job"},
-      {"PalimorScenarioCrimeCapture", "Crime"},
       {"PalimorScenarioEthicsBreakSomething", "Childhood"},
       {"PalimorScenarioOfferAlcohol", "Alcohol"},
       {"PalimorScenarioEthicsWitnessCrime", "Citizen"},
       {"PalimorScenarioOfferDrug", "Drugs"},
       {"PalimorScenarioOpportunityClub", "Leisure"},
-      {"PalimorScenarioEncounterProstitute", "Encounter"},
-      {"PalimorScenarioEncounterPerson", "Encounter"},
       {"PalimorScenarioEthicsFindObject", "Citizen"},
       {"PalimorScenarioOfferFood", "Food"},
       {"PalimorScenarioOpportunitySmuggle", "Travel"},
@@ -239,15 +224,20 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioEthicsFriendConfession", "Friend"},
       {"PalimorScenarioEthicsSaveLife", "Citizen"},
       {"PalimorScenarioEthicsFriendAddiction", "Friend"},
-      {"PalimorScenarioEncounterAnimal", "Encounter"},
-      {"PalimorScenarioDeportation", "Emigration"},
       {"PalimorScenarioWatchAds", "Support Us!"},
   };
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
+  // The full classes have their own tests.
+  const std::set<std::string> fullClasses = {
+      PalimorScenario::kClassName,           "PalimorScenarioDeathHero",       "PalimorScenarioCrimeCapture",
+      "PalimorScenarioEncounterProstitute", "PalimorScenarioEncounterPerson", "PalimorScenarioEncounterAnimal",
+      "PalimorScenarioDeportation",
+      "PalimorScenarioSchoolUniversity",    "PalimorScenarioSchoolGED",       "PalimorScenarioSchoolCC",
+      "PalimorScenarioSchoolBully",         "PalimorScenarioSchoolDance",     "PalimorScenarioSchoolTeacherFlirts",
+      "PalimorScenarioSchoolExpel",
+  };
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
-    // The full classes are tested on their own.
-    if (name != PalimorScenario::kClassName && kFullClasses.count(name) == 0)
-      scenarios.push_back(ScenarioRegistry::Game().Create(name));
+    if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
   scenarios.push_back(
       std::make_shared<PalimorScenarioJobTermination>(std::make_shared<PalimorSimOccupationEmployee>(), 1));
   scenarios.push_back(std::make_shared<PalimorScenarioMilitaryTermination>(
