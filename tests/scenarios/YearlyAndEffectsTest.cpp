@@ -19,7 +19,6 @@
 #include "scenarios/career/PalimorScenarioPushDrivingTest.h"
 #include "scenarios/career/PalimorScenarioRepossession.h"
 #include "scenarios/career/PalimorScenarioRepossessionWarning.h"
-#include "scenarios/career/PalimorScenarioSchoolGraduate.h"
 #include "scenarios/career/PalimorScenarioSchoolUniversity.h"
 #include "scenarios/family/PalimorScenarioChildBirth.h"
 #include "scenarios/family/PalimorScenarioChildImmunization.h"
@@ -112,6 +111,7 @@ TEST(YearlyScenarioTest, UniversityIsDueAfterHighSchoolFromTheLeavingAgeTo21) {
           {"22", graduate(22), false},
           {"ability exactly 30", graduate(18, 30, 30), true},
           {"ability 29.8", graduate(18, 29, 33), false},
+          {"ability 29 from smarts 30 and discipline 25", graduate(18, 30, 25), false},
           {"newest school a GED", graduate(18, 50, 50, SCHOOL_TYPE::_GED), false},
           {"no school completed", Age(18), false},
           {"with a job", plus(graduate(18), [](PalimorLife&, PalimorSimHero& h) { GiveJob(h); }), false},
@@ -120,6 +120,7 @@ TEST(YearlyScenarioTest, UniversityIsDueAfterHighSchoolFromTheLeavingAgeTo21) {
           {"in school",
            plus(graduate(18), [](PalimorLife&, PalimorSimHero& h) { PutInSchool(h, SCHOOL_TYPE::_GED); }),
            false},
+          {"in prison", plus(graduate(18), [](PalimorLife&, PalimorSimHero& h) { PutInPrison(h); }), false},
           {"shown before",
            plus(graduate(18),
                 [](PalimorLife& l, PalimorSimHero&) { Presented(l, "PalimorScenarioSchoolUniversity", 1); }),
@@ -202,14 +203,10 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioSexualityChallenge", "Identity"},
       {"PalimorScenarioInsultRelative", "Conflict"},
       {"PalimorScenarioPushDrivingTest", "Driver"},
-      {"PalimorScenarioSchoolUniversity", "Education"},
       {"PalimorScenarioMilitaryRetire", "Military"},
       {"PalimorScenarioCarAccident", "Car"},
       {"PalimorScenarioRoadRage", "Driver"},
       {"PalimorScenarioCarDUI", "Driver"},
-      {"PalimorScenarioSchoolBully", "School"},
-      {"PalimorScenarioSchoolDance", "School"},
-      {"PalimorScenarioSchoolTeacherFlirts", "School"},
       {"PalimorScenarioJobTeamBuilding", "Job"},
       {"PalimorScenarioJobSocializeBoss", "Job"},
       {"PalimorScenarioEthicsBreakSomething", "Childhood"},
@@ -229,15 +226,28 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
   // The full classes have their own tests.
   const std::set<std::string> fullClasses = {
-      PalimorScenario::kClassName,           "PalimorScenarioDeathHero",       "PalimorScenarioCrimeCapture",
-      "PalimorScenarioEncounterProstitute", "PalimorScenarioEncounterPerson", "PalimorScenarioEncounterAnimal",
-      "PalimorScenarioDeportation",         "PalimorScenarioChildBirth",      "PalimorScenarioPregnancy",
-      "PalimorScenarioDivorceSettlement",   "PalimorScenarioSuicide",         "PalimorScenarioWeddingPlanning",
+      PalimorScenario::kClassName,
+      "PalimorScenarioChildBirth",
+      "PalimorScenarioCrimeCapture",
+      "PalimorScenarioDeathHero",
+      "PalimorScenarioDeportation",
+      "PalimorScenarioDivorceSettlement",
+      "PalimorScenarioEncounterAnimal",
+      "PalimorScenarioEncounterPerson",
+      "PalimorScenarioEncounterProstitute",
+      "PalimorScenarioPregnancy",
+      "PalimorScenarioSchoolBully",
+      "PalimorScenarioSchoolCC",
+      "PalimorScenarioSchoolDance",
+      "PalimorScenarioSchoolExpel",
+      "PalimorScenarioSchoolGED",
+      "PalimorScenarioSchoolTeacherFlirts",
+      "PalimorScenarioSchoolUniversity",
+      "PalimorScenarioSuicide",
+      "PalimorScenarioWeddingPlanning",
   };
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
     if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
-  scenarios.push_back(
-      std::make_shared<PalimorScenarioSchoolGraduate>(std::make_shared<PalimorSimOccupationStudent>()));
   scenarios.push_back(
       std::make_shared<PalimorScenarioJobTermination>(std::make_shared<PalimorSimOccupationEmployee>(), 1));
   scenarios.push_back(std::make_shared<PalimorScenarioMilitaryTermination>(
