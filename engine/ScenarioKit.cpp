@@ -14,6 +14,7 @@
 #include "model/CurrentLife.h"
 #include "model/PalimorSimChild.h"
 #include "model/PalimorSimFinances.h"
+#include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
 #include "model/PalimorSimPersonName.h"
 #include "model/PersonTypes.h"
@@ -47,6 +48,11 @@ std::shared_ptr<PalimorSimPast> ScenarioKit::CurrentPast() {
 float ScenarioKit::BankBalance() {
   const std::shared_ptr<PalimorLife> life = CurrentLife();
   return life && life->Finances ? life->Finances->BankBalance : 0.0f;
+}
+
+bool ScenarioKit::HeroStillHolds(const std::shared_ptr<PalimorSimOccupation>& occupation) {
+  const std::shared_ptr<PalimorSimHero> hero = CurrentHero();
+  return hero && occupation && hero->Occupation == occupation;
 }
 
 bool ScenarioKit::CanAfford(float cost) {
@@ -107,6 +113,11 @@ void ScenarioKit::AppendObituarySentence(const std::string& pattern, const std::
 
 int ScenarioKit::ImpactScoreFromCatalogue(int score) {
   return std::clamp(score, -6, 6);
+}
+
+std::string ScenarioKit::ChoiceKey(const PalimorScenario& scenario, int indexZI) {
+  if (indexZI < 0 || static_cast<size_t>(indexZI) >= scenario.ChoiceArray.size()) return "";
+  return kestrum::AsciiLower(scenario.ChoiceArray[static_cast<size_t>(indexZI)].Title);
 }
 
 void ScenarioKit::RefreshAndLog(const std::string& text) {

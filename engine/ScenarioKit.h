@@ -19,6 +19,7 @@ class PalimorScenario;
 class PalimorSimDeath;
 class PalimorSimHero;
 class PalimorSimLover;
+class PalimorSimOccupation;
 class PalimorSimPast;
 class PalimorSimPerson;
 
@@ -34,6 +35,9 @@ public:
   static std::shared_ptr<PalimorSimPast> CurrentPast();
   // The current life's bank balance; 0 without a life or finances.
   static float BankBalance();
+  // Whether the current hero's occupation is still this very job, service or enrolment: an earlier
+  // dialog of the chain may have ended it. False without a hero, and for null.
+  static bool HeroStillHolds(const std::shared_ptr<PalimorSimOccupation>& occupation);
 
   // --- the chain ------------------------------------------------------------------------------
   // Inserts `inserted` (one scenario, or the first of a chain of them) ahead of the rest of
@@ -128,6 +132,11 @@ public:
   // A catalogue score for an impact operation, clamped to -6..6, the range the impact table knows:
   // outside it a score would silently move nothing. Negate before clamping for a loss.
   static int ImpactScoreFromCatalogue(int score);
+
+  // --- choices --------------------------------------------------------------------------------
+  // The lower-cased title of the choice at indexZI, the text an answer looks for its key words in;
+  // empty outside the choices.
+  static std::string ChoiceKey(const PalimorScenario& scenario, int indexZI);
 
   // --- log lines --------------------------------------------------------------------------------
   // The screen refresh of the current life, then its log line (an empty text writes nothing), the

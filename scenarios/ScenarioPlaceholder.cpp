@@ -47,8 +47,3 @@ bool ScenarioPlaceholder::StillOwned(const std::shared_ptr<PalimorSimCar>& car) 
 bool ScenarioPlaceholder::StillLivesWithHero(const std::shared_ptr<PalimorSimChild>& child) {
   return child && child->Alive && child->IsLivingWithHero();
 }
-
-bool ScenarioPlaceholder::HeroStillHolds(const std::shared_ptr<PalimorSimOccupation>& occupation) {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  return hero && occupation && hero->Occupation == occupation;
-}

@@ -95,6 +95,7 @@ struct StaleCase {
   // current one when it is called.
   std::function<Queue(PalimorLife&, PalimorSimHero&)> queue;
   std::vector<std::string> shown;  // before the closing "Later" message
+  size_t logLines = 0;             // what the dialogs before the stale one write
 };
 
 TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
@@ -121,20 +122,23 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
          return Queue{std::make_shared<PalimorScenarioJobTermination>(GiveJob(hero), 1),
                       std::make_shared<PalimorScenarioJobTeamBuilding>()};
        },
-       {jobTermination}},
+       {jobTermination, kMessage},
+       1},
       {"an evening with the supervisor after a dismissal",
        [](PalimorLife&, PalimorSimHero& hero) {
          return Queue{std::make_shared<PalimorScenarioJobTermination>(GiveJob(hero), 1),
                       std::make_shared<PalimorScenarioJobSocializeBoss>()};
        },
-       {jobTermination}},
+       {jobTermination, kMessage},
+       1},
       {"a parent upset by a job the hero was dismissed from",
        [](PalimorLife& life, PalimorSimHero& hero) {
          AddParent(life, GENDER::_FEMALE);
          return Queue{std::make_shared<PalimorScenarioJobTermination>(GiveJob(hero, "Dancer", true), 1),
                       std::make_shared<PalimorScenarioJobUpsetsParent>()};
        },
-       {jobTermination}},
+       {jobTermination, kMessage},
+       1},
       {"a proposal after the partner left",
        [](PalimorLife& life, PalimorSimHero&) {
          AddLover(life, GENDER::_FEMALE);
@@ -208,7 +212,8 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
          return Queue{std::make_shared<PalimorScenarioMilitaryTermination>(PutInMilitary(hero), 1),
                       std::make_shared<PalimorScenarioMilitaryRetire>()};
        },
-       {PalimorScenarioMilitaryTermination::kClassName}},
+       {PalimorScenarioMilitaryTermination::kClassName, kMessage},
+       1},
       {"a university offer after a sentence",
        [](PalimorLife&, PalimorSimHero& hero) {
          return Queue{Sentence(hero), std::make_shared<PalimorScenarioSchoolUniversity>()};
@@ -245,7 +250,7 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
     EXPECT_EQ(life.PresentedCountForScenario(stale->ClassName()), 0);
     EXPECT_FALSE(stale->ScenarioAlertPrefab);
     EXPECT_FLOAT_EQ(life.Finances->BankBalance, 500);
-    EXPECT_TRUE(game.LogHistory().empty());
+    EXPECT_EQ(game.LogHistory().size(), c.logLines);
   }
 }
 

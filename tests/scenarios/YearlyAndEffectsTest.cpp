@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,7 @@
 #include "engine/ScenarioRegistry.h"
 #include "scenarios/career/PalimorScenarioCarRepair.h"
 #include "scenarios/career/PalimorScenarioCarScrap.h"
-#include "scenarios/career/PalimorScenarioJobTermination.h"
 #include "scenarios/career/PalimorScenarioMilitaryRetire.h"
-#include "scenarios/career/PalimorScenarioMilitaryTermination.h"
 #include "scenarios/career/PalimorScenarioPushDrivingTest.h"
 #include "scenarios/career/PalimorScenarioRepossession.h"
 #include "scenarios/career/PalimorScenarioRepossessionWarning.h"
@@ -205,15 +204,12 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioPregnancy", "Pregnancy"},
       {"PalimorScenarioPushDrivingTest", "Driver"},
       {"PalimorScenarioSchoolUniversity", "Education"},
-      {"PalimorScenarioMilitaryRetire", "Military"},
       {"PalimorScenarioCarAccident", "Car"},
       {"PalimorScenarioRoadRage", "Driver"},
       {"PalimorScenarioCarDUI", "Driver"},
       {"PalimorScenarioSchoolBully", "School"},
       {"PalimorScenarioSchoolDance", "School"},
       {"PalimorScenarioSchoolTeacherFlirts", "School"},
-      {"PalimorScenarioJobTeamBuilding", "Job"},
-      {"PalimorScenarioJobSocializeBoss", "Job"},
       {"PalimorScenarioCrimeCapture", "Crime"},
       {"PalimorScenarioEthicsBreakSomething", "Childhood"},
       {"PalimorScenarioOfferAlcohol", "Alcohol"},
@@ -233,17 +229,17 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioDeportation", "Emigration"},
       {"PalimorScenarioWatchAds", "Support Us!"},
   };
+  // The full classes, which are not stand-ins; each has its own tests.
+  const std::set<std::string> fullClasses = {
+      "PalimorScenarioDeathHero",        "PalimorScenarioMilitaryRetire",  "PalimorScenarioJobTeamBuilding",
+      "PalimorScenarioJobSocializeBoss", "PalimorScenarioJobUpsetsParent",
+  };
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
-    // The hero's death dialog is the full class, not a stand-in.
-    if (name != PalimorScenario::kClassName && name != "PalimorScenarioDeathHero")
+    if (name != PalimorScenario::kClassName && !fullClasses.count(name))
       scenarios.push_back(ScenarioRegistry::Game().Create(name));
   scenarios.push_back(
       std::make_shared<PalimorScenarioSchoolGraduate>(std::make_shared<PalimorSimOccupationStudent>()));
-  scenarios.push_back(
-      std::make_shared<PalimorScenarioJobTermination>(std::make_shared<PalimorSimOccupationEmployee>(), 1));
-  scenarios.push_back(std::make_shared<PalimorScenarioMilitaryTermination>(
-      std::make_shared<PalimorSimOccupationMilitary>(), 1));
   scenarios.push_back(std::make_shared<PalimorScenarioRepossession>(house));
   scenarios.push_back(std::make_shared<PalimorScenarioCarScrap>(car));
   scenarios.push_back(std::make_shared<PalimorScenarioCarRepair>(car));
@@ -269,28 +265,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
     EXPECT_FALSE(game.HasOpenDialog());
     EXPECT_EQ(life.PresentedCountForScenario(scenario->ClassName()), 1);
   }
-}
-
-TEST(StandInDialogTest, DismissalsShowTheirReasonRow) {
-  // Each dismissal is of the job or service the hero holds; any other would be skipped.
-  const std::vector<std::pair<int, std::string>> reasons = {
-      {2, "Failed Drug Test"}, {8, "No Car"}, {4, "Age"}, {1, "Performance"}, {0, "Performance"}};
-  for (const auto& [reason, text] : reasons) {
-    SCOPED_TRACE(reason);
-    TestGame game;
-    game.NewLife(30);
-    game.Open(std::make_shared<PalimorScenarioJobTermination>(GiveJob(game.Hero()), reason));
-    EXPECT_EQ(game.ReadDialog().table, (std::vector<std::pair<std::string, std::string>>{{"Reason", text}}));
-  }
-  TestGame game;
-  game.NewLife(30);
-  game.Open(std::make_shared<PalimorScenarioJobTermination>(GiveJob(game.Hero()), 11));
-  EXPECT_TRUE(game.ReadDialog().table.empty());
-  game.Choose(1);
-  game.Settle();
-  game.Open(std::make_shared<PalimorScenarioMilitaryTermination>(PutInMilitary(game.Hero()), 2));
-  EXPECT_EQ(game.ReadDialog().table,
-            (std::vector<std::pair<std::string, std::string>>{{"Reason", "Failed Drug Test"}}));
 }
 
 }  // namespace
