@@ -47,3 +47,7 @@ bool ScenarioPlaceholder::StillOwned(const std::shared_ptr<PalimorSimCar>& car) 
 bool ScenarioPlaceholder::StillLivesWithHero(const std::shared_ptr<PalimorSimChild>& child) {
   return child && child->Alive && child->IsLivingWithHero();
 }
+
+bool ScenarioPlaceholder::HeroStillHolds(const std::shared_ptr<PalimorSimOccupation>& occupation) {
+  return ScenarioKit::HeroStillHolds(occupation);
+}

@@ -261,6 +261,7 @@ public:
   void T4BackButtonClick();
   void MenuBackButtonClick();
   void ToggleBackButtonImage(kestrum::Image* button, int listLevel);
+  void ToggleBackButtonImage(const kestrum::Handle<kestrum::SceneObject>& backButton, int listLevel);
   void CollapseAllLists();
   void ScrollToTopDelayed(kestrum::ScrollRect* itemScroll);
   void PrepareScrollListToAppear(kestrum::SceneObject* itemList);
@@ -274,6 +275,64 @@ public:
   void ShowAssetsPanelOnClick();
   void ShowRelationshipsPanelOnClick();
   void ShowActivitiesPanelOnClick();
+
+  // --- the occupation panel (GameManagerOccupationPanel.cpp) ------------------------------------
+  // GED shown only without a completed high school; the others disabled once completed.
+  void SetEducationListOptionStates();
+  // A completed record of that SCHOOL_TYPE in the hero's student history.
+  bool DidCompleteSchool(int type) const;
+  void ShowEducationOptions();
+  void ShowJobsOptions();
+  void ShowMilitaryOptions();
+  // 3, 11, 12 and 21 to 28 open their application; any other value does nothing.
+  void SelectSchool(int schoolType);
+  // 1 to 5 open the branch's recruiting office; any other value does nothing.
+  void SelectMilitaryBranch(int militaryType);
+  // The city's offers of this hero year, best paid first (equal salaries in the market's order).
+  void PopulateJobsList();
+  // The panel opened straight on the education or the jobs list, at level 0 (back closes it).
+  void ShowHigherEducationList();
+  void ShowJobsList();
+
+  // --- the assets panel (GameManagerAssetsPanel.cpp) --------------------------------------------
+  void ShowMyCars();
+  void ShowMyRealEstate();
+  // Each first rebuilds the dealer or broker list.
+  void PopulateMyCarsList();
+  void PopulateMyRealEstateList();
+  void PopulateMyCarDealersList();
+  void PopulateMyHouseBrokersList();
+  // The panel opened straight on the city's car dealers or brokers, at level 0 (back closes it).
+  void ShowMyCarDealers();
+  void ShowMyHouseBrokers();
+  // Dealer 1 to 3 or broker 1 to 2; any other number shows an empty stock under the name.
+  void PopulateCarsForSaleList(int index, const std::string& dealerName);
+  void PopulateRealEstateForSaleList(int index, const std::string& dealerName);
+  void ShowCarsForSaleOptions(const std::string& dealerName);
+  void ShowRealEstateForSaleOptions(const std::string& dealerName);
+
+  // --- list rows (GameManagerListRows.cpp) -------------------------------------------------------
+  // An entry with the children "ItemIcon", "ItemText" and "itemNextArrow": a disabled one takes no
+  // taps, its pictures greyed and its text in m_ColorGreyDisabled.
+  void SetListOptionState(kestrum::SceneObject* item, bool enabled);
+  // Each adds a copy of a row template as the last row of its list and returns it; the caller sets
+  // up its ListItemGeneral or ListItemWithPrice. Null without a scene.
+  kestrum::SceneObject* InstantiateJobListItem();
+  kestrum::SceneObject* InstantiateJobListSpace();
+  kestrum::SceneObject* InstantiateMyCarItem(bool useButtonStyling);
+  kestrum::SceneObject* InstantiateMyCarListSpace();
+  kestrum::SceneObject* InstantiateMyCarDealerItem(bool useButtonStyling);
+  kestrum::SceneObject* InstantiateCarForSaleItem();
+  kestrum::SceneObject* InstantiateMyCarForSaleListSpace();
+  kestrum::SceneObject* InstantiateMyRealEstateItem(bool useButtonStyling);
+  kestrum::SceneObject* InstantiateMyRealEstateListSpace();
+  kestrum::SceneObject* InstantiateMyHouseBrokerItem(bool useButtonStyling);
+  kestrum::SceneObject* InstantiateRealEstateForSaleItem();
+  kestrum::SceneObject* InstantiateMyRealEstateForSaleListSpace();
+  kestrum::SceneObject* InstantiateRelationshipItem(bool useButtonStyling);
+  kestrum::SceneObject* InstantiateRelationshipSpace();
+  // Removes every row of a list container (the rows leave at the end of the frame).
+  static void ClearListRows(const kestrum::Handle<kestrum::SceneObject>& container);
 
   // --- achievements (GameManagerAchievements.cpp) ----------------------------------------------
   // Loads the whole catalogue afresh and counts the complete entries.
@@ -366,6 +425,23 @@ public:
   kestrum::Handle<kestrum::SceneObject> MyHouseBrokersItemList;
   kestrum::Handle<kestrum::SceneObject> RealEstateForSaleItemList;
   kestrum::Handle<kestrum::SceneObject> CustomPersonsList;
+  // The education entries of the occupation panel.
+  kestrum::Handle<kestrum::SceneObject> GEDButton;
+  kestrum::Handle<kestrum::SceneObject> CCButton;
+  kestrum::Handle<kestrum::SceneObject> UniButton;
+  kestrum::Handle<kestrum::SceneObject> BusiButton;
+  kestrum::Handle<kestrum::SceneObject> DenButton;
+  kestrum::Handle<kestrum::SceneObject> GradButton;
+  kestrum::Handle<kestrum::SceneObject> LawButton;
+  kestrum::Handle<kestrum::SceneObject> MedButton;
+  kestrum::Handle<kestrum::SceneObject> NursButton;
+  kestrum::Handle<kestrum::SceneObject> PharButton;
+  kestrum::Handle<kestrum::SceneObject> VetButton;
+  // The row templates of the panel lists built from the model: general rows plain and
+  // button-styled, and priced rows (ItemSpaceTemplate ends each list).
+  std::shared_ptr<kestrum::Template> ItemGeneral;
+  std::shared_ptr<kestrum::Template> ItemGeneralBlue;
+  std::shared_ptr<kestrum::Template> ItemWithMoneyTemplate;
   std::shared_ptr<kestrum::PictureList> ToolbarImages;
   std::shared_ptr<kestrum::PictureList> BackButtonImages;
   std::shared_ptr<kestrum::PictureList> CheckboxImages;
@@ -379,6 +455,8 @@ public:
   static constexpr float kBottomPanelShownY = 400;
   static constexpr float kBottomPanelHiddenY = -242.1f;
   static constexpr float kNestedListStep = 800;
+  static constexpr float kListSlideSeconds = 0.35f;
+  static constexpr float kListTitleFadeSeconds = 0.18f;
   static constexpr double kCooldownSeconds = 0.3;
 
 private:
@@ -392,6 +470,23 @@ private:
   // One level back on the open panel's nested lists, or `close` on its first list.
   void BackButtonClick(kestrum::SceneObject* backButton, void (GameManager::*close)());
   void ShowObituaryOfDeadHero();
+  // Opens one list of a panel one level deeper: the tap is ignored while lists slide; otherwise the
+  // stack is rebuilt from freshStackBelow (when given), the level set, the list scrolled to its top,
+  // pushed, placed at +800 and slid in, and the back button shows the level.
+  void SlideInNestedList(kestrum::SceneObject* panel, const char* listName, int level,
+                         const kestrum::Handle<kestrum::SceneObject>& backButton,
+                         const std::vector<const char*>& freshStackBelow = {});
+  // A list of the panel placed at once, its title shown exactly when it is on screen.
+  static void PlaceList(kestrum::SceneObject* panel, const char* listName, float x);
+  // A list of the panel scrolled to its top at once.
+  static void ScrollListToTop(kestrum::SceneObject* panel, const char* listName);
+  // The assets panel opened on the dealers or the brokers; the other list waits at +800.
+  void ShowCompaniesList(const char* shownList, const char* otherList);
+  // A dealer's or broker's stock slid in under its name, one level below the companies.
+  void ShowStockList(const char* companiesList, const char* stockList, const std::string& dealerName);
+  // InstantiateListRow with the row's button bound to its row component's OnClick.
+  kestrum::SceneObject* InstantiateRow(const std::shared_ptr<kestrum::Template>& rowTemplate,
+                                       const kestrum::Handle<kestrum::SceneObject>& container);
   // Pushes a list of the main menu one level deep and slides it in.
   void OpenMainMenuNestedList(kestrum::SceneObject& list);
   void OpenLink(const std::string& url);

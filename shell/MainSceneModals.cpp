@@ -106,6 +106,7 @@ SceneObject& ModalPanel(SceneObject& canvas, const char* name, const char* title
   button.on_pointer_down = [self] {
     if (MCDPanel* p = self.Get()) p->DismissMouseDown();
   };
+  button.SetBackKey(kestrum::BackKey::Presses);
   SceneParts::Caption(close, "ButtonText", 90, SceneParts::kMutedInk, "\xC3\x97");
   close.SetActive(false);
 
@@ -203,7 +204,7 @@ void MainSceneBuilder::BuildObituary(GameManager& game, SceneObject& canvas) {
   kestrum::Handle<Obituary> self(&obituary);
   SceneParts::MakeButton(close, SceneParts::kButtonShape, SceneParts::kAccent, [self] {
     if (Obituary* o = self.Get()) o->Dismiss();
-  });
+  }).SetBackKey(kestrum::BackKey::Presses);
   SceneParts::Caption(close, "ButtonText", 50, Color::White(), "Close");
   game.Obituary = &obituary;
 }

@@ -53,7 +53,8 @@ void TestAdScreen::PresentOverlay(kestrum::Runtime& runtime, const std::string& 
                            *closed = true;
                            if (SceneObject* object = self.Get()) object->Destroy();
                            if (onClosed) onClosed();
-                         });
+                         })
+      .SetBackKey(kestrum::BackKey::Presses);
   SceneParts::Caption(close, "ButtonText", 64, SceneParts::kInk, "Close");
 }
 

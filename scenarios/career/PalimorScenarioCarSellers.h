@@ -1,5 +1,5 @@
 // The entry to car shopping, opened by the "Shop for Cars..." row of the assets panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// For now a stand-in: one "Continue" choice that opens the city's car dealers when the hero may shop.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,11 @@ class PalimorScenarioCarSellers : public PalimorScenario {
   PalimorScenarioCarSellers();
   std::string ClassName() const override { return kClassName; }
 
+  // 18 or older and holding a driving licence.
+  static bool UserIsEligibleToGoCarShopping();
+
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
   // Builds the dialog from the current model, then the base refresh.

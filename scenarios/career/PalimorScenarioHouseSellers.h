@@ -1,5 +1,5 @@
 // The entry to house shopping, opened by the "Shop for Real Estate..." row of the assets panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// For now a stand-in: one "Continue" choice that opens the city's real-estate brokers when the hero may shop.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,11 @@ class PalimorScenarioHouseSellers : public PalimorScenario {
   PalimorScenarioHouseSellers();
   std::string ClassName() const override { return kClassName; }
 
+  // 18 or older.
+  static bool UserIsEligibleToGoHouseShopping();
+
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
   // Builds the dialog from the current model, then the base refresh.

@@ -117,8 +117,12 @@ std::string Retire(PalimorScenario& scenario, PalimorLife& life,
   return line;
 }
 
+// The occupation panel opened on this year's offers of the hero's city.
 void BrowseOtherOffers() {
-  // FIXME: the jobs list of the occupation panel once it is on main.
+  if (GameManager* game = GameManager::Inst) {
+    game->PopulateJobsList();
+    game->ShowJobsList();
+  }
 }
 
 }  // namespace

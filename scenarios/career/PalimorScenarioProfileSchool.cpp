@@ -5,8 +5,6 @@
 
 #include "engine/PalimorEmojiHub.h"
 #include "engine/PalimorReference.h"
-#include "engine/ScenarioKit.h"
-#include "model/PalimorSimHero.h"
 #include "model/PalimorSimOccupationStudent.h"
 #include "scenarios/ScenarioPlaceholder.h"
 
@@ -21,8 +19,7 @@ PalimorScenarioProfileSchool::PalimorScenarioProfileSchool(
 }
 
 bool PalimorScenarioProfileSchool::ScenarioStillApplies() {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  return hero && _student && hero->Occupation == _student;
+  return ScenarioPlaceholder::HeroStillHolds(_student);
 }
 
 void PalimorScenarioProfileSchool::RefreshScenario() {

@@ -3,8 +3,6 @@
 
 #include <utility>
 
-#include "engine/ScenarioKit.h"
-#include "model/PalimorSimHero.h"
 #include "model/PalimorSimOccupationPrisoner.h"
 #include "scenarios/ScenarioPlaceholder.h"
 
@@ -17,8 +15,7 @@ PalimorScenarioProfilePrison::PalimorScenarioProfilePrison(
 }
 
 bool PalimorScenarioProfilePrison::ScenarioStillApplies() {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  return hero && _prisoner && hero->Occupation == _prisoner;
+  return ScenarioPlaceholder::HeroStillHolds(_prisoner);
 }
 
 void PalimorScenarioProfilePrison::RefreshScenario() {

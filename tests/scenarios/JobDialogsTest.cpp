@@ -13,11 +13,13 @@
 #include "data/PalimorDataCareer.h"
 #include "model/CrimeTypes.h"
 #include "model/PalimorSimCompany.h"
+#include "model/PalimorSimPlace.h"
 #include "scenarios/career/PalimorScenarioJobApply.h"
 #include "scenarios/career/PalimorScenarioJobTermination.h"
 #include "scenarios/career/PalimorScenarioProfileJob.h"
 #include "tests/model/DrawsByRange.h"
 #include "tests/scenarios/ScenarioFixtures.h"
+#include "tests/support/PanelRows.h"
 #include "tests/support/TestGame.h"
 
 namespace kestrum::test {
@@ -519,6 +521,32 @@ TEST_F(JobDialogsTest, OnlyTheFirstFourRequestsOfAJobAreWeighed) {
   game.Settle();
   EXPECT_EQ(game.ReadDialog().body, "Your request for a promotion has been rejected.");
   EXPECT_EQ(game.LogHistory().back(), "I asked for a promotion but was rejected.");
+}
+
+TEST(JobBrowsingTest, BrowsingOpensTheOccupationPanelOnTheCitysOffers) {
+  TestGame game;
+  PalimorLife& life = game.NewLife(30, GENDER::_FEMALE);
+  Settle(life);
+  game.Game().SetToolBarState(GameManager::ToolbarState::GameStarted);
+  game.Game().RefreshScreen();
+  PalimorSimPlace& home = LiveInRealCity(game);
+  home.RefreshAvailableJobs();
+  home.AvailableJobArray = {Offer(Career("Pilot", {"Pilot"}), "Sky Lines")};
+  game.Hero().StartJob(NurseAtAcme());
+  game.Open(std::make_shared<PalimorScenarioProfileJob>(
+      std::static_pointer_cast<PalimorSimOccupationEmployee>(game.Hero().Occupation)));
+  game.Choose("Browse other job listings");
+  game.AdvanceSeconds(1.1);
+  EXPECT_FALSE(game.HasOpenDialog());
+  EXPECT_FLOAT_EQ(game.PositionY("T1Panel"), GameManager::kToolbarPanelShownY);
+  EXPECT_FLOAT_EQ(game.PositionX("ItemListJobs"), 0);
+  EXPECT_EQ(PanelRowTitles(game.Game().JobsItemList), std::vector<std::string>{"Pilot"});
+  EXPECT_TRUE(game.LogHistory().empty());
+
+  TapPanelRow(game, game.Game().JobsItemList, "Pilot");
+  game.Settle();
+  EXPECT_EQ(game.ReadDialog().header, "Pilot");
+  EXPECT_EQ(game.ReadDialog().table.front(), (std::pair<std::string, std::string>{"Title", "Pilot"}));
 }
 
 // --- the dismissal --------------------------------------------------------------------------------

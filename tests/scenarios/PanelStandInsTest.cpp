@@ -25,6 +25,7 @@
 #include "scenarios/family/PalimorScenarioProfileParent.h"
 #include "scenarios/health/PalimorScenarioProfileHero.h"
 #include "tests/scenarios/ScenarioFixtures.h"
+#include "tests/support/PanelRows.h"
 #include "tests/support/TestGame.h"
 
 namespace kestrum::test {
@@ -33,15 +34,9 @@ namespace {
 using namespace fixtures;
 
 // A hero of `age` living in the first city of the shipped country "us", with `balance` in the bank.
-PalimorSimPlace& LiveInRealCity(TestGame& game, int age, float balance) {
-  PalimorLife& life = game.NewLife(age, GENDER::_MALE, balance);
-  life.Past = PalimorSimPast::Make();
-  const auto country = PalimorDataHub::GetCountryForCountryCode("us");
-  EXPECT_TRUE(country);
-  auto home = std::make_shared<PalimorSimPlace>(country->Cities.front(), country);
-  game.Hero().PlaceOfResidence = home;
-  game.Hero().PlaceOfBirth = home;
-  return *home;
+PalimorSimPlace& HeroInRealCity(TestGame& game, int age, float balance) {
+  game.NewLife(age, GENDER::_MALE, balance);
+  return LiveInRealCity(game);
 }
 
 bool Holds(const auto& list, const auto& item) {
@@ -50,7 +45,7 @@ bool Holds(const auto& list, const auto& item) {
 
 TEST(PanelStandInTest, ACarBoughtWithCashIsPaidLeavesTheStockAndCannotBeBoughtTwice) {
   TestGame game;
-  PalimorSimPlace& home = LiveInRealCity(game, 30, 0);
+  PalimorSimPlace& home = HeroInRealCity(game, 30, 0);
   home.RefreshAvailableCars();
   ASSERT_FALSE(home.AvailableCarsDealer2Array.empty());
   const auto car = home.AvailableCarsDealer2Array.front();
@@ -75,7 +70,7 @@ TEST(PanelStandInTest, ACarBoughtWithCashIsPaidLeavesTheStockAndCannotBeBoughtTw
 
 TEST(PanelStandInTest, WithoutTheMoneyTheCarAndTheHouseStayOnOfferAndTheCannotAffordCardShows) {
   TestGame game;
-  PalimorSimPlace& home = LiveInRealCity(game, 30, 10);
+  PalimorSimPlace& home = HeroInRealCity(game, 30, 10);
   home.RefreshAvailableCars();
   home.RefreshAvailableHouses();
   ASSERT_FALSE(home.AvailableCarsDealer1Array.empty());
@@ -102,7 +97,7 @@ TEST(PanelStandInTest, WithoutTheMoneyTheCarAndTheHouseStayOnOfferAndTheCannotAf
 
 TEST(PanelStandInTest, AHouseBoughtWithCashIsPaidAndLeavesTheBrokersStock) {
   TestGame game;
-  PalimorSimPlace& home = LiveInRealCity(game, 30, 0);
+  PalimorSimPlace& home = HeroInRealCity(game, 30, 0);
   home.RefreshAvailableHouses();
   ASSERT_FALSE(home.AvailableHousesBroker2Array.empty());
   const auto house = home.AvailableHousesBroker2Array.back();
