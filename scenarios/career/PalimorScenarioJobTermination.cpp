@@ -3,13 +3,13 @@
 
 #include <utility>
 
-#include "data/PalimorDataHub.h"
 #include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
 #include "model/JobTypes.h"
 #include "model/OccupationTypes.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimOccupationEmployee.h"
+#include "scenarios/career/DismissalAnswer.h"
 #include "scenarios/career/JobReading.h"
 
 namespace {
@@ -84,20 +84,14 @@ void PalimorScenarioJobTermination::ChoiceSelectedAtIndex(int indexZI) {
   // A job that ended earlier in the chain (a sentence fires too) is not ended twice.
   const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
   if (!hero || !ScenarioKit::HeroStillHolds(_employee)) return;
-  const std::string key = ScenarioKit::ChoiceKey(*this, indexZI);
   std::string line = "I was fired from my job as " + _employee->JobTitle() + " for " +
                      JobReading::EmployerName(_employee->Job) + LogEndingFor(_reason) + ".";
-  if (key.find("insult") != std::string::npos) {
-    hero->ImpactDiscipline(-3);
-    hero->ImpactKarma(-2);
-    hero->ImpactHappiness(1);
-    const std::string insult = PalimorDataHub::GetRandomInsultForGender(0);
-    line += " I called my supervisor " + insult + " on my way out.";
+  const DismissalAnswer::Given answer = DismissalAnswer::Give(*hero, ScenarioKit::ChoiceKey(*this, indexZI));
+  if (answer.kind == DismissalAnswer::Kind::Insult) {
+    line += " I called my supervisor " + answer.insult + " on my way out.";
     ScenarioKit::InsertResult(*this, "Stay classy",
-                              "You called your supervisor " + insult + " on your way out!");
-  } else if (key.find("wish") != std::string::npos) {
-    hero->ImpactDiscipline(2);
-    hero->ImpactKarma(2);
+                              "You called your supervisor " + answer.insult + " on your way out!");
+  } else if (answer.kind == DismissalAnswer::Kind::Thanks) {
     line += " I thanked my supervisor for the opportunity.";
   }
   hero->LeaveCurrentJobWithTerminationType(JOB_TERMINATION_TYPE::_FIRED);

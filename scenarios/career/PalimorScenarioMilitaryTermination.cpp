@@ -3,11 +3,11 @@
 
 #include <utility>
 
-#include "data/PalimorDataHub.h"
 #include "engine/ScenarioKit.h"
 #include "model/OccupationTypes.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimOccupationMilitary.h"
+#include "scenarios/career/DismissalAnswer.h"
 #include "scenarios/career/MilitaryReading.h"
 
 namespace {
@@ -52,20 +52,15 @@ void PalimorScenarioMilitaryTermination::ChoiceSelectedAtIndex(int indexZI) {
   // A service that ended earlier in the chain (a sentence discharges too) is not ended twice.
   const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
   if (!hero || !ScenarioKit::HeroStillHolds(_military)) return;
-  const std::string key = ScenarioKit::ChoiceKey(*this, indexZI);
   std::string line = "I was dishonorably discharged from the " + MilitaryReading::BranchName(_military) +
                      (_reason == kFailedDrugTest ? " after failing a drug test" : "") + ".";
-  if (key.find("insult") != std::string::npos) {
-    hero->ImpactDiscipline(-3);
-    hero->ImpactKarma(-2);
-    hero->ImpactHappiness(1);
-    const std::string insult = PalimorDataHub::GetRandomInsultForGender(0);
-    line += " I called my commanding officer " + insult + " on my way out.";
-    ScenarioKit::InsertResultWithQuip(*this, {"Stay classy", "Later, meat head"},
-                                      "You called your commanding officer " + insult + " on your way out!");
-  } else if (key.find("wish") != std::string::npos) {
-    hero->ImpactDiscipline(2);
-    hero->ImpactKarma(2);
+  const DismissalAnswer::Given answer = DismissalAnswer::Give(*hero, ScenarioKit::ChoiceKey(*this, indexZI));
+  if (answer.kind == DismissalAnswer::Kind::Insult) {
+    line += " I called my commanding officer " + answer.insult + " on my way out.";
+    ScenarioKit::InsertResultWithQuip(
+        *this, {"Stay classy", "Later, meat head"},
+        "You called your commanding officer " + answer.insult + " on your way out!");
+  } else if (answer.kind == DismissalAnswer::Kind::Thanks) {
     line += " I thanked my commanding officer for the opportunity to serve.";
   }
   hero->LeaveMilitaryWithDischargeType(MILITARY_DISCHARGE_TYPE::_DISHONORABLE);

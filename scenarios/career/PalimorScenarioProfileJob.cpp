@@ -51,7 +51,49 @@ bool CanAskForPromotion(const PalimorSimJob* job) {
 
 enum class Request { Raise, Promotion };
 
-// Weighs a request for a raise or a promotion; returns the log line.
+// The card's rows about the job, after the new pay.
+void SetJobRows(PalimorScenario& card, const PalimorSimOccupationEmployee& employee) {
+  card.TableDictionary.Set("Career", JobReading::CareerName(employee.Job));
+  card.TableDictionary.Set("Employer", JobReading::EmployerName(employee.Job));
+}
+
+std::string Promoted(PalimorScenario& scenario, PalimorSimHero& hero,
+                     const PalimorSimOccupationEmployee& employee) {
+  hero.ImpactHappiness(3);
+  const auto card =
+      ScenarioKit::InsertResult(scenario, "Lucky day", "Your request for a promotion has been approved.");
+  card->TableDictionary.Set("New Title", employee.JobTitle());
+  card->TableDictionary.Set("New Salary", NewSalaryText(employee));
+  SetJobRows(*card, employee);
+  return "I have been promoted to " + employee.JobTitle() + " with a salary of " + SalaryText(employee) + ".";
+}
+
+// A raise, whether one was asked for or a promotion was.
+std::string Raised(Request request, PalimorScenario& scenario, PalimorSimHero& hero,
+                   const PalimorSimOccupationEmployee& employee) {
+  const bool raiseAsked = request == Request::Raise;
+  hero.ImpactHappiness(raiseAsked ? 2 : 1);
+  const auto card =
+      raiseAsked
+          ? ScenarioKit::InsertResult(scenario, "Amazing", "Your request for a raise has been approved.")
+          : ScenarioKit::InsertResult(scenario, "I'll take it",
+                                      "You were not given a promotion but you did get a raise.");
+  card->TableDictionary.Set("New Salary", NewSalaryText(employee));
+  card->TableDictionary.Set("Title", employee.JobTitle());
+  SetJobRows(*card, employee);
+  return ScenarioKit::Fill("I have been given a raise of {0}. My salary is now {1}.",
+                           {RaisePercentage::Text(employee.LastRaisePercentage), SalaryText(employee)});
+}
+
+std::string TurnedDown(Request request, PalimorScenario& scenario, PalimorSimHero& hero) {
+  hero.ImpactHappiness(-2);
+  const std::string what = request == Request::Raise ? "raise" : "promotion";
+  ScenarioKit::InsertResultWithQuip(scenario, {"Rejected", "But I deserve it...", "After all I've done"},
+                                    "Your request for a " + what + " has been rejected.");
+  return "I asked for a " + what + " but was rejected.";
+}
+
+// Weighs a request for a raise or a promotion, which costs karma either way; returns the log line.
 std::string AskFor(Request request, PalimorScenario& scenario, PalimorSimHero& hero,
                    PalimorSimOccupationEmployee& employee) {
   employee.RequestsForRaiseOrPromotion += 1;
@@ -59,39 +101,9 @@ std::string AskFor(Request request, PalimorScenario& scenario, PalimorSimHero& h
   const int outcome = employee.RequestsForRaiseOrPromotion > kRequestsThatCanSucceed
                           ? static_cast<int>(JOB_PROMOTION_OUTCOME::_NONE)
                           : employee.CheckForPromotionOrRaise();
-  const std::string career = JobReading::CareerName(employee.Job);
-  const std::string employer = JobReading::EmployerName(employee.Job);
-
-  if (outcome == JOB_PROMOTION_OUTCOME::_PROMOTION) {
-    hero.ImpactHappiness(3);
-    const auto card =
-        ScenarioKit::InsertResult(scenario, "Lucky day", "Your request for a promotion has been approved.");
-    card->TableDictionary.Set("New Title", employee.JobTitle());
-    card->TableDictionary.Set("New Salary", NewSalaryText(employee));
-    card->TableDictionary.Set("Career", career);
-    card->TableDictionary.Set("Employer", employer);
-    return "I have been promoted to " + employee.JobTitle() + " with a salary of " + SalaryText(employee) +
-           ".";
-  }
-  if (outcome == JOB_PROMOTION_OUTCOME::_RAISE) {
-    const bool asked = request == Request::Raise;
-    hero.ImpactHappiness(asked ? 2 : 1);
-    const auto card =
-        asked ? ScenarioKit::InsertResult(scenario, "Amazing", "Your request for a raise has been approved.")
-              : ScenarioKit::InsertResult(scenario, "I'll take it",
-                                          "You were not given a promotion but you did get a raise.");
-    card->TableDictionary.Set("New Salary", NewSalaryText(employee));
-    card->TableDictionary.Set("Title", employee.JobTitle());
-    card->TableDictionary.Set("Career", career);
-    card->TableDictionary.Set("Employer", employer);
-    return ScenarioKit::Fill("I have been given a raise of {0}. My salary is now {1}.",
-                             {RaisePercentage::Text(employee.LastRaisePercentage), SalaryText(employee)});
-  }
-  hero.ImpactHappiness(-2);
-  const std::string what = request == Request::Raise ? "raise" : "promotion";
-  ScenarioKit::InsertResultWithQuip(scenario, {"Rejected", "But I deserve it...", "After all I've done"},
-                                    "Your request for a " + what + " has been rejected.");
-  return "I asked for a " + what + " but was rejected.";
+  if (outcome == JOB_PROMOTION_OUTCOME::_PROMOTION) return Promoted(scenario, hero, employee);
+  if (outcome == JOB_PROMOTION_OUTCOME::_RAISE) return Raised(request, scenario, hero, employee);
+  return TurnedDown(request, scenario, hero);
 }
 
 std::string Resign(PalimorScenario& scenario, PalimorSimHero& hero,

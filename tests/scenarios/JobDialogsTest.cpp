@@ -18,6 +18,7 @@
 #include "scenarios/career/PalimorScenarioJobTermination.h"
 #include "scenarios/career/PalimorScenarioProfileJob.h"
 #include "tests/model/DrawsByRange.h"
+#include "tests/scenarios/DialogText.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/PanelRows.h"
 #include "tests/support/TestGame.h"
@@ -71,6 +72,16 @@ class JobDialogsTest : public ::testing::Test {
     hero().StartJob(job);
     auto employee = std::static_pointer_cast<PalimorSimOccupationEmployee>(hero().Occupation);
     employee->Salary = 50000;
+    return employee;
+  }
+
+  // The same, where the employer now pays 7.5 % more than the hero earns and the last raise was two
+  // years ago: a raise is due.
+  std::shared_ptr<PalimorSimOccupationEmployee> EmployWithARaiseDue(
+      const std::shared_ptr<PalimorSimJob>& job) {
+    job->Company->CompensationCoef = 1.075f;
+    auto employee = Employ(job);
+    employee->AgeAtLastRaise = 28;
     return employee;
   }
 
@@ -415,11 +426,7 @@ TEST_F(JobDialogsTest, APromotionIsAskedForWhereverTheTrackGoesOn) {
 }
 
 TEST_F(JobDialogsTest, ARaiseShowsTheNewSalaryWithItsPercentage) {
-  // The employer now pays 7.5 % more than the hero earns, and the last raise was two years ago.
-  auto job = Offer(Career("Nurse", {"Nurse"}), "Acme Hospital");
-  job->Company->CompensationCoef = 1.075f;
-  const auto employee = Employ(job);
-  employee->AgeAtLastRaise = 28;
+  const auto employee = EmployWithARaiseDue(Offer(Career("Nurse", {"Nurse"}), "Acme Hospital"));
   game.Open(std::make_shared<PalimorScenarioProfileJob>(employee));
   game.Choose("Ask for a raise");
   game.Settle();
@@ -472,9 +479,7 @@ TEST_F(JobDialogsTest, AskedForAPromotionTheHeroMayGetOneOrOnlyARaise) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     hero().Att_happiness = 50;
-    auto job = NurseAtAcme();
-    if (!c.promotionDue) job->Company->CompensationCoef = 1.075f;
-    const auto employee = Employ(job);
+    const auto employee = c.promotionDue ? Employ(NurseAtAcme()) : EmployWithARaiseDue(NurseAtAcme());
     employee->AgeAtLastRaise = 28;
     employee->AgeAtLastPromotion = c.promotionDue ? 28 : 30;
     game.Open(std::make_shared<PalimorScenarioProfileJob>(employee));
@@ -494,10 +499,7 @@ TEST_F(JobDialogsTest, AskedForAPromotionTheHeroMayGetOneOrOnlyARaise) {
 TEST_F(JobDialogsTest, OnlyTheFirstFourRequestsOfAJobAreWeighed) {
   DrawsByRange draws;
   draws.Always(0, 3, 1);
-  auto job = Offer(Career("Nurse", {"Nurse"}), "Acme Hospital");
-  job->Company->CompensationCoef = 1.075f;  // a raise would be due
-  const auto employee = Employ(job);
-  employee->AgeAtLastRaise = 28;
+  const auto employee = EmployWithARaiseDue(Offer(Career("Nurse", {"Nurse"}), "Acme Hospital"));
   employee->RequestsForRaiseOrPromotion = 4;
   game.Open(std::make_shared<PalimorScenarioProfileJob>(employee));
   game.Choose("Ask for a raise");
@@ -609,12 +611,7 @@ TEST_F(JobDialogsTest, InsultingTheSupervisorOnTheWayOut) {
   game.Settle();
   const DialogView card = game.ReadDialog();
   EXPECT_EQ(card.header, "Stay classy");
-  const std::string start = "You called your supervisor ";
-  const std::string end = " on your way out!";
-  ASSERT_EQ(card.body.rfind(start, 0), 0u) << card.body;
-  ASSERT_GT(card.body.size(), start.size() + end.size());
-  const std::string insult = card.body.substr(start.size(), card.body.size() - start.size() - end.size());
-  EXPECT_EQ(card.body, start + insult + end);
+  const std::string insult = TextBetween(card.body, "You called your supervisor ", " on your way out!");
   EXPECT_EQ(game.LogHistory().back(),
             "I was fired from my job as Nurse for Acme Hospital. I called my supervisor " + insult +
                 " on my way out.");

@@ -17,6 +17,7 @@
 #include "scenarios/career/PalimorScenarioProfileMilitary.h"
 #include "scenarios/health/PalimorScenarioCrimeCapture.h"
 #include "tests/model/DrawsByRange.h"
+#include "tests/scenarios/DialogText.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
 
@@ -564,12 +565,8 @@ TEST_F(MilitaryServiceTest, InsultingTheCommandingOfficerOnTheWayOut) {
     game.Settle();
     const DialogView card = game.ReadDialog();
     EXPECT_EQ(card.header, title);
-    const std::string start = "You called your commanding officer ";
-    const std::string end = " on your way out!";
-    ASSERT_EQ(card.body.rfind(start, 0), 0u) << card.body;
-    ASSERT_GT(card.body.size(), start.size() + end.size());
-    const std::string insult = card.body.substr(start.size(), card.body.size() - start.size() - end.size());
-    EXPECT_EQ(card.body, start + insult + end);
+    const std::string insult =
+        TextBetween(card.body, "You called your commanding officer ", " on your way out!");
     EXPECT_EQ(game.LogHistory().back(),
               "I was dishonorably discharged from the Army after failing a drug test. I called my commanding "
               "officer " +

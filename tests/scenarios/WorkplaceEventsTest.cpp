@@ -13,6 +13,7 @@
 #include "scenarios/career/PalimorScenarioJobTeamBuilding.h"
 #include "scenarios/career/PalimorScenarioJobUpsetsParent.h"
 #include "tests/model/DrawsByRange.h"
+#include "tests/scenarios/DialogText.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
 
@@ -238,11 +239,8 @@ TEST_F(WorkplaceEventsTest, EveryAnswerToTheParentCostsHappinessFirst) {
     const std::string logged = game.LogHistory().back();
     if (c.header == "It's my life") {
       // "You yelled at your mother ...": the same arguing verb in the card and the log.
-      const std::string you = "You ";
-      const std::string rest = " your mother for questioning your career choice.";
-      ASSERT_GT(card.body.size(), you.size() + rest.size());
-      const std::string verb = card.body.substr(you.size(), card.body.size() - you.size() - rest.size());
-      EXPECT_EQ(card.body, you + verb + rest);
+      const std::string verb =
+          TextBetween(card.body, "You ", " your mother for questioning your career choice.");
       EXPECT_EQ(logged, start + " I " + verb + " her for questioning my career choice.");
     } else if (c.header == "Shame") {
       EXPECT_EQ(card.body, "You apologized to your mother for your career choice.");
