@@ -210,14 +210,11 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioSchoolBully", "School"},
       {"PalimorScenarioSchoolDance", "School"},
       {"PalimorScenarioSchoolTeacherFlirts", "School"},
-      {"PalimorScenarioCrimeCapture", "Crime"},
       {"PalimorScenarioEthicsBreakSomething", "Childhood"},
       {"PalimorScenarioOfferAlcohol", "Alcohol"},
       {"PalimorScenarioEthicsWitnessCrime", "Citizen"},
       {"PalimorScenarioOfferDrug", "Drugs"},
       {"PalimorScenarioOpportunityClub", "Leisure"},
-      {"PalimorScenarioEncounterProstitute", "Encounter"},
-      {"PalimorScenarioEncounterPerson", "Encounter"},
       {"PalimorScenarioEthicsFindObject", "Citizen"},
       {"PalimorScenarioOfferFood", "Food"},
       {"PalimorScenarioOpportunitySmuggle", "Travel"},
@@ -225,19 +222,18 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioEthicsFriendConfession", "Friend"},
       {"PalimorScenarioEthicsSaveLife", "Citizen"},
       {"PalimorScenarioEthicsFriendAddiction", "Friend"},
-      {"PalimorScenarioEncounterAnimal", "Encounter"},
-      {"PalimorScenarioDeportation", "Emigration"},
       {"PalimorScenarioWatchAds", "Support Us!"},
   };
-  // The full classes, which are not stand-ins; each has its own tests.
-  const std::set<std::string> fullClasses = {
-      "PalimorScenarioDeathHero",        "PalimorScenarioMilitaryRetire",  "PalimorScenarioJobTeamBuilding",
-      "PalimorScenarioJobSocializeBoss", "PalimorScenarioJobUpsetsParent",
-  };
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
+  // The full classes have their own tests.
+  const std::set<std::string> fullClasses = {
+      PalimorScenario::kClassName,           "PalimorScenarioDeathHero",       "PalimorScenarioCrimeCapture",
+      "PalimorScenarioEncounterProstitute", "PalimorScenarioEncounterPerson", "PalimorScenarioEncounterAnimal",
+      "PalimorScenarioDeportation",          "PalimorScenarioMilitaryRetire",  "PalimorScenarioJobTeamBuilding",
+      "PalimorScenarioJobSocializeBoss",     "PalimorScenarioJobUpsetsParent",
+  };
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
-    if (name != PalimorScenario::kClassName && !fullClasses.count(name))
-      scenarios.push_back(ScenarioRegistry::Game().Create(name));
+    if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
   scenarios.push_back(
       std::make_shared<PalimorScenarioSchoolGraduate>(std::make_shared<PalimorSimOccupationStudent>()));
   scenarios.push_back(std::make_shared<PalimorScenarioRepossession>(house));
