@@ -63,6 +63,11 @@ void ScenarioKit::AddToBankBalance(float amount) {
   if (life && life->Finances) life->Finances->BankBalance += amount;
 }
 
+bool ScenarioKit::HeroStillHolds(const std::shared_ptr<PalimorSimOccupation>& occupation) {
+  const std::shared_ptr<PalimorSimHero> hero = CurrentHero();
+  return hero && occupation && hero->Occupation == occupation;
+}
+
 bool ScenarioKit::CanAfford(float cost) {
   return PalimorReference::SafeTruncateToInt(BankBalance()) >= PalimorReference::SafeTruncateToInt(cost);
 }

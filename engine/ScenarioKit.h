@@ -20,6 +20,7 @@ class PalimorScenario;
 class PalimorSimDeath;
 class PalimorSimHero;
 class PalimorSimLover;
+class PalimorSimOccupation;
 class PalimorSimPast;
 class PalimorSimPerson;
 class PalimorSimPlace;
@@ -43,6 +44,9 @@ public:
   // Adds to the current life's bank balance (a negative amount takes away, and nothing refuses it:
   // the balance may go below 0); nothing changes without a life or finances.
   static void AddToBankBalance(float amount);
+  // Whether the current hero's occupation is still this very job, service or enrolment: an earlier
+  // dialog of the chain may have ended it. False without a hero, and for null.
+  static bool HeroStillHolds(const std::shared_ptr<PalimorSimOccupation>& occupation);
 
   // --- the chain ------------------------------------------------------------------------------
   // Inserts `inserted` (one scenario, or the first of a chain of them) ahead of the rest of

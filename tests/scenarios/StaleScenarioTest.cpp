@@ -123,20 +123,23 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
          return Queue{std::make_shared<PalimorScenarioJobTermination>(GiveJob(hero), 1),
                       std::make_shared<PalimorScenarioJobTeamBuilding>()};
        },
-       {jobTermination}},
+       {jobTermination, kMessage},
+       1},
       {"an evening with the supervisor after a dismissal",
        [](PalimorLife&, PalimorSimHero& hero) {
          return Queue{std::make_shared<PalimorScenarioJobTermination>(GiveJob(hero), 1),
                       std::make_shared<PalimorScenarioJobSocializeBoss>()};
        },
-       {jobTermination}},
+       {jobTermination, kMessage},
+       1},
       {"a parent upset by a job the hero was dismissed from",
        [](PalimorLife& life, PalimorSimHero& hero) {
          AddParent(life, GENDER::_FEMALE);
          return Queue{std::make_shared<PalimorScenarioJobTermination>(GiveJob(hero, "Dancer", true), 1),
                       std::make_shared<PalimorScenarioJobUpsetsParent>()};
        },
-       {jobTermination}},
+       {jobTermination, kMessage},
+       1},
       {"a proposal after the partner left",
        [](PalimorLife& life, PalimorSimHero&) {
          AddLover(life, GENDER::_FEMALE);
@@ -220,7 +223,8 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
          return Queue{std::make_shared<PalimorScenarioMilitaryTermination>(PutInMilitary(hero), 1),
                       std::make_shared<PalimorScenarioMilitaryRetire>()};
        },
-       {PalimorScenarioMilitaryTermination::kClassName}},
+       {PalimorScenarioMilitaryTermination::kClassName, kMessage},
+       1},
       {"a university offer after a sentence",
        [](PalimorLife&, PalimorSimHero& hero) {
          return Queue{Sentence(hero), std::make_shared<PalimorScenarioSchoolUniversity>()};

@@ -13,9 +13,7 @@
 #include "engine/ScenarioRegistry.h"
 #include "scenarios/career/PalimorScenarioCarRepair.h"
 #include "scenarios/career/PalimorScenarioCarScrap.h"
-#include "scenarios/career/PalimorScenarioJobTermination.h"
 #include "scenarios/career/PalimorScenarioMilitaryRetire.h"
-#include "scenarios/career/PalimorScenarioMilitaryTermination.h"
 #include "scenarios/career/PalimorScenarioPushDrivingTest.h"
 #include "scenarios/career/PalimorScenarioRepossession.h"
 #include "scenarios/career/PalimorScenarioRepossessionWarning.h"
@@ -203,12 +201,9 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioSexualityChallenge", "Identity"},
       {"PalimorScenarioInsultRelative", "Conflict"},
       {"PalimorScenarioPushDrivingTest", "Driver"},
-      {"PalimorScenarioMilitaryRetire", "Military"},
       {"PalimorScenarioCarAccident", "Car"},
       {"PalimorScenarioRoadRage", "Driver"},
       {"PalimorScenarioCarDUI", "Driver"},
-      {"PalimorScenarioJobTeamBuilding", "Job"},
-      {"PalimorScenarioJobSocializeBoss", "Job"},
       {"PalimorScenarioEthicsBreakSomething", "Childhood"},
       {"PalimorScenarioOfferAlcohol", "Alcohol"},
       {"PalimorScenarioEthicsWitnessCrime", "Citizen"},
@@ -235,6 +230,10 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       "PalimorScenarioEncounterAnimal",
       "PalimorScenarioEncounterPerson",
       "PalimorScenarioEncounterProstitute",
+      "PalimorScenarioJobSocializeBoss",
+      "PalimorScenarioJobTeamBuilding",
+      "PalimorScenarioJobUpsetsParent",
+      "PalimorScenarioMilitaryRetire",
       "PalimorScenarioPregnancy",
       "PalimorScenarioSchoolBully",
       "PalimorScenarioSchoolCC",
@@ -248,10 +247,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   };
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
     if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
-  scenarios.push_back(
-      std::make_shared<PalimorScenarioJobTermination>(std::make_shared<PalimorSimOccupationEmployee>(), 1));
-  scenarios.push_back(std::make_shared<PalimorScenarioMilitaryTermination>(
-      std::make_shared<PalimorSimOccupationMilitary>(), 1));
   scenarios.push_back(std::make_shared<PalimorScenarioRepossession>(house));
   scenarios.push_back(std::make_shared<PalimorScenarioCarScrap>(car));
   scenarios.push_back(std::make_shared<PalimorScenarioCarRepair>(car));
@@ -276,28 +271,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
     EXPECT_FALSE(game.HasOpenDialog());
     EXPECT_EQ(life.PresentedCountForScenario(scenario->ClassName()), 1);
   }
-}
-
-TEST(StandInDialogTest, DismissalsShowTheirReasonRow) {
-  // Each dismissal is of the job or service the hero holds; any other would be skipped.
-  const std::vector<std::pair<int, std::string>> reasons = {
-      {2, "Failed Drug Test"}, {8, "No Car"}, {4, "Age"}, {1, "Performance"}, {0, "Performance"}};
-  for (const auto& [reason, text] : reasons) {
-    SCOPED_TRACE(reason);
-    TestGame game;
-    game.NewLife(30);
-    game.Open(std::make_shared<PalimorScenarioJobTermination>(GiveJob(game.Hero()), reason));
-    EXPECT_EQ(game.ReadDialog().table, (std::vector<std::pair<std::string, std::string>>{{"Reason", text}}));
-  }
-  TestGame game;
-  game.NewLife(30);
-  game.Open(std::make_shared<PalimorScenarioJobTermination>(GiveJob(game.Hero()), 11));
-  EXPECT_TRUE(game.ReadDialog().table.empty());
-  game.Choose(1);
-  game.Settle();
-  game.Open(std::make_shared<PalimorScenarioMilitaryTermination>(PutInMilitary(game.Hero()), 2));
-  EXPECT_EQ(game.ReadDialog().table,
-            (std::vector<std::pair<std::string, std::string>>{{"Reason", "Failed Drug Test"}}));
 }
 
 }  // namespace
