@@ -63,6 +63,10 @@ bool ScenarioKit::ChargeOrChainCannotAfford(PalimorScenario& scenario, float cos
   return false;
 }
 
+std::string ScenarioKit::MoneyText(float amount) {
+  return PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(amount));
+}
+
 std::string ScenarioKit::PartnerPhrase(const PalimorSimLover& partner) {
   return kestrum::AsciiLower(partner.RelationshipStatusString()) + ", " + FirstNameOf(partner);
 }
@@ -107,6 +111,11 @@ void ScenarioKit::AppendObituarySentence(const std::string& pattern, const std::
 
 int ScenarioKit::ImpactScoreFromCatalogue(int score) {
   return std::clamp(score, -6, 6);
+}
+
+std::string ScenarioKit::ChoiceKey(const PalimorScenario& scenario, int indexZI) {
+  if (indexZI < 0 || static_cast<size_t>(indexZI) >= scenario.ChoiceArray.size()) return "";
+  return kestrum::AsciiLower(scenario.ChoiceArray[static_cast<size_t>(indexZI)].Title);
 }
 
 void ScenarioKit::RefreshAndLog(const std::string& text) {

@@ -64,6 +64,9 @@ public:
   // cannot-afford message ("You don't have enough money " + forWhat + ".") ahead of the rest of
   // `scenario`'s chain, and answers false.
   static bool ChargeOrChainCannotAfford(PalimorScenario& scenario, float cost, const std::string& forWhat);
+  // The money text of an amount: "$" and the whole dollars, cut toward zero, with thousands
+  // separators ("$12,999" for 12999.99).
+  static std::string MoneyText(float amount);
 
   // --- the fatal outcome ------------------------------------------------------------------------
   // Kills the hero, in this order: the hero's death record (made when missing) gets AgeAtDeath = the
@@ -128,6 +131,11 @@ public:
   // A catalogue score for an impact operation, clamped to -6..6, the range the impact table knows:
   // outside it a score would silently move nothing. Negate before clamping for a loss.
   static int ImpactScoreFromCatalogue(int score);
+
+  // --- choices --------------------------------------------------------------------------------
+  // The lower-cased title of the choice at indexZI, the text an answer looks for its key words in;
+  // empty outside the choices.
+  static std::string ChoiceKey(const PalimorScenario& scenario, int indexZI);
 
   // --- log lines --------------------------------------------------------------------------------
   // The screen refresh of the current life, then its log line (an empty text writes nothing), the

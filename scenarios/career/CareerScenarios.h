@@ -2,7 +2,8 @@
 // be made from its name alone. The classes that need the model objects they are about are made by their
 // callers with those objects: PalimorScenarioSchoolGraduate, PalimorScenarioMilitaryTermination,
 // PalimorScenarioJobTermination, PalimorScenarioRepossession, PalimorScenarioRepossessionWarning,
-// PalimorScenarioCarScrap, PalimorScenarioCarRepair.
+// PalimorScenarioCarScrap, PalimorScenarioCarRepair, and the repair outcome the repair and the accident
+// chain, PalimorScenarioCarRepairOutcome.
 // The toolbar panels make these with theirs: PalimorScenarioProfileSchool,
 // PalimorScenarioSchoolPostUniversity, PalimorScenarioProfileJob, PalimorScenarioJobApply,
 // PalimorScenarioProfileMilitary, PalimorScenarioMilitaryApply, PalimorScenarioCarForSale,

@@ -4,14 +4,13 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/PalimorLifeLog.h"
 #include "engine/PalimorScenario.h"
 #include "engine/ScenarioRegistry.h"
-#include "scenarios/career/PalimorScenarioCarRepair.h"
-#include "scenarios/career/PalimorScenarioCarScrap.h"
 #include "scenarios/career/PalimorScenarioJobTermination.h"
 #include "scenarios/career/PalimorScenarioMilitaryRetire.h"
 #include "scenarios/career/PalimorScenarioMilitaryTermination.h"
@@ -191,7 +190,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   TestGame game;
   PalimorLife& life = game.NewLife(30, GENDER::_MALE);
   Settle(life);
-  auto car = AddCar(life);
   auto house = AddHouse(life);
   const std::map<std::string, std::string> captions = {
       {"PalimorScenarioLoveDate", "Love"},
@@ -203,11 +201,8 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioInsultRelative", "Conflict"},
       {"PalimorScenarioChildBirth", "Baby"},
       {"PalimorScenarioPregnancy", "Pregnancy"},
-      {"PalimorScenarioPushDrivingTest", "Driver"},
       {"PalimorScenarioSchoolUniversity", "Education"},
       {"PalimorScenarioMilitaryRetire", "Military"},
-      {"PalimorScenarioCarAccident", "Car"},
-      {"PalimorScenarioRoadRage", "Driver"},
       {"PalimorScenarioCarDUI", "Driver"},
       {"PalimorScenarioSchoolBully", "School"},
       {"PalimorScenarioSchoolDance", "School"},
@@ -233,10 +228,14 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioDeportation", "Emigration"},
       {"PalimorScenarioWatchAds", "Support Us!"},
   };
+  // The full classes, which are not stand-ins; each has its own tests.
+  const std::set<std::string> fullClasses = {
+      "PalimorScenarioDeathHero",   "PalimorScenarioPushDrivingTest", "PalimorScenarioPullDrivingTest",
+      "PalimorScenarioCarAccident", "PalimorScenarioRoadRage",        "PalimorScenarioCarSellers",
+  };
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
-    // The hero's death dialog is the full class, not a stand-in.
-    if (name != PalimorScenario::kClassName && name != "PalimorScenarioDeathHero")
+    if (name != PalimorScenario::kClassName && !fullClasses.count(name))
       scenarios.push_back(ScenarioRegistry::Game().Create(name));
   scenarios.push_back(
       std::make_shared<PalimorScenarioSchoolGraduate>(std::make_shared<PalimorSimOccupationStudent>()));
@@ -245,8 +244,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   scenarios.push_back(std::make_shared<PalimorScenarioMilitaryTermination>(
       std::make_shared<PalimorSimOccupationMilitary>(), 1));
   scenarios.push_back(std::make_shared<PalimorScenarioRepossession>(house));
-  scenarios.push_back(std::make_shared<PalimorScenarioCarScrap>(car));
-  scenarios.push_back(std::make_shared<PalimorScenarioCarRepair>(car));
   scenarios.push_back(std::make_shared<PalimorScenarioDeathRelative>(AddParent(life, GENDER::_FEMALE)));
   scenarios.push_back(std::make_shared<PalimorScenarioDiseaseCure>(MakeDisease("flu", 1, 1, 0, 2)));
   ASSERT_GT(scenarios.size(), captions.size());
