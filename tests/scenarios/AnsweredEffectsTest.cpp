@@ -158,7 +158,8 @@ TEST_F(AnsweredEffectsTest, TheDeportedHeroMovesToTheLastLegalResidence) {
   life.Past->EmigrationHistoryArray = {legal, illegal};
   hero.PlaceOfResidence = abroad;
   game.Open(std::make_shared<PalimorScenarioDeportation>());
-  Continue();
+  game.Choose("Cooperate with authorities");
+  game.Settle();
   EXPECT_EQ(hero.PlaceOfResidence, home);
   ASSERT_EQ(life.Past->EmigrationHistoryArray.size(), 3u);
   const auto& move = life.Past->EmigrationHistoryArray.back();
@@ -172,7 +173,8 @@ TEST_F(AnsweredEffectsTest, WithNoLegalMoveTheDeportedHeroGoesToItsBirthplace) {
   auto birthplace = PlaceIn("Birthland");
   game.Hero().PlaceOfBirth = birthplace;
   game.Open(std::make_shared<PalimorScenarioDeportation>());
-  Continue();
+  game.Choose("Cooperate with authorities");
+  game.Settle();
   EXPECT_EQ(game.Hero().PlaceOfResidence, birthplace);
 }
 

@@ -58,8 +58,9 @@ void LivingAbroadIllegally(PalimorLife& life) {
   life.Hero->PlaceOfResidence = illegal->ToPlace;
 }
 
-// The year's queue of a deported hero: the deportation, then the stale dialog, made after `setup`
-// has given the life abroad what the dialog is about.
+// The year's queue of a deported hero: the deportation (its result message, and the farewell of a
+// partner, follow it), then the stale dialog, made after `setup` has given the life abroad what the
+// dialog is about.
 template <class Stale>
 Queue AfterADeportation(PalimorLife& life, const std::function<void(PalimorLife&)>& setup) {
   LivingAbroadIllegally(life);
@@ -95,6 +96,7 @@ struct StaleCase {
   // current one when it is called.
   std::function<Queue(PalimorLife&, PalimorSimHero&)> queue;
   std::vector<std::string> shown;  // before the closing "Later" message
+  size_t logLines = 0;             // what the dialogs shown write
 };
 
 TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
@@ -147,50 +149,58 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
          return AfterADeportation<PalimorScenarioLoverProposes>(
              life, [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE); });
        },
-       {deportation, kMessage}},
+       {deportation, kMessage, kMessage},
+       1},
       {"a wedding demand after a deportation ended the engagement",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioLoverDemandsWedding>(
              life, [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_ENGAGED); });
        },
-       {deportation, kMessage}},
+       {deportation, kMessage, kMessage},
+       1},
       {"a partner leaving after a deportation ended the marriage",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioLoverLeaves>(
              life, [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_MARRIED); });
        },
-       {deportation, kMessage, "PalimorScenarioDivorceSettlement"}},
+       {deportation, kMessage, kMessage, "PalimorScenarioDivorceSettlement"},
+       1},
       {"a partner's pregnancy after a deportation ended the partnership",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioPregnancy>(life, [](PalimorLife& l) {
            AddLover(l, GENDER::_FEMALE)->Pregnant = PREGNANT::_FROM_RELATIONSHIP;
          });
        },
-       {deportation, kMessage}},
+       {deportation, kMessage, kMessage},
+       1},
       {"a partner's birth after a deportation ended the partnership",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioChildBirth>(life, [](PalimorLife& l) {
            AddLover(l, GENDER::_FEMALE)->Pregnant = PREGNANT::_FROM_RELATIONSHIP;
          });
        },
-       {deportation, kMessage}},
+       {deportation, kMessage, kMessage},
+       1},
       {"a child's tuition after a move abroad",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioChildTuition>(life, [](PalimorLife& l) { AddChild(l, 18); });
        },
-       {deportation}},
+       {deportation, kMessage},
+       1},
       {"a child's immunisation after a move abroad",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioChildImmunization>(life,
                                                                     [](PalimorLife& l) { AddChild(l, 2); });
        },
-       {deportation}},
+       {deportation, kMessage},
+       1},
       {"an arrest for crimes where the hero no longer lives",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioCrimeCapture>(
              life, [](PalimorLife& l) { OpenCrimeWhereTheHeroLives(l); });
        },
-       {deportation}},
+       {deportation, kMessage},
+       1},
       {"a second arrest after a sentence",
        [](PalimorLife& life, PalimorSimHero& hero) {
          OpenCrimeWhereTheHeroLives(life);
@@ -245,7 +255,7 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
     EXPECT_EQ(life.PresentedCountForScenario(stale->ClassName()), 0);
     EXPECT_FALSE(stale->ScenarioAlertPrefab);
     EXPECT_FLOAT_EQ(life.Finances->BankBalance, 500);
-    EXPECT_TRUE(game.LogHistory().empty());
+    EXPECT_EQ(game.LogHistory().size(), c.logLines);
   }
 }
 

@@ -209,14 +209,11 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioSchoolTeacherFlirts", "School"},
       {"PalimorScenarioJobTeamBuilding", "Job"},
       {"PalimorScenarioJobSocializeBoss", "Job"},
-      {"PalimorScenarioCrimeCapture", "Crime"},
       {"PalimorScenarioEthicsBreakSomething", "Childhood"},
       {"PalimorScenarioOfferAlcohol", "Alcohol"},
       {"PalimorScenarioEthicsWitnessCrime", "Citizen"},
       {"PalimorScenarioOfferDrug", "Drugs"},
       {"PalimorScenarioOpportunityClub", "Leisure"},
-      {"PalimorScenarioEncounterProstitute", "Encounter"},
-      {"PalimorScenarioEncounterPerson", "Encounter"},
       {"PalimorScenarioEthicsFindObject", "Citizen"},
       {"PalimorScenarioOfferFood", "Food"},
       {"PalimorScenarioOpportunitySmuggle", "Travel"},
@@ -224,19 +221,18 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioEthicsFriendConfession", "Friend"},
       {"PalimorScenarioEthicsSaveLife", "Citizen"},
       {"PalimorScenarioEthicsFriendAddiction", "Friend"},
-      {"PalimorScenarioEncounterAnimal", "Encounter"},
-      {"PalimorScenarioDeportation", "Emigration"},
       {"PalimorScenarioWatchAds", "Support Us!"},
   };
-  // The full classes, which are not stand-ins; each has its own tests.
-  const std::set<std::string> fullClasses = {
-      "PalimorScenarioDeathHero",   "PalimorScenarioPushDrivingTest", "PalimorScenarioPullDrivingTest",
-      "PalimorScenarioCarAccident", "PalimorScenarioRoadRage",        "PalimorScenarioCarSellers",
-  };
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
+  // The full classes have their own tests.
+  const std::set<std::string> fullClasses = {
+      PalimorScenario::kClassName,           "PalimorScenarioDeathHero",       "PalimorScenarioCrimeCapture",
+      "PalimorScenarioEncounterProstitute", "PalimorScenarioEncounterPerson", "PalimorScenarioEncounterAnimal",
+      "PalimorScenarioDeportation",         "PalimorScenarioPushDrivingTest", "PalimorScenarioPullDrivingTest",
+      "PalimorScenarioCarAccident",         "PalimorScenarioRoadRage",        "PalimorScenarioCarSellers",
+  };
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
-    if (name != PalimorScenario::kClassName && !fullClasses.count(name))
-      scenarios.push_back(ScenarioRegistry::Game().Create(name));
+    if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
   scenarios.push_back(
       std::make_shared<PalimorScenarioSchoolGraduate>(std::make_shared<PalimorSimOccupationStudent>()));
   scenarios.push_back(
