@@ -203,7 +203,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioPregnancy", "Pregnancy"},
       {"PalimorScenarioSchoolUniversity", "Education"},
       {"PalimorScenarioMilitaryRetire", "Military"},
-      {"PalimorScenarioCarDUI", "Driver"},
       {"PalimorScenarioSchoolBully", "School"},
       {"PalimorScenarioSchoolDance", "School"},
       {"PalimorScenarioSchoolTeacherFlirts", "School"},
@@ -230,6 +229,7 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       "PalimorScenarioEncounterProstitute", "PalimorScenarioEncounterPerson", "PalimorScenarioEncounterAnimal",
       "PalimorScenarioDeportation",         "PalimorScenarioPushDrivingTest", "PalimorScenarioPullDrivingTest",
       "PalimorScenarioCarAccident",         "PalimorScenarioRoadRage",        "PalimorScenarioCarSellers",
+      "PalimorScenarioCarDUI",
   };
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
     if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
