@@ -17,18 +17,21 @@ bool CarRepairDecision::PutsOff(const PalimorScenario& scenario, int indexZI) {
   return ScenarioKit::ChoiceKey(scenario, indexZI).find("later") != std::string::npos;
 }
 
-bool CarRepairDecision::PayForRepair(PalimorScenario& scenario, PalimorSimCar& car, float cost, std::string& line) {
+bool CarRepairDecision::PayForRepair(PalimorScenario& scenario, PalimorSimCar& car, float cost,
+                                     std::string& line) {
   if (!car.ActiveRepair) return false;
-  if (!ScenarioKit::ChargeOrChainCannotAfford(scenario, cost, "to repair your " + CarReadings::ModelName(car)))
+  if (!ScenarioKit::ChargeOrChainCannotAfford(scenario, cost,
+                                              "to repair your " + CarReadings::ModelName(car)))
     return false;
   if (!line.empty()) line += "\n";
-  line += "I repaired the " + car.ActiveRepair->DescriptiveString() + " on my " + CarReadings::MakeAndModel(car) + ".";
+  line += "I repaired the " + car.ActiveRepair->DescriptiveString() + " on my " +
+          CarReadings::MakeAndModel(car) + ".";
   car.ActiveRepair = nullptr;
   return true;
 }
 
-void CarRepairDecision::Conclude(PalimorScenario& scenario, const std::shared_ptr<PalimorSimCar>& car, bool isFixed,
-                                 const std::string& line) {
+void CarRepairDecision::Conclude(PalimorScenario& scenario, const std::shared_ptr<PalimorSimCar>& car,
+                                 bool isFixed, const std::string& line) {
   ScenarioKit::InsertAhead(scenario, std::make_shared<PalimorScenarioCarRepairOutcome>(car, isFixed));
   ScenarioKit::RefreshAndLog(line);
 }

@@ -20,7 +20,8 @@ void DrivingTestOutcome::Record(PalimorScenario& scenario, bool passed) {
   if (passed) {
     hero.ImpactDiscipline(1);
     hero.ImpactHappiness(2);
-    ScenarioKit::InsertResultWithQuip(scenario, {"Piece of cake", "Too easy", "Done & done", "Pull up, skrrt"},
+    ScenarioKit::InsertResultWithQuip(scenario,
+                                      {"Piece of cake", "Too easy", "Done & done", "Pull up, skrrt"},
                                       "You passed your driving test!");
     ScenarioKit::RefreshAndLog("I passed my driving test and got a driving license.");
   } else {

@@ -24,8 +24,10 @@ struct Severity {
 };
 
 constexpr Severity kSeverities[] = {
-    {"fender bender", "minor damages", 0}, {"small accident", "some small damages", 0},
-    {"accident", "damages", 1},            {"bad accident", "major damages", 2},
+    {"fender bender", "minor damages", 0},
+    {"small accident", "some small damages", 0},
+    {"accident", "damages", 1},
+    {"bad accident", "major damages", 2},
     {"major accident", "serious damages", 3},
 };
 
@@ -82,7 +84,8 @@ bool PalimorScenarioCarAccident::ScenarioIsEligibleForRandomPush() {
   const std::shared_ptr<PalimorSimCar> car = GetMostAccidentProneCar();
   if (!car) return false;
   const int roll = PalimorReference::GetRandomNumber(0, hero.AddictionArray.empty() ? 200 : 100);
-  return AccidentPronenessScore(*car) > static_cast<float>(roll) && presented <= 2 && !hero.CurrentlyInPrison();
+  return AccidentPronenessScore(*car) > static_cast<float>(roll) && presented <= 2 &&
+         !hero.CurrentlyInPrison();
 }
 
 bool PalimorScenarioCarAccident::ScenarioStillApplies() {
@@ -108,8 +111,10 @@ void PalimorScenarioCarAccident::RefreshScenario() {
   const Severity& severity = kSeverities[seriousness];
   _injurySentences = severity.injurySentences;
 
-  std::string body = "You got into " + PalimorReference::AddIndefiniteArticleToString(severity.kind) + " while driving.";
-  std::string account = "I got into " + PalimorReference::AddIndefiniteArticleToString(severity.kind) + " while driving.";
+  std::string body =
+      "You got into " + PalimorReference::AddIndefiniteArticleToString(severity.kind) + " while driving.";
+  std::string account =
+      "I got into " + PalimorReference::AddIndefiniteArticleToString(severity.kind) + " while driving.";
   if (_injurySentences > 0) {
     const std::string injuries =
         PalimorDataHub::GetAccidentStringWithSentencesAndGenderVictim(_injurySentences, hero->Gender);

@@ -47,7 +47,8 @@ std::shared_ptr<PalimorDataDrug> PalimorScenarioCarDUI::DuiDrug() {
   for (const auto& addiction : hero->AddictionArray)
     if (addiction && addiction->IsAlcohol()) return addiction->Drug;
   for (const auto& addiction : hero->AddictionArray)
-    if (addiction && addiction->IsSubstance() && addiction->Drug->SusceptibleToDrugTests) return addiction->Drug;
+    if (addiction && addiction->IsSubstance() && addiction->Drug->SusceptibleToDrugTests)
+      return addiction->Drug;
   return nullptr;
 }
 
@@ -103,9 +104,9 @@ void PalimorScenarioCarDUI::ChoiceSelectedAtIndex(int indexZI) {
     hero->ImpactKarma(5);
     hero->ImpactDiscipline(5);
     Arrest(*this);
-    ScenarioKit::InsertResult(*this, "It's all true",
-                              "You admitted to the police officer that you have been struggling with " + name +
-                                  " addiction.");
+    ScenarioKit::InsertResult(
+        *this, "It's all true",
+        "You admitted to the police officer that you have been struggling with " + name + " addiction.");
   } else if (key.find("crying") != std::string::npos) {
     const bool caught = CryingCaught(*hero);
     hero->ImpactKarma(-3);
@@ -113,10 +114,11 @@ void PalimorScenarioCarDUI::ChoiceSelectedAtIndex(int indexZI) {
     line += caught ? " I started crying in front of the police officer."
                    : " I started crying in front of the police officer and he let me go.";
     if (caught) Arrest(*this);
-    ScenarioKit::InsertResult(*this, "Shameless",
-                              "You started crying in front of the police officer." +
-                                  std::string(caught ? "\n\nThe officer laughed in your face."
-                                                     : "\n\nThe officer took pity on you and gave you a ride home."));
+    ScenarioKit::InsertResult(
+        *this, "Shameless",
+        "You started crying in front of the police officer." +
+            std::string(caught ? "\n\nThe officer laughed in your face."
+                               : "\n\nThe officer took pity on you and gave you a ride home."));
   }
   ScenarioKit::RefreshAndLog(line);
 }

@@ -24,7 +24,8 @@ std::string WhatIsBroken(const PalimorSimCarRepair& repair) {
     case CAR_REPAIR_TYPE::_ACCIDENT:
       return "Your car has been damaged in an accident.";
     case CAR_REPAIR_TYPE::_PART:
-      return "Your car has " + PalimorReference::AddIndefiniteArticleToString(repair.DescriptiveString()) + ".";
+      return "Your car has " + PalimorReference::AddIndefiniteArticleToString(repair.DescriptiveString()) +
+             ".";
     default:
       return "";
   }
@@ -35,7 +36,8 @@ std::string OptionalDescription(const PalimorSimCarRepair& repair) {
   if (!repair.Part || repair.Part->OptionalDescriptions.empty()) return "";
   if (PalimorReference::GetRandomNumber(0, 3) > 1) return "";
   const auto& descriptions = repair.Part->OptionalDescriptions;
-  return descriptions[static_cast<size_t>(PalimorReference::GetRandomNumber(0, static_cast<int>(descriptions.size())))];
+  return descriptions[static_cast<size_t>(
+      PalimorReference::GetRandomNumber(0, static_cast<int>(descriptions.size())))];
 }
 
 }  // namespace

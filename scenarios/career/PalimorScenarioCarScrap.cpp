@@ -9,7 +9,8 @@
 #include "model/PalimorSimCar.h"
 #include "scenarios/career/CarReadings.h"
 
-PalimorScenarioCarScrap::PalimorScenarioCarScrap(std::shared_ptr<PalimorSimCar> theCar) : _car(std::move(theCar)) {
+PalimorScenarioCarScrap::PalimorScenarioCarScrap(std::shared_ptr<PalimorSimCar> theCar)
+    : _car(std::move(theCar)) {
   HasDismissButton = false;
   ExteriorTitle = "Car";
   if (_car) Title = CarReadings::MakeAndModel(*_car);

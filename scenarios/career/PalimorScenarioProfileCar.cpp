@@ -47,20 +47,22 @@ void PalimorScenarioProfileCar::RefreshScenario() {
   if (Car) {
     const PalimorSimCar& car = *Car;
     if (car.ActiveRepair)
-      TableDictionary.Set("Repair Needed", PalimorReference::CapitalizeString(car.ActiveRepair->DescriptiveString()));
+      TableDictionary.Set("Repair Needed",
+                          PalimorReference::CapitalizeString(car.ActiveRepair->DescriptiveString()));
     TableDictionary.Set("Type", CarReadings::TypeName(car));
     TableDictionary.Set("Color", CarReadings::ColorName(car));
     TableDictionary.Set("Age", CarReadings::YearsText(car.Age));
     TableDictionary.Set("Value", ScenarioKit::MoneyText(car.CarValue()));
     TableDictionary.Set("Monthly Expense", ScenarioKit::MoneyText(car.MonthlyExpense()));
     if (car.CarLoan) {
-      TableDictionary.Set("Monthly Payment", ScenarioKit::MoneyText(car.CarLoan->StandardMonthlyPaymentAmount()));
+      TableDictionary.Set("Monthly Payment",
+                          ScenarioKit::MoneyText(car.CarLoan->StandardMonthlyPaymentAmount()));
       TableDictionary.Set("Loan Balance", ScenarioKit::MoneyText(car.CarLoan->Balance));
     }
     BarGraphArray.emplace_back("Condition", PalimorReference::SafeTruncateToInt(car.Condition), false);
     if (car.ActiveRepair) ChoiceArray.emplace_back("Repair it", false, true);
-    ChoiceArray.emplace_back("Sell it", "Are you sure you want to sell your " + CarReadings::MakeAndModel(car) + "?",
-                             false);
+    ChoiceArray.emplace_back(
+        "Sell it", "Are you sure you want to sell your " + CarReadings::MakeAndModel(car) + "?", false);
   }
   PalimorScenario::RefreshScenario();
 }
@@ -90,8 +92,10 @@ void PalimorScenarioProfileCar::ChoiceSelectedAtIndex(int indexZI) {
       const float price = static_cast<float>(static_cast<double>(Car->CarValue()) * (1.05 - step / 100.0));
       if (life->Finances) life->Finances->BankBalance += price - LoanBalance(*Car);
       line = "I sold my " + car + " for " + ScenarioKit::MoneyText(price) + ".";
-      ScenarioKit::InsertResult(*this, "Sweet", "You managed to get " + ScenarioKit::MoneyText(price) + " for your " + car + ".");
-      life->CarArray.erase(std::remove(life->CarArray.begin(), life->CarArray.end(), Car), life->CarArray.end());
+      ScenarioKit::InsertResult(
+          *this, "Sweet", "You managed to get " + ScenarioKit::MoneyText(price) + " for your " + car + ".");
+      life->CarArray.erase(std::remove(life->CarArray.begin(), life->CarArray.end(), Car),
+                           life->CarArray.end());
       sold = true;
     }
   }

@@ -46,39 +46,46 @@ const Situation kSituations[] = {
      Driver::Drawn, false},
     {"The man in the car next to you is masturbating while driving.", nullptr, Driver::Man, false},
     {"A big truck cuts you off while you are out driving", kEndangered, Driver::Drawn, true},
-    {"While you are driving, you see another driver throw a cigarette out his window toward your car.", nullptr,
-     Driver::Drawn, false},
+    {"While you are driving, you see another driver throw a cigarette out his window toward your car.",
+     nullptr, Driver::Drawn, false},
     {"You see a woman in the car next to you throwing trash out of her window at a red light.", nullptr,
      Driver::Woman, false},
-    {"Another car is weaving through traffic without using a turn signal while you are out driving", kEndangered,
-     Driver::Drawn, true},
+    {"Another car is weaving through traffic without using a turn signal while you are out driving",
+     kEndangered, Driver::Drawn, true},
     {"You see a man in another car drinking a can of beer while driving.", nullptr, Driver::Man, false},
-    {"While driving to the store, you see young kids riding in the back of a truck.", nullptr, Driver::Man, false},
-    {"While driving your car, you see toddlers in another car who are not buckled in.", nullptr, Driver::Woman,
+    {"While driving to the store, you see young kids riding in the back of a truck.", nullptr, Driver::Man,
      false},
+    {"While driving your car, you see toddlers in another car who are not buckled in.", nullptr,
+     Driver::Woman, false},
     {"You see the woman driving next to you is breastfeeding while driving.", nullptr, Driver::Woman, false},
-    {"While driving to the mall, you miss a green light because the woman in the car ahead of you was putting on "
+    {"While driving to the mall, you miss a green light because the woman in the car ahead of you was "
+     "putting on "
      "makeup and didn't notice the light change.",
      nullptr, Driver::Woman, false},
     {"Another car almost hits your car after failing to stop at a stop sign.", nullptr, Driver::Drawn, false},
     {"You are blinded by an oncoming car that has its high beams on.", nullptr, Driver::Drawn, false},
-    {"You almost hit a car while driving at night because the other driver didn't turn on the headlights.", nullptr,
-     Driver::Drawn, false},
-    {"At a red light, the car next to you rolls its windows down and blares the latest hit by Glitterfrog Parade "
+    {"You almost hit a car while driving at night because the other driver didn't turn on the headlights.",
+     nullptr, Driver::Drawn, false},
+    {"At a red light, the car next to you rolls its windows down and blares the latest hit by Glitterfrog "
+     "Parade "
      "at full volume.",
      nullptr, Driver::Drawn, false},
-    {"The car behind you keeps honking at you, even though you are driving the speed limit.", nullptr, Driver::Man,
-     false},
-    {"While you are out driving, landscaping clippings keep flying out of the truck ahead of you and hitting your "
+    {"The car behind you keeps honking at you, even though you are driving the speed limit.", nullptr,
+     Driver::Man, false},
+    {"While you are out driving, landscaping clippings keep flying out of the truck ahead of you and hitting "
+     "your "
      "car.",
      nullptr, Driver::Man, false},
-    {"While out driving, you notice the car ahead of you has disparaging bumper stickers about a politician you "
+    {"While out driving, you notice the car ahead of you has disparaging bumper stickers about a politician "
+     "you "
      "support.",
      nullptr, Driver::Drawn, false},
-    {"While driving on the highway, your freshly cleaned car gets soaked when the driver ahead of you uses his "
+    {"While driving on the highway, your freshly cleaned car gets soaked when the driver ahead of you uses "
+     "his "
      "windshield wipers.",
      nullptr, Driver::Drawn, false},
-    {"While driving to your friend's house, you see another driver loading a gun.", nullptr, Driver::Man, false},
+    {"While driving to your friend's house, you see another driver loading a gun.", nullptr, Driver::Man,
+     false},
 };
 constexpr int kSituationCount = static_cast<int>(sizeof(kSituations) / sizeof(kSituations[0]));
 
@@ -115,7 +122,8 @@ bool TryToNameCompany(const PalimorLife& life, std::string& text, std::string& a
   }
   const auto children = LivingChildren(life);
   if (children.empty()) return false;
-  const auto& child = children[static_cast<size_t>(PalimorReference::GetRandomNumber(0, static_cast<int>(children.size())))];
+  const auto& child =
+      children[static_cast<size_t>(PalimorReference::GetRandomNumber(0, static_cast<int>(children.size())))];
   if (!life.Hero || !InHeroesCountry(*child, *life.Hero)) return false;
   const std::string word = child->Gender == GENDER::_FEMALE ? "daughter" : "son";
   text = ScenarioKit::Fill("{0} with your {1}, {2}.", {text, word, FirstNameOf(*child)});
@@ -154,7 +162,8 @@ void PalimorScenarioRoadRage::RefreshScenario() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (situation.company) {
     bool named = false;
-    for (int i = 0; i < kCompanyTries && !named && life; ++i) named = TryToNameCompany(*life, text, account);
+    for (int i = 0; i < kCompanyTries && !named && life; ++i)
+      named = TryToNameCompany(*life, text, account);
     if (!named) {
       text += ".";
       account += ".";
@@ -200,19 +209,22 @@ void PalimorScenarioRoadRage::ChoiceSelectedAtIndex(int indexZI) {
                                   ScenarioKit::Fill("You were unable to run {0} off the road.", {driver}));
         _narrative = ScenarioKit::Fill(tried, {_narrative, driver});
       } else if (outcome == 8) {
-        ScenarioKit::InsertResult(*this, "Take that", "You ran the other driver off the road and into a ditch!");
+        ScenarioKit::InsertResult(*this, "Take that",
+                                  "You ran the other driver off the road and into a ditch!");
         _narrative = ScenarioKit::Fill("{0} I ran {1} off the road and into a ditch!", {_narrative, driver});
       } else {
         hero->ImpactKarma(-6);
         hero->ImpactHappiness(-3);
-        ScenarioKit::InsertResult(*this, "Gnarly",
-                                  ScenarioKit::Fill("You ran the other driver off the road and into oncoming "
-                                                    "traffic!\n\nYou saw {0} get into a terrible accident in your "
-                                                    "rear-view mirror!",
-                                                    {driver}));
+        ScenarioKit::InsertResult(
+            *this, "Gnarly",
+            ScenarioKit::Fill("You ran the other driver off the road and into oncoming "
+                              "traffic!\n\nYou saw {0} get into a terrible accident in your "
+                              "rear-view mirror!",
+                              {driver}));
         _narrative = ScenarioKit::Fill(
             "{0} I ran {1} off the road and into oncoming traffic! {2} got into a terrible accident.",
-            {_narrative, driver, PalimorReference::CapitalizeFirstLetterOfSentenceString(ScenarioKit::HeOrShe(_driverGender))});
+            {_narrative, driver,
+             PalimorReference::CapitalizeFirstLetterOfSentenceString(ScenarioKit::HeOrShe(_driverGender))});
       }
     } else {
       _narrative = ScenarioKit::Fill(tried, {_narrative, driver});

@@ -9,9 +9,9 @@
 #include "data/CarTypes.h"
 #include "data/PalimorDataCarModel.h"
 #include "engine/PalimorLife.h"
+#include "model/CarRepairTypes.h"
 #include "model/PalimorSimCar.h"
 #include "model/PalimorSimCarRepair.h"
-#include "model/CarRepairTypes.h"
 #include "model/PalimorSimHero.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
@@ -33,8 +33,8 @@ inline std::shared_ptr<PalimorDataCarModel> CarModel(int carType = CAR_TYPE::_SE
 }
 
 // A red car of that model; new and in perfect condition it is worth the model's cost.
-inline std::shared_ptr<PalimorSimCar> MakeCar(std::shared_ptr<PalimorDataCarModel> model = CarModel(), int age = 0,
-                                              float condition = 100) {
+inline std::shared_ptr<PalimorSimCar> MakeCar(std::shared_ptr<PalimorDataCarModel> model = CarModel(),
+                                              int age = 0, float condition = 100) {
   auto car = std::make_shared<PalimorSimCar>();
   car->Model = std::move(model);
   car->Age = age;
@@ -43,7 +43,8 @@ inline std::shared_ptr<PalimorSimCar> MakeCar(std::shared_ptr<PalimorDataCarMode
   return car;
 }
 
-inline std::shared_ptr<PalimorSimCar> OwnCar(PalimorLife& life, std::shared_ptr<PalimorSimCar> car = MakeCar()) {
+inline std::shared_ptr<PalimorSimCar> OwnCar(PalimorLife& life,
+                                             std::shared_ptr<PalimorSimCar> car = MakeCar()) {
   life.CarArray.push_back(car);
   return car;
 }

@@ -219,8 +219,9 @@ TEST_F(CarOwnershipTest, TheYearsRepairShowsADescriptionTwoTimesInThreeAndMustBe
     int showDraw;
     std::string body;
   };
-  for (const Case& c : {Case{0, "The battery light will not go out."}, Case{1, "The battery light will not go out."},
-                        Case{2, "Your car has a broken alternator."}}) {
+  for (const Case& c :
+       {Case{0, "The battery light will not go out."}, Case{1, "The battery light will not go out."},
+        Case{2, "Your car has a broken alternator."}}) {
     SCOPED_TRACE(c.showDraw);
     DrawsByRange draws;
     draws.Answer(0, 3, c.showDraw).Answer(0, 2, 1);
@@ -246,8 +247,8 @@ TEST_F(CarOwnershipTest, PayingTheYearsRepairPutsTheCarBackInService) {
   EXPECT_EQ(TapAwayMessage(), kBackInService);
   EXPECT_FALSE(car->ActiveRepair);
   EXPECT_NEAR(life.Finances->BankBalance, -0.4f, 0.001f);
-  EXPECT_EQ(LoggedEntries(game),
-            Lines{"My Testa Roadster has a broken alternator.\nI repaired the broken alternator on my Testa Roadster."});
+  EXPECT_EQ(LoggedEntries(game), Lines{"My Testa Roadster has a broken alternator.\nI repaired the broken "
+                                       "alternator on my Testa Roadster."});
 }
 
 TEST_F(CarOwnershipTest, ARepairTheHeroCannotPayStaysPendingWithoutAnOutcome) {
@@ -288,7 +289,8 @@ TEST_F(CarOwnershipTest, ACarDialogWithoutACarOrARepairWithoutAPendingRepairIsNe
       {"a profile without a car", [] { return std::make_shared<PalimorScenarioProfileCar>(nullptr); }},
       {"a repair without a car", [] { return std::make_shared<PalimorScenarioCarRepair>(nullptr); }},
       {"a scrap notice without a car", [] { return std::make_shared<PalimorScenarioCarScrap>(nullptr); }},
-      {"an outcome without a car", [] { return std::make_shared<PalimorScenarioCarRepairOutcome>(nullptr, true); }},
+      {"an outcome without a car",
+       [] { return std::make_shared<PalimorScenarioCarRepairOutcome>(nullptr, true); }},
       {"a repair of a sound car", [this] { return std::make_shared<PalimorScenarioCarRepair>(car); }},
   };
   for (const auto& [what, make] : cases) {

@@ -23,7 +23,8 @@ namespace {
 using namespace fixtures;
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-bool Holds(const std::vector<std::shared_ptr<PalimorSimCar>>& cars, const std::shared_ptr<PalimorSimCar>& car) {
+bool Holds(const std::vector<std::shared_ptr<PalimorSimCar>>& cars,
+           const std::shared_ptr<PalimorSimCar>& car) {
   return std::find(cars.begin(), cars.end(), car) != cars.end();
 }
 
@@ -74,7 +75,9 @@ class CarForSaleTest : public ::testing::Test {
     Stock().push_back(car);
     return car;
   }
-  std::vector<std::shared_ptr<PalimorSimCar>>& Stock() { return life.Hero->PlaceOfResidence->AvailableCarsDealer1Array; }
+  std::vector<std::shared_ptr<PalimorSimCar>>& Stock() {
+    return life.Hero->PlaceOfResidence->AvailableCarsDealer1Array;
+  }
 
   void Buy(const std::shared_ptr<PalimorSimCar>& car, const std::string& how) {
     game.Open(std::make_shared<PalimorScenarioCarForSale>(car));
@@ -92,7 +95,8 @@ TEST_F(CarForSaleTest, ANewCarShowsNoAgeAndNoConditionAUsedOneShowsBoth) {
   DialogView view = game.ReadDialog();
   EXPECT_EQ(view.caption, "Car");
   EXPECT_EQ(view.header, "New Testa Roadster");
-  EXPECT_EQ(view.table, (Rows{{"Price", "$20,000"}, {"Color", "Red"}, {"Type", "Sedan"}, {"Monthly Expense", "$100"}}));
+  EXPECT_EQ(view.table,
+            (Rows{{"Price", "$20,000"}, {"Color", "Red"}, {"Type", "Sedan"}, {"Monthly Expense", "$100"}}));
   EXPECT_TRUE(view.bars.empty());
   EXPECT_EQ(view.buttons, (std::vector<std::string>{"Apply for a car loan", "Buy it with cash"}));
   EXPECT_TRUE(view.dismissButtonShown);
@@ -122,9 +126,10 @@ TEST_F(CarForSaleTest, AnAcceptedLoanBuysTheCarAndLogsBothSentencesInOneEntry) {
   const DialogView view = game.ReadDialog();
   EXPECT_EQ(view.header, "New ride");
   EXPECT_EQ(view.body, "You are now the owner of a new red Testa Roadster.");
-  EXPECT_EQ(LoggedEntries(game), (std::vector<std::string>{
-                                     "I applied for a car loan to buy a new red Testa Roadster. My application was "
-                                     "accepted.\nI bought a new red Testa Roadster for $20,000!"}));
+  EXPECT_EQ(LoggedEntries(game),
+            (std::vector<std::string>{
+                "I applied for a car loan to buy a new red Testa Roadster. My application was "
+                "accepted.\nI bought a new red Testa Roadster for $20,000!"}));
   EXPECT_TRUE(Holds(life.CarArray, car));
   EXPECT_FALSE(Holds(Stock(), car));
   ASSERT_TRUE(car->CarLoan);
@@ -157,7 +162,8 @@ TEST_F(CarForSaleTest, EachRefusalShowsItsReasonAndLeavesTheCarWithTheDealer) {
       {"five loans already",
        [](PalimorLife& l) {
          l.Finances->BankBalance = 30000;
-         for (int i = 0; i < 5; ++i) OwnCar(l)->CarLoan = std::make_shared<PalimorSimLoan>();
+         for (int i = 0; i < 5; ++i)
+           OwnCar(l)->CarLoan = std::make_shared<PalimorSimLoan>();
        },
        "Too Many Loans", " I was rejected on account of having too many open loans."},
   };
@@ -181,8 +187,9 @@ TEST_F(CarForSaleTest, EachRefusalShowsItsReasonAndLeavesTheCarWithTheDealer) {
     EXPECT_EQ(view.header, "Rejected");
     EXPECT_EQ(view.body, "Honest Joe's Autos rejected your loan application for the new red Testa Roadster.");
     EXPECT_EQ(view.table, (Rows{{"Reason", c.reason}}));
-    EXPECT_EQ(LoggedEntries(game),
-              std::vector<std::string>{"I applied for a car loan to buy a new red Testa Roadster." + c.logged});
+    EXPECT_EQ(
+        LoggedEntries(game),
+        std::vector<std::string>{"I applied for a car loan to buy a new red Testa Roadster." + c.logged});
     EXPECT_TRUE(Holds(life.Hero->PlaceOfResidence->AvailableCarsDealer2Array, car));
     EXPECT_EQ(life.CarArray.size(), carsBefore);
     EXPECT_FALSE(car->CarLoan);
@@ -198,7 +205,8 @@ TEST_F(CarForSaleTest, CashIsCountedInWholeDollarsAndThePurchaseLogsOneSentence)
   Buy(car, "Buy it with cash");
   EXPECT_EQ(game.ReadDialog().header, "New ride");
   EXPECT_NEAR(life.Finances->BankBalance, -0.50f, 0.001f);
-  EXPECT_EQ(LoggedEntries(game), std::vector<std::string>{"I bought a 3-year old red Testa Roadster for $1,000!"});
+  EXPECT_EQ(LoggedEntries(game),
+            std::vector<std::string>{"I bought a 3-year old red Testa Roadster for $1,000!"});
   EXPECT_TRUE(Holds(life.CarArray, car));
   EXPECT_FALSE(Holds(Stock(), car));
   EXPECT_FALSE(car->CarLoan);
@@ -212,7 +220,8 @@ TEST_F(CarForSaleTest, CashTheHeroDoesNotHaveShowsTheCannotAffordMessageAndChang
   Buy(car, "Buy it with cash");
   const DialogView view = game.ReadDialog();
   EXPECT_TRUE(view.messageStyle);
-  EXPECT_EQ(view.body, "You don't have enough money to buy the new red Testa Roadster.\n\nYou are $1,499 short.");
+  EXPECT_EQ(view.body,
+            "You don't have enough money to buy the new red Testa Roadster.\n\nYou are $1,499 short.");
   EXPECT_EQ(view.table, (Rows{{"Cost", "$20,000"}, {"Bank Balance", "$18,500"}}));
   game.TapBeside();
   game.Settle();

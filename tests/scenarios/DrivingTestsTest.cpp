@@ -64,7 +64,8 @@ TEST_F(DrivingTestsTest, TheYearsTestPassesAbove22AndRecordsEveryAttempt) {
     int titleDraw;
     bool passes;
   };
-  const Case cases[] = {{20, 30, 0, true}, {20, 28, 1, false}, {60, 0, 3, true}, {0, 88, 2, false}, {0, 89, 2, true}};
+  const Case cases[] = {
+      {20, 30, 0, true}, {20, 28, 1, false}, {60, 0, 3, true}, {0, 88, 2, false}, {0, 89, 2, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.intelligence) + ", " + std::to_string(c.discipline));
     TestGame game;
@@ -91,8 +92,8 @@ TEST_F(DrivingTestsTest, TheYearsTestPassesAbove22AndRecordsEveryAttempt) {
     const DialogView result = game.ReadDialog();
     EXPECT_EQ(result.header, (c.passes ? kPassTitles : kFailTitles)[static_cast<size_t>(c.titleDraw)]);
     EXPECT_EQ(result.body, c.passes ? "You passed your driving test!" : "You failed your driving test!");
-    EXPECT_EQ(LoggedEntries(game),
-              Lines{c.passes ? "I passed my driving test and got a driving license." : "I failed my driving test."});
+    EXPECT_EQ(LoggedEntries(game), Lines{c.passes ? "I passed my driving test and got a driving license."
+                                                  : "I failed my driving test."});
     EXPECT_EQ(life.DrivingLicense, c.passes);
     EXPECT_EQ(life.DrivingTestAttempts, 1);
     EXPECT_EQ(life.AgeWhenLicensed, 17);
@@ -141,7 +142,8 @@ TEST_F(DrivingTestsTest, ThePulledTestsBarFallsByTwoWithEachAttempt) {
     game.Settle();
     EXPECT_EQ(life.DrivingLicense, c.passes);
     EXPECT_EQ(life.DrivingTestAttempts, c.attempts + 1);
-    EXPECT_EQ(game.ReadDialog().body, c.passes ? "You passed your driving test!" : "You failed your driving test!");
+    EXPECT_EQ(game.ReadDialog().body,
+              c.passes ? "You passed your driving test!" : "You failed your driving test!");
   }
 }
 

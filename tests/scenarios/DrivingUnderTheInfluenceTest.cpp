@@ -48,24 +48,28 @@ TEST_F(DrivingUnderTheInfluenceTest, PulledOverUnderTheInfluenceEachAnswerEndsIt
   const std::string crying = "You started crying in front of the police officer.";
   const Case cases[] = {
       {"a lie believed", GENDER::_MALE, 50, "alcohol", "Lie to the officer", 0, 8, 7, "There is a god",
-       wine + "\n\nThe officer let you go.", " I lied to the police officer and he let me go.", false, 34, 42},
+       wine + "\n\nThe officer let you go.", " I lied to the police officer and he let me go.", false, 34,
+       42},
       {"a lie not believed", GENDER::_MALE, 50, "alcohol", "Lie to the officer", 0, 8, 6, "No, seriously",
-       wine + "\n\nThe officer is not buying your story.", " I lied to the police officer but he didn't believe me.",
-       true, 34, 42},
+       wine + "\n\nThe officer is not buying your story.",
+       " I lied to the police officer but he didn't believe me.", true, 34, 42},
       {"a lie of high karma", GENDER::_MALE, 95, "alcohol", "Lie to the officer", 0, 9, 8, "There is a god",
-       wine + "\n\nThe officer let you go.", " I lied to the police officer and he let me go.", false, 79, 42},
-      {"a lie about another drug", GENDER::_MALE, 50, "cocaine", "Lie to the officer", 0, 8, 0, "No, seriously",
-       "You told the police officer you have no idea what cocaine is.\n\nThe officer is not buying your story.",
+       wine + "\n\nThe officer let you go.", " I lied to the police officer and he let me go.", false, 79,
+       42},
+      {"a lie about another drug", GENDER::_MALE, 50, "cocaine", "Lie to the officer", 0, 8, 0,
+       "No, seriously",
+       "You told the police officer you have no idea what cocaine is.\n\nThe officer is not buying your "
+       "story.",
        " I lied to the police officer but he didn't believe me.", true, 34, 42},
       {"a confession", GENDER::_FEMALE, 50, "alcohol", "Admit that I'm intoxicated", 0, 0, 0, "It's all true",
        "You admitted to the police officer that you have been struggling with alcohol addiction.",
        " I admitted that I was intoxicated.", true, 100, 100},
       {"a man crying", GENDER::_MALE, 50, "alcohol", "Start crying", 0, 0, 0, "Shameless",
-       crying + "\n\nThe officer laughed in your face.", " I started crying in front of the police officer.", true,
-       34, 20},
+       crying + "\n\nThe officer laughed in your face.", " I started crying in front of the police officer.",
+       true, 34, 20},
       {"a woman crying, caught", GENDER::_FEMALE, 50, "alcohol", "Start crying", 0, 10, 6, "Shameless",
-       crying + "\n\nThe officer laughed in your face.", " I started crying in front of the police officer.", true,
-       34, 20},
+       crying + "\n\nThe officer laughed in your face.", " I started crying in front of the police officer.",
+       true, 34, 20},
       {"a woman crying, pitied", GENDER::_FEMALE, 50, "alcohol", "Start crying", 0, 10, 7, "Shameless",
        crying + "\n\nThe officer took pity on you and gave you a ride home.",
        " I started crying in front of the police officer and he let me go.", false, 34, 20},
@@ -86,8 +90,9 @@ TEST_F(DrivingUnderTheInfluenceTest, PulledOverUnderTheInfluenceEachAnswerEndsIt
     const DialogView view = game.ReadDialog();
     EXPECT_EQ(view.caption, "Driver");
     EXPECT_EQ(view.header, "DUI");
-    EXPECT_EQ(view.body, "You consumed a large amount of " + std::string(c.drug) +
-                             " before driving and have just been pulled over by the police.\n\nWhat will you do?");
+    EXPECT_EQ(view.body,
+              "You consumed a large amount of " + std::string(c.drug) +
+                  " before driving and have just been pulled over by the police.\n\nWhat will you do?");
     EXPECT_EQ(view.buttons, (Lines{"Lie to the officer", "Admit that I'm intoxicated", "Start crying"}));
     EXPECT_FALSE(view.dismissButtonShown);
     game.Choose(c.button);
@@ -105,9 +110,8 @@ TEST_F(DrivingUnderTheInfluenceTest, PulledOverUnderTheInfluenceEachAnswerEndsIt
     if (sentence) {
       EXPECT_EQ(sentence->_crimeType, CRIME_TYPE::_DUI);
     }
-    EXPECT_EQ(LoggedEntries(game),
-              Lines{"I was pulled over on suspicion of driving under the influence of " + std::string(c.drug) + "." +
-                    c.logged});
+    EXPECT_EQ(LoggedEntries(game), Lines{"I was pulled over on suspicion of driving under the influence of " +
+                                         std::string(c.drug) + "." + c.logged});
     EXPECT_FLOAT_EQ(hero.Att_karma, c.karmaAfter);
     EXPECT_FLOAT_EQ(hero.Att_discipline, c.disciplineAfter);
     game.Settle();

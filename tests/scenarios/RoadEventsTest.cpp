@@ -114,9 +114,9 @@ TEST_F(RoadEventsTest, InjuriesAreToldToThePlayerAndLoggedInTheFirstPerson) {
   const std::string injury = body.substr(opening.size(), injuryEnd - opening.size());
 
   ChooseAndSettle(game, "I might fix it later");
-  EXPECT_EQ(LoggedEntries(game),
-            (Lines{"I got into an accident while driving.\nMy " + injury + "\nMy Testa Roadster sustained damages.",
-                   "I decided not to repair it."}));
+  EXPECT_EQ(LoggedEntries(game), (Lines{"I got into an accident while driving.\nMy " + injury +
+                                            "\nMy Testa Roadster sustained damages.",
+                                        "I decided not to repair it."}));
 }
 
 TEST_F(RoadEventsTest, AnAccidentRepairedAtOnceIsPaidAndPutsTheCarBackInService) {
@@ -153,7 +153,8 @@ TEST_F(RoadEventsTest, AnAccidentPutOffOrUnaffordableLeavesTheRepairPending) {
   const float health = game.Hero().Att_health;
   EXPECT_LT(health, 80);
   ChooseAndSettle(game, "Repair it");
-  EXPECT_EQ(TapAwayMessage(game).second, "You don't have enough money to repair your Roadster.\n\nYou are $2,501 short.");
+  EXPECT_EQ(TapAwayMessage(game).second,
+            "You don't have enough money to repair your Roadster.\n\nYou are $2,501 short.");
   EXPECT_FALSE(game.HasOpenDialog());
   EXPECT_TRUE(second->ActiveRepair);
   EXPECT_FLOAT_EQ(game.Hero().Att_health, health);
@@ -180,7 +181,9 @@ struct RageCase {
 TEST_F(RoadEventsTest, RoadRageTellsTheSituationTheDriverAndWhoRidesAlong) {
   const std::string ask = "\n\nWhat will you do?";
   const auto nobody = [](PalimorLife&) {};
-  const auto girlfriend = [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_DATING); };
+  const auto girlfriend = [](PalimorLife& l) {
+    AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_DATING);
+  };
   const auto daughter = [](PalimorLife& l) {
     auto child = AddChild(l, 12);
     child->Gender = GENDER::_FEMALE;
@@ -189,24 +192,61 @@ TEST_F(RoadEventsTest, RoadRageTellsTheSituationTheDriverAndWhoRidesAlong) {
   // A child abroad does not ride along.
   const auto childAbroad = [](PalimorLife& l) { AddChild(l, 12)->PlaceOfResidence = PlaceIn("Abroad"); };
   const RageCase cases[] = {
-      {"a texting woman", 2, 1, nobody, {},
-       "A driver who is texting on her phone has swerved into your lane, narrowly missing you.", "Try to ignore her",
+      {"a texting woman",
+       2,
+       1,
+       nobody,
+       {},
+       "A driver who is texting on her phone has swerved into your lane, narrowly missing you.",
+       "Try to ignore her",
        "A driver who was texting while driving almost crashed into me."},
-      {"a texting man", 1, 1, nobody, {},
-       "A driver who is texting on his phone has swerved into your lane, narrowly missing you.", "Try to ignore him",
+      {"a texting man",
+       1,
+       1,
+       nobody,
+       {},
+       "A driver who is texting on his phone has swerved into your lane, narrowly missing you.",
+       "Try to ignore him",
        "A driver who was texting while driving almost crashed into me."},
-      {"always a man", 2, 6, nobody, {}, "The man in the car next to you is masturbating while driving.", "Try to ignore him",
+      {"always a man",
+       2,
+       6,
+       nobody,
+       {},
+       "The man in the car next to you is masturbating while driving.",
+       "Try to ignore him",
        "Another driver made me angry."},
-      {"always a woman", 0, 9, nobody, {}, "You see a woman in the car next to you throwing trash out of her window at a red light.",
-       "Try to ignore her", "Another driver made me angry."},
-      {"with the partner", 0, 0, girlfriend, {0},
-       "A crazy driver is endangering you while you are out driving with your girlfriend, Robin.", "Try to ignore him",
+      {"always a woman",
+       0,
+       9,
+       nobody,
+       {},
+       "You see a woman in the car next to you throwing trash out of her window at a red light.",
+       "Try to ignore her",
+       "Another driver made me angry."},
+      {"with the partner",
+       0,
+       0,
+       girlfriend,
+       {0},
+       "A crazy driver is endangering you while you are out driving with your girlfriend, Robin.",
+       "Try to ignore him",
        "A crazy driver endangered me while I was out driving with Robin."},
-      {"with a daughter after a try for the partner", 0, 7, daughter, {0, 1},
-       "A big truck cuts you off while you are out driving with your daughter, Anna.", "Try to ignore him",
+      {"with a daughter after a try for the partner",
+       0,
+       7,
+       daughter,
+       {0, 1},
+       "A big truck cuts you off while you are out driving with your daughter, Anna.",
+       "Try to ignore him",
        "A crazy driver endangered me while I was out driving with my daughter, Anna."},
-      {"nobody to name", 0, 3, childAbroad, {1, 1, 1},
-       "Another driver is making lewd gestures at you while you are out driving.", "Try to ignore him",
+      {"nobody to name",
+       0,
+       3,
+       childAbroad,
+       {1, 1, 1},
+       "Another driver is making lewd gestures at you while you are out driving.",
+       "Try to ignore him",
        "Another driver made lewd gestures at me while I was out driving."},
   };
   for (const RageCase& c : cases) {
@@ -217,7 +257,8 @@ TEST_F(RoadEventsTest, RoadRageTellsTheSituationTheDriverAndWhoRidesAlong) {
     c.family(life);
     DrawsByRange draws;
     draws.Answer(0, 3, c.genderDraw).Answer(0, 25, c.situation);
-    for (size_t i = 0; i < c.companyDraws.size(); ++i) draws.Answer(0, 2, c.companyDraws[i], static_cast<int>(i));
+    for (size_t i = 0; i < c.companyDraws.size(); ++i)
+      draws.Answer(0, 2, c.companyDraws[i], static_cast<int>(i));
 
     game.Open(std::make_shared<PalimorScenarioRoadRage>());
     const DialogView view = game.ReadDialog();
@@ -241,7 +282,7 @@ TEST_F(RoadEventsTest, RoadRageAnswersAndTheirOutcomes) {
     const char* what;
     std::string button;
     std::vector<std::pair<std::pair<int, int>, int>> draws;  // range, answer
-    std::string title;                                         // of the result message; "" for none
+    std::string title;                                       // of the result message; "" for none
     bool accident;
     std::string narrative;
     float karma, discipline, happiness;
@@ -250,18 +291,66 @@ TEST_F(RoadEventsTest, RoadRageAnswersAndTheirOutcomes) {
   const std::string start = "Another driver made me angry.";
   const Case cases[] = {
       {"ignored", "Try to ignore him", {}, "", false, start + " I ignored him.", 58, 58, 80, false},
-      {"a gesture", "Make an angry gesture at him", {{{0, 5}, 1}}, "", false,
-       start + " I made an angry gesture at him.", 46, 46, 80, false},
-      {"a gesture and a crash", "Make an angry gesture at him", {{{0, 5}, 0}}, "", true,
-       start + " I made an angry gesture at him.", 46, 46, 80, false},
-      {"a try that crashes", "Run him off the road", {{{0, 2}, 0}}, "", true, start + " I tried to run him off the road.",
-       0, 0, 80, true},
-      {"a try that fails", "Run him off the road", {{{0, 2}, 1}, {{0, 10}, 7}}, "Maybe next time", false,
-       start + " I tried to run him off the road.", 0, 0, 80, true},
-      {"into a ditch", "Run him off the road", {{{0, 2}, 1}, {{0, 10}, 8}}, "Take that", false,
-       start + " I ran him off the road and into a ditch!", 0, 0, 80, true},
-      {"into traffic", "Run him off the road", {{{0, 2}, 1}, {{0, 10}, 9}}, "Gnarly", false,
-       start + " I ran him off the road and into oncoming traffic! He got into a terrible accident.", 0, 0, 64, true},
+      {"a gesture",
+       "Make an angry gesture at him",
+       {{{0, 5}, 1}},
+       "",
+       false,
+       start + " I made an angry gesture at him.",
+       46,
+       46,
+       80,
+       false},
+      {"a gesture and a crash",
+       "Make an angry gesture at him",
+       {{{0, 5}, 0}},
+       "",
+       true,
+       start + " I made an angry gesture at him.",
+       46,
+       46,
+       80,
+       false},
+      {"a try that crashes",
+       "Run him off the road",
+       {{{0, 2}, 0}},
+       "",
+       true,
+       start + " I tried to run him off the road.",
+       0,
+       0,
+       80,
+       true},
+      {"a try that fails",
+       "Run him off the road",
+       {{{0, 2}, 1}, {{0, 10}, 7}},
+       "Maybe next time",
+       false,
+       start + " I tried to run him off the road.",
+       0,
+       0,
+       80,
+       true},
+      {"into a ditch",
+       "Run him off the road",
+       {{{0, 2}, 1}, {{0, 10}, 8}},
+       "Take that",
+       false,
+       start + " I ran him off the road and into a ditch!",
+       0,
+       0,
+       80,
+       true},
+      {"into traffic",
+       "Run him off the road",
+       {{{0, 2}, 1}, {{0, 10}, 9}},
+       "Gnarly",
+       false,
+       start + " I ran him off the road and into oncoming traffic! He got into a terrible accident.",
+       0,
+       0,
+       64,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -271,7 +360,8 @@ TEST_F(RoadEventsTest, RoadRageAnswersAndTheirOutcomes) {
     OwnCar(life);
     DrawsByRange draws;
     draws.Answer(0, 3, 0).Answer(0, 25, 2);  // a man driving way under the speed limit
-    for (const auto& [range, answer] : c.draws) draws.Answer(range.first, range.second, answer);
+    for (const auto& [range, answer] : c.draws)
+      draws.Answer(range.first, range.second, answer);
 
     auto rage = std::make_shared<PalimorScenarioRoadRage>();
     game.Open(rage);
