@@ -42,5 +42,6 @@ class HeroAddictions {
   // The health and happiness the drug took each year, given back on a cure.
   static void GiveBackYearlyToll(PalimorSimHero& hero, const PalimorSimAddiction& addiction);
   // Cures the hero of the addiction and inserts its cure notice ahead of the rest of `scenario`'s chain.
-  static void CureWithNotice(PalimorScenario& scenario, const std::shared_ptr<PalimorSimAddiction>& addiction);
+  static void CureWithNotice(PalimorScenario& scenario,
+                             const std::shared_ptr<PalimorSimAddiction>& addiction);
 };

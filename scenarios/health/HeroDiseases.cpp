@@ -28,7 +28,8 @@ std::string HeroDiseases::CaptionForSeriousness(int seriousnessScore) {
   return "Disease";
 }
 
-void HeroDiseases::CureWithNotice(PalimorScenario& scenario, const std::shared_ptr<PalimorSimDisease>& disease) {
+void HeroDiseases::CureWithNotice(PalimorScenario& scenario,
+                                  const std::shared_ptr<PalimorSimDisease>& disease) {
   const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
   if (!hero || !disease) return;
   hero->CureDisease(disease);

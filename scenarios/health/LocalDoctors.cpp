@@ -36,7 +36,8 @@ LocalDoctors::List LocalDoctors::PlasticSurgeons() {
 }
 
 void LocalDoctors::AddChoices(PalimorScenario& scenario, const List& doctors) {
-  for (const auto& doctor : doctors) scenario.ChoiceArray.emplace_back(doctor->NameString(), false, false);
+  for (const auto& doctor : doctors)
+    scenario.ChoiceArray.emplace_back(doctor->NameString(), false, false);
 }
 
 std::shared_ptr<PalimorSimDoctor> LocalDoctors::At(const List& doctors, int indexZI) {

@@ -25,24 +25,25 @@ void TellObituary(const PalimorSimHero& hero, const std::string& drug) {
   const std::string hisOrHer = ScenarioKit::HisOrHer(hero.Gender);
   const std::string HeOrShe = PalimorReference::CapitalizeFirstLetterOfSentenceString(heOrShe);
   if (CuredDiseases() < kTroubledHistory) {
-    ScenarioKit::AppendObituarySentence(
-        "{0} once {1} {2}.",
-        {HeOrShe, PalimorReference::GetRandomNumber(0, 2) == 1 ? "suffered a crippling addiction to"
-                                                               : "had a serious problem with",
-         drug});
+    ScenarioKit::AppendObituarySentence("{0} once {1} {2}.", {HeOrShe,
+                                                              PalimorReference::GetRandomNumber(0, 2) == 1
+                                                                  ? "suffered a crippling addiction to"
+                                                                  : "had a serious problem with",
+                                                              drug});
   } else if (PalimorReference::GetRandomNumber(0, 2) != 0) {
     ScenarioKit::AppendObituarySentence(
         "{0} spent much of {1} life {2} substance abuse.",
         {HeOrShe, hisOrHer, PalimorReference::GetRandomNumber(0, 2) == 1 ? "fighting" : "battling"});
   } else {
-    ScenarioKit::AppendObituarySentence("A tortured soul, {0} spent much of {1} life battling {1} own internal demons.",
-                                        {heOrShe, hisOrHer});
+    ScenarioKit::AppendObituarySentence(
+        "A tortured soul, {0} spent much of {1} life battling {1} own internal demons.", {heOrShe, hisOrHer});
   }
 }
 
 }  // namespace
 
-PalimorScenarioAddictionContract::PalimorScenarioAddictionContract(std::shared_ptr<PalimorSimAddiction> theAddiction)
+PalimorScenarioAddictionContract::PalimorScenarioAddictionContract(
+    std::shared_ptr<PalimorSimAddiction> theAddiction)
     : _addiction(std::move(theAddiction)) {
   DismissSelectedCallback = true;
   HasDismissButton = true;

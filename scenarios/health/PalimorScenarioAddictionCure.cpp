@@ -55,5 +55,6 @@ void PalimorScenarioAddictionCure::DismissSelected() {
       "A {0} of {1}, {2} once {3} an addiction to {4}.",
       {ScenarioKit::ManOrWoman(hero->Gender),
        PalimorReference::GetRandomNumber(0, 2) != 0 ? "mental fortitude" : "resilience",
-       ScenarioKit::HeOrShe(hero->Gender), PalimorReference::GetRandomNumber(0, 2) != 0 ? "defeated" : "beat", drug});
+       ScenarioKit::HeOrShe(hero->Gender), PalimorReference::GetRandomNumber(0, 2) != 0 ? "defeated" : "beat",
+       drug});
 }

@@ -32,18 +32,42 @@ struct Treatment {
 
 const std::vector<Treatment>& Treatments() {
   static const std::vector<Treatment> treatments = {
-      {KIND::_ACUPUNCTURE, "Acupuncture", "Get acupuncture today!", 65, "Do it", "to get acupunture",
-       {"Jab well done", "Stabbingly good time", "I'm relaxed, I think?"}, "You had acupuncture.",
+      {KIND::_ACUPUNCTURE,
+       "Acupuncture",
+       "Get acupuncture today!",
+       65,
+       "Do it",
+       "to get acupunture",
+       {"Jab well done", "Stabbingly good time", "I'm relaxed, I think?"},
+       "You had acupuncture.",
        "I had acupuncture."},
-      {KIND::_CHIROPRACTOR, "Chiropractor", "Visit the chiropractor today!", 125, "Do it",
-       "to visit the chiropractor", {"I'll be back", "Lovely lumbar", "Spine tingling"},
-       "You were treated by the chiropractor.", "I visited the chiropractor."},
-      {KIND::_HOMEOPATHIC_DOCTOR, "Homeopathic Doctor", "Visit the homeopathic doctor today!", 250, "Do it",
-       "to visit the homeopathic doctor", {"Was I?", "Like cures like", "What did they even do"},
-       "You were treated by the homeopathic doctor.", "I received homeopathic treatment."},
-      {KIND::_COLON_HYDROTHERAPIST, "Colon Hydrotherapy", "Get your colon cleansed today!", 90,
-       "Cleanse my colon", "to get your colon cleansed", {"Squeaky clean", "Power washed", "Flushed out"},
-       "You had colon hydrotherapy.", "I had colon hydrotherapy."},
+      {KIND::_CHIROPRACTOR,
+       "Chiropractor",
+       "Visit the chiropractor today!",
+       125,
+       "Do it",
+       "to visit the chiropractor",
+       {"I'll be back", "Lovely lumbar", "Spine tingling"},
+       "You were treated by the chiropractor.",
+       "I visited the chiropractor."},
+      {KIND::_HOMEOPATHIC_DOCTOR,
+       "Homeopathic Doctor",
+       "Visit the homeopathic doctor today!",
+       250,
+       "Do it",
+       "to visit the homeopathic doctor",
+       {"Was I?", "Like cures like", "What did they even do"},
+       "You were treated by the homeopathic doctor.",
+       "I received homeopathic treatment."},
+      {KIND::_COLON_HYDROTHERAPIST,
+       "Colon Hydrotherapy",
+       "Get your colon cleansed today!",
+       90,
+       "Cleanse my colon",
+       "to get your colon cleansed",
+       {"Squeaky clean", "Power washed", "Flushed out"},
+       "You had colon hydrotherapy.",
+       "I had colon hydrotherapy."},
   };
   return treatments;
 }
@@ -66,7 +90,8 @@ std::shared_ptr<PalimorSimDisease> AcupunctureDisease(const Diseases& diseases) 
 }
 
 std::shared_ptr<PalimorSimDisease> ChiropractorDisease(const Diseases& diseases) {
-  return FirstWhere(diseases, [](const PalimorSimDisease& d) { return d.DiseaseType->TreatedByChiropractor; });
+  return FirstWhere(diseases,
+                    [](const PalimorSimDisease& d) { return d.DiseaseType->TreatedByChiropractor; });
 }
 
 // The lowest seriousness below 6, the first of equals.
@@ -173,7 +198,7 @@ void PalimorScenarioAlternativeDoctors::RefreshScenario() {
     _cost = (life ? life->DeterministicCostAdjustmentPercent : 1.0f) * treatment->BasePrice;
     Title = treatment->Title;
     Body = treatment->Body;
-    TableDictionary.Set("Cost", PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(_cost)));
+    TableDictionary.Set("Cost", ScenarioKit::MoneyText(_cost));
     ChoiceArray.emplace_back(treatment->Choice, false, true);
   }
   PalimorScenario::RefreshScenario();
@@ -195,24 +220,22 @@ void PalimorScenarioAlternativeDoctors::ChoiceSelectedAtIndex(int /*indexZI*/) {
   if (!ScenarioKit::ChargeOrChainCannotAfford(*this, _cost, treatment->ForWhat)) return;
 
   const Visit visit = VisitOfKind(treatment->Kind, *hero, hero->DiseaseArray);
-  const bool colon = treatment->Kind == KIND::_COLON_HYDROTHERAPIST;
-  const std::string title = treatment->ResultTitles[static_cast<size_t>(
-      PalimorReference::GetRandomNumber(0, static_cast<int>(treatment->ResultTitles.size())))];
   std::vector<GenericBarGraph> bars;
-  if (colon) {
+  if (treatment->Kind == KIND::_COLON_HYDROTHERAPIST) {
     bars.emplace_back("Colon Dirtiness", PalimorReference::GetRandomNumber(0, 101), true);
-    ScenarioKit::AppendObituarySentence(
-        "Friends say {0} often extolled the virtues of having a clean {1}.",
-        {ScenarioKit::HeOrShe(hero->Gender), PalimorReference::GetRandomNumber(0, 2) != 0 ? "anus" : "rectum"});
+    ScenarioKit::AppendObituarySentence("Friends say {0} often extolled the virtues of having a clean {1}.",
+                                        {ScenarioKit::HeOrShe(hero->Gender),
+                                         PalimorReference::GetRandomNumber(0, 2) != 0 ? "anus" : "rectum"});
   }
 
   if (visit.Health > 0) hero->ImpactHealth(visit.Health);
   if (visit.Happiness >= 1) hero->ImpactHappiness(visit.Happiness);
   if (visit.Cured) HeroDiseases::CureWithNotice(*this, visit.Cured);
-  ScenarioKit::InsertResult(*this, title, treatment->ResultBody)->BarGraphArray = bars;
+  ScenarioKit::InsertResultWithQuip(*this, treatment->ResultTitles, treatment->ResultBody)->BarGraphArray =
+      bars;
 
-  ScenarioKit::AppendObituarySentence(
-      "Friends say they'll remember {0} as a bit on the {1} side.",
-      {ScenarioKit::HimOrHer(hero->Gender), PalimorReference::GetRandomNumber(0, 2) != 0 ? "granola" : "crunchy"});
+  ScenarioKit::AppendObituarySentence("Friends say they'll remember {0} as a bit on the {1} side.",
+                                      {ScenarioKit::HimOrHer(hero->Gender),
+                                       PalimorReference::GetRandomNumber(0, 2) != 0 ? "granola" : "crunchy"});
   ScenarioKit::RefreshAndLog(treatment->LogLine);
 }

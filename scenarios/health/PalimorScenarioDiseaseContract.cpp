@@ -15,12 +15,13 @@
 
 namespace {
 
-constexpr int kGravest = 5;            // only these stay in the obituary
+constexpr int kGravest = 5;           // only these stay in the obituary
 constexpr int kPartnerGoodwill = -5;  // a sexually transmitted disease's cost to the partner
 
 // The type's impact scores taken off the hero, each only when it harms.
 void TakeToll(PalimorSimHero& hero, const PalimorDataDiseaseType& type) {
-  if (type.HealthImpactScore > 0) hero.ImpactHealth(ScenarioKit::ImpactScoreFromCatalogue(-type.HealthImpactScore));
+  if (type.HealthImpactScore > 0)
+    hero.ImpactHealth(ScenarioKit::ImpactScoreFromCatalogue(-type.HealthImpactScore));
   if (type.HappinessImpactScore > 0)
     hero.ImpactHappiness(ScenarioKit::ImpactScoreFromCatalogue(-type.HappinessImpactScore));
   if (type.AppearanceImpactScore > 0)
@@ -46,7 +47,8 @@ bool PalimorScenarioDiseaseContract::ScenarioStillApplies() {
 void PalimorScenarioDiseaseContract::RefreshScenario() {
   if (HeroDiseases::IsKnown(_disease)) {
     Title = PalimorReference::CapitalizeString(_disease->DiseaseType->Name);
-    Body = (_disease->DiseaseType->SingleYearDisease ? "You are suffering from " : "You have been diagnosed with ") +
+    Body = (_disease->DiseaseType->SingleYearDisease ? "You are suffering from "
+                                                     : "You have been diagnosed with ") +
            _disease->Description() + ".";
   }
   ChoiceArray.clear();

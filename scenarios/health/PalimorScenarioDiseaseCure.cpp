@@ -29,10 +29,9 @@ PalimorScenarioDiseaseCure::PalimorScenarioDiseaseCure(std::shared_ptr<PalimorSi
   // Told now, so a cure whose notice a death cuts from the chain is still remembered.
   if (const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
       hero && type.SeriousnessScore > kRemembered)
-    ScenarioKit::AppendObituarySentence(
-        "A resilient {0}, {1} once won a battle with {2}.",
-        {hero->Gender == GENDER::_FEMALE ? "lady" : "fellow", ScenarioKit::HeOrShe(hero->Gender),
-         _disease->Description()});
+    ScenarioKit::AppendObituarySentence("A resilient {0}, {1} once won a battle with {2}.",
+                                        {hero->Gender == GENDER::_FEMALE ? "lady" : "fellow",
+                                         ScenarioKit::HeOrShe(hero->Gender), _disease->Description()});
 }
 
 bool PalimorScenarioDiseaseCure::ScenarioStillApplies() {

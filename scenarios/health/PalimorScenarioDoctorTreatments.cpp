@@ -22,7 +22,8 @@ constexpr int kReliefCap = 2;  // a failed treatment eases each harm by at most 
 
 std::string DiseaseString(const Diseases& diseases) {
   std::vector<std::string> descriptions;
-  for (const auto& disease : diseases) descriptions.push_back(disease->Description());
+  for (const auto& disease : diseases)
+    descriptions.push_back(disease->Description());
   return PalimorReference::GroupedStringForStringArray(descriptions);
 }
 
@@ -37,8 +38,8 @@ Diseases DiseasesToOffer(const Diseases& current) {
     offered = current;
   } else {
     while (offered.size() < kMostOffered) {
-      const auto& drawn =
-          current[static_cast<size_t>(PalimorReference::GetRandomNumber(0, static_cast<int>(current.size())))];
+      const auto& drawn = current[static_cast<size_t>(
+          PalimorReference::GetRandomNumber(0, static_cast<int>(current.size())))];
       if (std::find(offered.begin(), offered.end(), drawn) == offered.end()) offered.push_back(drawn);
     }
   }
@@ -83,15 +84,15 @@ void PalimorScenarioDoctorTreatments::RefreshScenario() {
   } else {
     const std::string diagnosis = DiseaseString(current);
     Body = ScenarioKit::Fill(
-        "{0} has determined you are currently suffering from {1}.\n\n{2} has outlined the following treatments.",
+        "{0} has determined you are currently suffering from {1}.\n\n{2} has outlined the following "
+        "treatments.",
         {doctorName, diagnosis, _doctor && _doctor->Gender == GENDER::_FEMALE ? "She" : "He"});
     _narrative = doctorName + " said I am suffering from " + diagnosis + ".";
     _treatDiseaseArray = DiseasesToOffer(current);
     for (const auto& disease : _treatDiseaseArray) {
       if (hero->Age > 17 && _doctor)
         TableDictionary.Set(PalimorReference::CapitalizeString(NameOf(*disease)),
-                            PalimorReference::CurrencyStringForAmount(
-                                PalimorReference::SafeTruncateToInt(_doctor->CostForTreatingDisease(disease))));
+                            ScenarioKit::MoneyText(_doctor->CostForTreatingDisease(disease)));
       ChoiceArray.emplace_back("Treat " + NameOf(*disease), false, true);
     }
   }
@@ -132,8 +133,8 @@ void PalimorScenarioDoctorTreatments::ChoiceSelectedAtIndex(int indexZI) {
     if (hero->Age > 17) EaseSymptoms(*hero, *disease->DiseaseType);
     line += "\nI continue to suffer from " + disease->Description() + ".";
     ScenarioKit::InsertResult(*this, "No luck",
-                              "You received treatment from " + doctorName + ".\n\nYou continue to suffer from " +
-                                  disease->Description() + ".");
+                              "You received treatment from " + doctorName +
+                                  ".\n\nYou continue to suffer from " + disease->Description() + ".");
   }
   ScenarioKit::RefreshAndLog(line);
 }

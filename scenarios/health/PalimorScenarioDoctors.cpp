@@ -2,7 +2,6 @@
 #include "scenarios/health/PalimorScenarioDoctors.h"
 
 #include "engine/PalimorLife.h"
-#include "engine/PalimorReference.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimDoctor.h"
 #include "model/PalimorSimHero.h"
@@ -36,9 +35,7 @@ void PalimorScenarioDoctors::RefreshScenario() {
   const bool paysFees = life && PaysFees(*life);
   _consultationFee = paysFees ? life->DeterministicCostAdjustmentPercent * kBaseFee : 0;
   TableDictionary.Clear();
-  if (paysFees)
-    TableDictionary.Set("Consultation Fee", PalimorReference::CurrencyStringForAmount(
-                                                PalimorReference::SafeTruncateToInt(_consultationFee)));
+  if (paysFees) TableDictionary.Set("Consultation Fee", ScenarioKit::MoneyText(_consultationFee));
   _doctors = LocalDoctors::MedicalDoctors();
   ChoiceArray.clear();
   LocalDoctors::AddChoices(*this, _doctors);
@@ -57,7 +54,8 @@ void PalimorScenarioDoctors::Show() {
 void PalimorScenarioDoctors::ChoiceSelectedAtIndex(int indexZI) {
   const std::shared_ptr<PalimorSimDoctor> doctor = LocalDoctors::At(_doctors, indexZI);
   if (!doctor) return;
-  if (!ScenarioKit::ChargeOrChainCannotAfford(*this, _consultationFee, "to consult with " + doctor->NameString()))
+  if (!ScenarioKit::ChargeOrChainCannotAfford(*this, _consultationFee,
+                                              "to consult with " + doctor->NameString()))
     return;
   ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioDoctorTreatments>(doctor));
 }

@@ -17,13 +17,13 @@ GenericBarGraph AwarenessBar(const PalimorSimHero& hero) {
   const bool fertile = hero.Age >= 18 && hero.Age <= 45;
   switch (PalimorReference::GetRandomNumber(0, fertile ? 4 : 3)) {
     case 0:
-      return {"Karma", PalimorReference::SafeTruncateToInt(hero.Att_karma)};
+      return ScenarioKit::AttributeBar("Karma", hero.Att_karma);
     case 1:
-      return {"Discipline", PalimorReference::SafeTruncateToInt(hero.Att_discipline)};
+      return ScenarioKit::AttributeBar("Discipline", hero.Att_discipline);
     case 2:
-      return {"Willpower", PalimorReference::SafeTruncateToInt(hero.Att_willpower)};
+      return ScenarioKit::AttributeBar("Willpower", hero.Att_willpower);
     default:
-      return {"Fertility", PalimorReference::SafeTruncateToInt(hero.Att_fertility)};
+      return ScenarioKit::AttributeBar("Fertility", hero.Att_fertility);
   }
 }
 
@@ -66,7 +66,8 @@ void PalimorScenarioMeditation::ChoiceSelectedAtIndex(int /*indexZI*/) {
   }
 
   bool cured = false;
-  if (const auto addiction = HeroAddictions::LeastAddictive(hero.AddictionArray, HeroAddictions::Kind::SubstancesOnly);
+  if (const auto addiction =
+          HeroAddictions::LeastAddictive(hero.AddictionArray, HeroAddictions::Kind::SubstancesOnly);
       addiction && HeroAddictions::CuredByPractice(life->AttemptsToTreatAddiction, *addiction)) {
     HeroAddictions::CureWithNotice(*this, addiction);
     cured = true;
@@ -78,7 +79,7 @@ void PalimorScenarioMeditation::ChoiceSelectedAtIndex(int /*indexZI*/) {
     body += "\n\nYou achieved a deeper awareness of yourself.";
     bars.push_back(AwarenessBar(hero));
   }
-  ScenarioKit::InsertResultWithQuip(*this, {"Namaste", "Omm Omm", "Feeling a little sleepy"}, body)->BarGraphArray =
-      bars;
+  ScenarioKit::InsertResultWithQuip(*this, {"Namaste", "Omm Omm", "Feeling a little sleepy"}, body)
+      ->BarGraphArray = bars;
   ScenarioKit::RefreshAndLog("I meditated.");
 }

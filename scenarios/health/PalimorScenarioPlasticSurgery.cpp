@@ -15,7 +15,6 @@
 #include "model/PalimorSimDoctor.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
-#include "model/PalimorSimPersonName.h"
 #include "model/PersonTypes.h"
 
 namespace {
@@ -28,7 +27,7 @@ int Draw(int max) {
   return PalimorReference::GetRandomNumber(0, max);
 }
 
-const std::string& Pick(const std::vector<std::string>& titles) {
+std::string Pick(const std::vector<std::string>& titles) {
   return titles[static_cast<size_t>(Draw(static_cast<int>(titles.size())))];
 }
 
@@ -70,11 +69,11 @@ std::pair<int, int> ChangeSex(PalimorScenario& scenario, PalimorSimHero& hero, s
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   const std::shared_ptr<PalimorSimLover> partner = life ? life->Lover : nullptr;
   if (partner && partner->Gender == hero.Gender) {
-    const std::string firstName = partner->Name ? partner->Name->FirstName : std::string();
+    const std::string firstName = ScenarioKit::FirstName(*partner);
     line += "\n" + firstName + " left me.";
     hero.ImpactHappiness(partner->RelationshipStatus == LOVER_RELATIONSHIP_STATUS::_MARRIED ? -4 : -3);
-    ScenarioKit::EndRelationshipWithMessage(scenario, "Not a fan",
-                                            "Your " + ScenarioKit::PartnerPhrase(*partner) + ", has left you.");
+    ScenarioKit::EndRelationshipWithMessage(
+        scenario, "Not a fan", "Your " + ScenarioKit::PartnerPhrase(*partner) + ", has left you.");
   }
   return {happiness, bar};
 }
@@ -100,7 +99,7 @@ void PalimorScenarioPlasticSurgery::RefreshScenario() {
     Title = PalimorReference::CapitalizeString(_plasticSurgery->Name());
     Body = _doctor->NameString() + " can perform " + _plasticSurgery->DescriptiveName() + " on you.";
     _cost = _doctor->CostForPerformingPlasticSurgery(_plasticSurgery);
-    TableDictionary.Set("Cost", PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(_cost)));
+    TableDictionary.Set("Cost", ScenarioKit::MoneyText(_cost));
     ChoiceArray.emplace_back("Get the surgery", false, true);
     ChoiceArray.emplace_back("No way I'm doing that", false, false);
   }
@@ -126,7 +125,8 @@ void PalimorScenarioPlasticSurgery::ChoiceSelectedAtIndex(int indexZI) {
   PalimorSimHero& hero = *life->Hero;
   const PalimorDataPlasticSurgery& surgery = *_plasticSurgery;
   const std::string surgeon = _doctor->NameString();
-  if (!ScenarioKit::ChargeOrChainCannotAfford(*this, _cost, "to pay " + surgeon + " for " + surgery.DescriptiveName()))
+  if (!ScenarioKit::ChargeOrChainCannotAfford(*this, _cost,
+                                              "to pay " + surgeon + " for " + surgery.DescriptiveName()))
     return;
 
   std::string line;
@@ -139,9 +139,10 @@ void PalimorScenarioPlasticSurgery::ChoiceSelectedAtIndex(int indexZI) {
       body += "\n\nYour penis is now " + gain + " longer.";
     }
     const bool sexChange = surgery.Procedure == kSexChange;
-    const std::string title =
-        sexChange ? Pick({"I feel free", "This is who <br>I was meant to be", "This is gonna take<br> some getting used to"})
-                  : Pick({"How you like me now", "Fixer-upper no more", "Feeling a little stiff", "Am I beautiful yet?"});
+    const std::string title = sexChange ? Pick({"I feel free", "This is who <br>I was meant to be",
+                                                "This is gonna take<br> some getting used to"})
+                                        : Pick({"How you like me now", "Fixer-upper no more",
+                                                "Feeling a little stiff", "Am I beautiful yet?"});
     life->PlasticSurgeriesArray.push_back(surgery.Procedure);
     const int looks = LooksGain(hero, surgery);
     const auto [happiness, fifths] = sexChange ? ChangeSex(*this, hero, line) : std::make_pair(looks, looks);
@@ -149,7 +150,8 @@ void PalimorScenarioPlasticSurgery::ChoiceSelectedAtIndex(int indexZI) {
     ScenarioKit::InsertResult(*this, title, body)->BarGraphArray = {GenericBarGraph("Results", fifths * 20)};
   } else {
     line = "I had a botched " + surgery.Name() + "!";
-    const std::string title = Pick({"Oh my god", "Are you kidding me?!", "Unbelievable", "Where's my lawyer"});
+    const std::string title =
+        Pick({"Oh my god", "Are you kidding me?!", "Unbelievable", "Where's my lawyer"});
     const int danger = std::max(0, surgery.DangerScore);
     int health = ScenarioKit::ImpactScoreFromCatalogue(std::min(Draw(2 * danger), danger));
     if (health == 0) health = kFallbackDamage;
@@ -159,11 +161,13 @@ void PalimorScenarioPlasticSurgery::ChoiceSelectedAtIndex(int indexZI) {
     hero.ImpactAppearance(-looks);
     hero.ImpactHappiness(-happiness);
     if (surgery.DangerScore > kDeadlyDanger && hero.Att_health < 1)
-      ScenarioKit::KillHero(*this, [this](PalimorSimDeath& death) { death.UpdateWithFatalPlasticSurgery(_plasticSurgery); });
+      ScenarioKit::KillHero(
+          *this, [this](PalimorSimDeath& death) { death.UpdateWithFatalPlasticSurgery(_plasticSurgery); });
     ScenarioKit::InsertResult(*this, title, "Your " + surgery.Name() + " was botched by " + surgeon + "!")
         ->BarGraphArray = {GenericBarGraph("Damage", (20 * health + 20 * looks + 20 * happiness) / 3, true)};
-    ScenarioKit::AppendObituarySentence("Friends say they couldn't stop laughing after {0} got a botched {1}.",
-                                        {ScenarioKit::HeOrShe(hero.Gender), surgery.Name()});
+    ScenarioKit::AppendObituarySentence(
+        "Friends say they couldn't stop laughing after {0} got a botched {1}.",
+        {ScenarioKit::HeOrShe(hero.Gender), surgery.Name()});
   }
   ScenarioKit::RefreshAndLog(line);
 }

@@ -6,7 +6,6 @@
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimAddiction.h"
 #include "model/PalimorSimHero.h"
-#include "model/PalimorSimPersonName.h"
 #include "scenarios/health/HeroAddictions.h"
 
 namespace {
@@ -59,7 +58,7 @@ void PalimorScenarioRehabAA::ChoiceSelectedAtIndex(int /*indexZI*/) {
   if (const auto addiction = AddictionToAddress(hero.AddictionArray);
       addiction && CuredAtMeeting(life->AttemptsToTreatAddiction, *addiction))
     HeroAddictions::CureWithNotice(*this, addiction);
-  ScenarioKit::InsertResult(*this, "My name is " + (hero.Name ? hero.Name->FirstName : std::string()),
+  ScenarioKit::InsertResult(*this, "My name is " + ScenarioKit::FirstName(hero),
                             "You attended an AA meeting.");
   ScenarioKit::RefreshAndLog("I attended an Alcoholics Anonymous meeting.");
 }

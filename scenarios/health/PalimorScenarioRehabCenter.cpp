@@ -32,9 +32,10 @@ std::string CompanyName(const PalimorSimOccupationEmployee& employee) {
 // Refused for a hero who no longer qualifies, has asked for a raise or for rehab before, or whose
 // karma is low; every request is remembered.
 bool EmployerRefuses(const PalimorSimHero& hero, PalimorSimOccupationEmployee& employee) {
-  const bool refuses = (employee.Job && employee.Job->HeroQualification() == JOB_QUALIFICATION::_DISQUALIFIED_ATTRIBUTES) ||
-                       employee.RequestsForRaiseOrPromotion > 0 || employee.RequestsToAttendRehab > 0 ||
-                       hero.Att_karma < kGoodStanding;
+  const bool refuses =
+      (employee.Job && employee.Job->HeroQualification() == JOB_QUALIFICATION::_DISQUALIFIED_ATTRIBUTES) ||
+      employee.RequestsForRaiseOrPromotion > 0 || employee.RequestsToAttendRehab > 0 ||
+      hero.Att_karma < kGoodStanding;
   employee.RequestsToAttendRehab += 1;
   return refuses;
 }
@@ -87,16 +88,15 @@ void PalimorScenarioRehabCenter::RefreshScenario() {
   if (addictions.empty() || !life || !life->Hero) {
     Body = HeroAddictions::NoneText();
   } else if (life->Hero->Age == life->AgeAtLastCompletedRehab) {
-    Body = HeroAddictions::Summary(addictions) + "\n\nThere are currently no openings to attend a rehab program.";
+    Body = HeroAddictions::Summary(addictions) +
+           "\n\nThere are currently no openings to attend a rehab program.";
   } else {
     Body = ScenarioKit::Fill("{0}\n\nCheck into a 28-day program to treat your {1} today!",
                              {HeroAddictions::Summary(addictions), HeroAddictions::Word(addictions)});
     _costRehab = life->DeterministicCostAdjustmentPercent * kNormalPrice;
     _costLuxuryRehab = life->DeterministicCostAdjustmentPercent * kLuxuryPrice;
-    TableDictionary.Set("Normal Facility",
-                        PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(_costRehab)));
-    TableDictionary.Set("Luxury Facility", PalimorReference::CurrencyStringForAmount(
-                                               PalimorReference::SafeTruncateToInt(_costLuxuryRehab)));
+    TableDictionary.Set("Normal Facility", ScenarioKit::MoneyText(_costRehab));
+    TableDictionary.Set("Luxury Facility", ScenarioKit::MoneyText(_costLuxuryRehab));
     ChoiceArray.emplace_back("Check into rehab", false, true);
     ChoiceArray.emplace_back("Check into luxury rehab", false, true);
   }
@@ -130,7 +130,8 @@ void PalimorScenarioRehabCenter::ChoiceSelectedAtIndex(int indexZI) {
   if (const auto employee = PalimorSimOccupation::As<PalimorSimOccupationEmployee>(hero.Occupation);
       employee && hero.CurrentlyHasAJob()) {
     const std::string company = CompanyName(*employee);
-    const std::string asked = "You asked your employer, " + company + ", if you can take 28 days off to attend rehab.";
+    const std::string asked =
+        "You asked your employer, " + company + ", if you can take 28 days off to attend rehab.";
     if (EmployerRefuses(hero, *employee)) {
       if (hero.Att_karma <= static_cast<float>(PalimorReference::GetRandomNumber(0, 50))) {
         hero.ImpactHappiness(-5);
@@ -143,8 +144,8 @@ void PalimorScenarioRehabCenter::ChoiceSelectedAtIndex(int indexZI) {
       ScenarioKit::RefreshAndLog("");
       return;
     }
-    approved = std::make_shared<PalimorScenario>("Approved", asked + "\n\n" + company + " has agreed to let you attend rehab.",
-                                                 nullptr);
+    approved = std::make_shared<PalimorScenario>(
+        "Approved", asked + "\n\n" + company + " has agreed to let you attend rehab.", nullptr);
   }
 
   ScenarioKit::ChargeOrChainCannotAfford(*this, cost, forWhat);

@@ -41,13 +41,13 @@ PalimorScenarioRehabHypnosis::PalimorScenarioRehabHypnosis() {
 void PalimorScenarioRehabHypnosis::RefreshScenario() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   const HeroAddictions::List addictions = HeroAddictions::Current();
-  Body = addictions.empty() ? HeroAddictions::NoneText() + "\n\nTry a hypnosis session today anyway!"
-                            : HeroAddictions::Summary(addictions) + "\n\nTry a hypnosis session to treat your " +
-                                  HeroAddictions::Word(addictions) + " today!";
+  Body = addictions.empty()
+             ? HeroAddictions::NoneText() + "\n\nTry a hypnosis session today anyway!"
+             : HeroAddictions::Summary(addictions) + "\n\nTry a hypnosis session to treat your " +
+                   HeroAddictions::Word(addictions) + " today!";
   _treatmentCost = (life ? life->DeterministicCostAdjustmentPercent : 1.0f) * kBasePrice;
   TableDictionary.Clear();
-  TableDictionary.Set("Hypnosis Session",
-                      PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(_treatmentCost)));
+  TableDictionary.Set("Hypnosis Session", ScenarioKit::MoneyText(_treatmentCost));
   ChoiceArray.clear();
   ChoiceArray.emplace_back("Do it", false, true);
   PalimorScenario::RefreshScenario();
@@ -75,7 +75,8 @@ void PalimorScenarioRehabHypnosis::ChoiceSelectedAtIndex(int /*indexZI*/) {
     HeroAddictions::CureWithNotice(*this, addiction);
   else
     hero.ImpactHappiness(PalimorReference::GetRandomNumber(0, 2));
-  ScenarioKit::InsertResultWithQuip(*this, {"You're getting sleepy", "Where am I?", "Who am I?", "That was crazy"},
+  ScenarioKit::InsertResultWithQuip(*this,
+                                    {"You're getting sleepy", "Where am I?", "Who am I?", "That was crazy"},
                                     "You had a hypnosis session.");
   ScenarioKit::RefreshAndLog("I was hypnotized.");
 }

@@ -42,7 +42,8 @@ std::shared_ptr<PalimorSimDisease> RemedySpecialtyDisease(const PalimorDataWitch
                                                           const Diseases& diseases) {
   if (!remedy.TreatsDisease) return nullptr;
   for (const auto& disease : diseases)
-    if (HeroDiseases::IsKnown(disease) && disease->DiseaseType->Name == remedy.TreatsDisease->Name) return disease;
+    if (HeroDiseases::IsKnown(disease) && disease->DiseaseType->Name == remedy.TreatsDisease->Name)
+      return disease;
   return nullptr;
 }
 
@@ -59,7 +60,8 @@ std::shared_ptr<PalimorSimDisease> MostSeriousDisease(const Diseases& diseases) 
 }
 
 // The disease the remedy cures this time, or null: the specialty with its own odds, else the gravest.
-std::shared_ptr<PalimorSimDisease> DiseaseCuredBy(const PalimorDataWitchRemedy& remedy, const Diseases& diseases) {
+std::shared_ptr<PalimorSimDisease> DiseaseCuredBy(const PalimorDataWitchRemedy& remedy,
+                                                  const Diseases& diseases) {
   if (const auto specialty = RemedySpecialtyDisease(remedy, diseases))
     return PalimorReference::GetRandomNumber(0, 15) < remedy.EffectivenessScore ? specialty : nullptr;
   const auto gravest = MostSeriousDisease(diseases);
@@ -105,8 +107,7 @@ void PalimorScenarioWitchDoctor::RefreshScenario() {
   ChoiceArray.clear();
   if (remedy) {
     Body = "The witch doctor has offered you " + remedy->Name + ".";
-    TableDictionary.Set("Cost",
-                        PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(remedy->Cost())));
+    TableDictionary.Set("Cost", ScenarioKit::MoneyText(remedy->Cost()));
     ChoiceArray.emplace_back("Try it, why not?", false, true);
     ChoiceArray.emplace_back("I'm not trying that", false, false);
   }
@@ -136,7 +137,8 @@ void PalimorScenarioWitchDoctor::ChoiceSelectedAtIndex(int indexZI) {
   std::string line = "A witch doctor offered me " + remedy->Name + ".";
 
   if (ScenarioKit::ChoiceKey(*this, indexZI).find("try it") != std::string::npos &&
-      ScenarioKit::ChargeOrChainCannotAfford(*this, remedy->Cost(), "to pay the witch doctor for " + remedy->Name)) {
+      ScenarioKit::ChargeOrChainCannotAfford(*this, remedy->Cost(),
+                                             "to pay the witch doctor for " + remedy->Name)) {
     line += "\nI took " + remedy->Name + ".";
     std::string title;
     bool survives = true;
@@ -150,7 +152,8 @@ void PalimorScenarioWitchDoctor::ChoiceSelectedAtIndex(int indexZI) {
     if (survives)
       ScenarioKit::InsertResult(*this, title, "You took " + remedy->Name + ".");
     else
-      ScenarioKit::KillHero(*this, [&remedy](PalimorSimDeath& death) { death.UpdateWithFatalWitchRemedy(remedy); });
+      ScenarioKit::KillHero(*this,
+                            [&remedy](PalimorSimDeath& death) { death.UpdateWithFatalWitchRemedy(remedy); });
     ScenarioKit::AppendObituarySentence(
         "Friends describe {0} as {1}.",
         {ScenarioKit::HimOrHer(hero.Gender),

@@ -54,7 +54,8 @@ TEST_F(AddictionNoticeTest, TheObituarySentenceTellsOfTheCuredDiseasesBehindTheA
       {GENDER::_MALE, 0, 0, 0, "He once had a serious problem with cocaine."},
       {GENDER::_MALE, 2, 1, 1, "He spent much of his life fighting substance abuse."},
       {GENDER::_FEMALE, 3, 1, 0, "She spent much of her life battling substance abuse."},
-      {GENDER::_MALE, 2, 0, 0, "A tortured soul, he spent much of his life battling his own internal demons."},
+      {GENDER::_MALE, 2, 0, 0,
+       "A tortured soul, he spent much of his life battling his own internal demons."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sentence);
@@ -84,7 +85,8 @@ TEST_F(AddictionNoticeTest, TheCureNoticeGivesBackTheDrugsTollAndDiscipline) {
   EXPECT_FLOAT_EQ(hero.Att_happiness, 58);
   EXPECT_FLOAT_EQ(hero.Att_discipline, 80);
   EXPECT_EQ(LastLogLine(), "I am cured of my addiction to alcohol.");
-  EXPECT_EQ(life.ObituaryColorArray, Names{"A man of mental fortitude, he once defeated an addiction to alcohol."});
+  EXPECT_EQ(life.ObituaryColorArray,
+            Names{"A man of mental fortitude, he once defeated an addiction to alcohol."});
 }
 
 TEST_F(AddictionNoticeTest, ANoticeOfAMissingOrOutdatedAddictionIsNeverShown) {
@@ -110,7 +112,8 @@ TEST_F(MeetingTest, TheMeetingIsOfferedWithOrWithoutAddictions) {
   DialogView view = game.ReadDialog();
   EXPECT_EQ(view.caption, "Rehab");
   EXPECT_EQ(view.header, "Alcoholics Anonymous");
-  EXPECT_EQ(view.body, "You are not currently suffering from any addictions.\n\nAttend an AA meeting today anyway!");
+  EXPECT_EQ(view.body,
+            "You are not currently suffering from any addictions.\n\nAttend an AA meeting today anyway!");
   EXPECT_EQ(view.buttons, Names{"Attend a meeting"});
   Choose("Attend a meeting");
   EXPECT_EQ(life.AttemptsToTreatAddiction, 1);
@@ -121,15 +124,17 @@ TEST_F(MeetingTest, TheMeetingIsOfferedWithOrWithoutAddictions) {
 
   Addict("cocaine", 4);
   game.Open(std::make_shared<PalimorScenarioRehabAA>());
-  EXPECT_EQ(game.ReadDialog().body,
-            "You are currently suffering from an addiction to cocaine.\n\nAttend an Alcoholics Anonymous meeting "
-            "today!");
+  EXPECT_EQ(
+      game.ReadDialog().body,
+      "You are currently suffering from an addiction to cocaine.\n\nAttend an Alcoholics Anonymous meeting "
+      "today!");
   Dismiss();
   Addict("nicotine", 5);
   Addict("alcohol", 3);
   game.Open(std::make_shared<PalimorScenarioRehabAA>());
   EXPECT_EQ(game.ReadDialog().body,
-            "You are currently suffering from addictions to cocaine, nicotine, and alcohol.\n\nAttend an Alcoholics "
+            "You are currently suffering from addictions to cocaine, nicotine, and alcohol.\n\nAttend an "
+            "Alcoholics "
             "Anonymous meeting today!");
 }
 
@@ -185,7 +190,8 @@ TEST_F(RehabCenterTest, TheProgrammesAreOfferedToAnAddictedHeroOnceAYearOfAge) {
   game.Open(std::make_shared<PalimorScenarioRehabCenter>());
   view = game.ReadDialog();
   EXPECT_EQ(view.body,
-            "You are currently suffering from an addiction to alcohol.\n\nCheck into a 28-day program to treat your "
+            "You are currently suffering from an addiction to alcohol.\n\nCheck into a 28-day program to "
+            "treat your "
             "addiction today!");
   EXPECT_EQ(view.table, (Table{{"Normal Facility", "$5,350"}, {"Luxury Facility", "$26,750"}}));
   EXPECT_EQ(view.buttons, (Names{"Check into rehab", "Check into luxury rehab"}));
@@ -197,7 +203,8 @@ TEST_F(RehabCenterTest, TheProgrammesAreOfferedToAnAddictedHeroOnceAYearOfAge) {
 
   game.Open(std::make_shared<PalimorScenarioRehabCenter>());
   view = game.ReadDialog();
-  EXPECT_EQ(view.body.substr(view.body.find("\n\n")), "\n\nThere are currently no openings to attend a rehab program.");
+  EXPECT_EQ(view.body.substr(view.body.find("\n\n")),
+            "\n\nThere are currently no openings to attend a rehab program.");
   EXPECT_TRUE(view.buttons.empty());
 }
 
@@ -220,11 +227,14 @@ TEST_F(RehabCenterTest, ALuxuryStayWithGoodKarmaRollsThreeTimesThePool) {
     EXPECT_EQ(view.header, "Results");
     if (roll == 5) {
       EXPECT_EQ(view.body, "You've completed luxury rehab.\n\nYou are no longer addicted to heroin!");
-      EXPECT_EQ(LastLogLine(), "I completed a 28-day luxury rehab program.\nI am no longer addicted to heroin.");
-    } else {
-      EXPECT_EQ(view.body, "You've completed luxury rehab.\n\nYou continue to suffer from an addiction to heroin.");
       EXPECT_EQ(LastLogLine(),
-                "I completed a 28-day luxury rehab program.\nI continue to suffer from an addiction to heroin.");
+                "I completed a 28-day luxury rehab program.\nI am no longer addicted to heroin.");
+    } else {
+      EXPECT_EQ(view.body,
+                "You've completed luxury rehab.\n\nYou continue to suffer from an addiction to heroin.");
+      EXPECT_EQ(
+          LastLogLine(),
+          "I completed a 28-day luxury rehab program.\nI continue to suffer from an addiction to heroin.");
     }
     // Either way 8 points each: the toll given back, or the consolation of a stay that cured nothing.
     EXPECT_FLOAT_EQ(hero.Att_health, 58);
@@ -244,7 +254,8 @@ TEST_F(RehabCenterTest, TheRollCuresWhatFitsInOrderAndTheCuredListReadsWithOr) {
     bool shuffled;  // the second drawn first
     const char* cured;
     size_t left;
-  } cases[] = {{7, true, "cocaine or alcohol", 0}, {5, false, "alcohol", 1}, {6, false, "alcohol or cocaine", 0}};
+  } cases[] = {
+      {7, true, "cocaine or alcohol", 0}, {5, false, "alcohol", 1}, {6, false, "alcohol or cocaine", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.roll);
     hero.AddictionArray.clear();
@@ -299,7 +310,8 @@ TEST_F(RehabLeaveTest, TheEmployerGrantsTheFirstRequestAndRefusesEveryLaterOne) 
   DialogView view = game.ReadDialog();
   EXPECT_EQ(view.header, "Approved");
   EXPECT_EQ(view.body,
-            "You asked your employer, Acme, if you can take 28 days off to attend rehab.\n\nAcme has agreed to let you "
+            "You asked your employer, Acme, if you can take 28 days off to attend rehab.\n\nAcme has agreed "
+            "to let you "
             "attend rehab.");
   TapAway();
   EXPECT_EQ(game.ReadDialog().header, "Results");
@@ -316,9 +328,10 @@ TEST_F(RehabLeaveTest, TheEmployerGrantsTheFirstRequestAndRefusesEveryLaterOne) 
   Choose("Check into rehab");
   view = game.ReadDialog();
   EXPECT_EQ(view.header, "Rejected");
-  EXPECT_EQ(view.body,
-            "You asked your employer, Acme, if you can take 28 days off to attend rehab.\n\nAcme has rejected your "
-            "request to attend rehab.");
+  EXPECT_EQ(
+      view.body,
+      "You asked your employer, Acme, if you can take 28 days off to attend rehab.\n\nAcme has rejected your "
+      "request to attend rehab.");
   TapAway();
   EXPECT_FALSE(game.HasOpenDialog());
   EXPECT_EQ(employee->RequestsToAttendRehab, 2);
@@ -385,7 +398,8 @@ TEST_F(RehabCenterTest, AProgrammeThatCannotBePaidChangesNothing) {
   life.Finances->BankBalance = 24999.5f;
   game.Open(std::make_shared<PalimorScenarioRehabCenter>());
   Choose("Check into luxury rehab");
-  EXPECT_EQ(game.ReadDialog().body.rfind("You don't have enough money to attend the 28-day luxury rehab program.", 0),
+  EXPECT_EQ(game.ReadDialog().body.rfind(
+                "You don't have enough money to attend the 28-day luxury rehab program.", 0),
             0u);
   EXPECT_EQ(life.AgeAtLastCompletedRehab, 0);
   EXPECT_EQ(hero.AddictionArray.size(), 1u);
@@ -399,7 +413,8 @@ TEST_F(HypnosisTest, TheSessionIsPaidAndCountedAlsoWithoutAnAddiction) {
   DialogView view = game.ReadDialog();
   EXPECT_EQ(view.caption, "Rehab");
   EXPECT_EQ(view.header, "Hypnosis");
-  EXPECT_EQ(view.body, "You are not currently suffering from any addictions.\n\nTry a hypnosis session today anyway!");
+  EXPECT_EQ(view.body,
+            "You are not currently suffering from any addictions.\n\nTry a hypnosis session today anyway!");
   EXPECT_EQ(view.table, (Table{{"Hypnosis Session", "$100"}}));
   EXPECT_EQ(view.buttons, Names{"Do it"});
   DrawsByRange draws;
@@ -426,9 +441,10 @@ TEST_F(HypnosisTest, TheChanceGrowsWithTheAttemptsByTheAddictiveness) {
   Addict("cocaine", 4);
   auto pills = Addict("pills", 2);
   game.Open(std::make_shared<PalimorScenarioRehabHypnosis>());
-  EXPECT_EQ(game.ReadDialog().body,
-            "You are currently suffering from addictions to cocaine and pills.\n\nTry a hypnosis session to treat "
-            "your addictions today!");
+  EXPECT_EQ(
+      game.ReadDialog().body,
+      "You are currently suffering from addictions to cocaine and pills.\n\nTry a hypnosis session to treat "
+      "your addictions today!");
   Dismiss();
   for (const int draw : {30, 29}) {
     life.AttemptsToTreatAddiction = 2;

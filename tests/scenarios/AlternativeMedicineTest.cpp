@@ -191,7 +191,8 @@ TEST_F(AlternativeDoctorsTest, ColonHydrotherapyNeverLowersHealth) {
 class WitchDoctorTest : public HealthTest {
  protected:
   // The remedy of the hero's present age, so no other is drawn.
-  std::shared_ptr<PalimorDataWitchRemedy> Offer(int effectiveness, int risk, int costScore = 7, int component = 43) {
+  std::shared_ptr<PalimorDataWitchRemedy> Offer(int effectiveness, int risk, int costScore = 7,
+                                                int component = 43) {
     auto remedy = std::make_shared<PalimorDataWitchRemedy>();
     remedy->Name = "a potion of toads";
     remedy->EffectivenessScore = effectiveness;
@@ -252,7 +253,8 @@ TEST_F(WitchDoctorTest, TheSpecialtyIsFoundByNameAlsoInACopyOfTheCatalogueRecord
   EXPECT_EQ(game.ReadDialog().body, "You took a potion of toads.");
   TapAway();
   EXPECT_EQ(game.ReadDialog().body, "You are no longer suffering from the flu.");
-  EXPECT_EQ(game.LogHistory().back(), "A witch doctor offered me a potion of toads.\nI took a potion of toads.");
+  EXPECT_EQ(game.LogHistory().back(),
+            "A witch doctor offered me a potion of toads.\nI took a potion of toads.");
 }
 
 TEST_F(WitchDoctorTest, AFailedSpecialtyDoesNotFallBackToTheGravestDisease) {
@@ -348,8 +350,8 @@ TEST_F(WitchDoctorTest, ARemedyThatCannotBePaidIsOnlyOffered) {
   Offer(10, 6);
   life.Finances->BankBalance = 601.5f;
   TakeIt();
-  EXPECT_EQ(game.ReadDialog().body.rfind("You don't have enough money to pay the witch doctor for a potion of toads.",
-                                         0),
+  EXPECT_EQ(game.ReadDialog().body.rfind(
+                "You don't have enough money to pay the witch doctor for a potion of toads.", 0),
             0u);
   EXPECT_FLOAT_EQ(Balance(), 601.5f);
   EXPECT_EQ(LastLogLine(), "A witch doctor offered me a potion of toads.");

@@ -96,7 +96,8 @@ TEST_F(DiseaseNoticeTest, OnlyTheGravestDiseaseIsRememberedAndOnlyOnceDismissed)
 }
 
 TEST_F(DiseaseNoticeTest, ASingleYearDiseaseChangesNoAttribute) {
-  auto cold = Catch("cold", {.health = 4, .happiness = 4, .appearance = 4, .singleYear = true, .indefinite = true});
+  auto cold =
+      Catch("cold", {.health = 4, .happiness = 4, .appearance = 4, .singleYear = true, .indefinite = true});
   game.Open(std::make_shared<PalimorScenarioDiseaseContract>(cold));
   Dismiss();
   EXPECT_FLOAT_EQ(hero.Att_health, 50);
@@ -137,8 +138,8 @@ TEST_F(DiseaseNoticeTest, AGraveCureIsRememberedWhenTheNoticeIsMadeEvenIfItNever
 }
 
 TEST_F(DiseaseNoticeTest, ANoticeWhoseDiseaseIsMissingOrNoLongerSoIsNeverShown) {
-  auto cured = MakeDisease("gout", {.health = 3});                 // no longer the hero's
-  auto held = Catch("flu", {.health = 3, .definite = true});       // still the hero's
+  auto cured = MakeDisease("gout", {.health = 3});            // no longer the hero's
+  auto held = Catch("flu", {.health = 3, .definite = true});  // still the hero's
   auto untyped = std::make_shared<PalimorSimDisease>();
   hero.DiseaseArray.push_back(untyped);
   const std::vector<std::shared_ptr<PalimorScenario>> stale = {

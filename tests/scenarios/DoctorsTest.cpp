@@ -78,7 +78,8 @@ TEST_F(DoctorsTest, TheFeeIsRefusedByWholeDollarsAndABrokeHeroCannotEvenConsultF
       EXPECT_EQ(view.header, "Dr. Ada Moss");
       Dismiss();
     } else {
-      EXPECT_EQ(view.body.rfind("You don't have enough money to consult with Dr. Ada Moss.", 0), 0u) << view.body;
+      EXPECT_EQ(view.body.rfind("You don't have enough money to consult with Dr. Ada Moss.", 0), 0u)
+          << view.body;
       EXPECT_FLOAT_EQ(Balance(), c.balance);
       TapAway();
     }
@@ -126,8 +127,8 @@ TEST_F(DoctorsTest, TheDiagnosisNamesEveryDiseaseInWords) {
     OpenTreatments(Doctor(0));
     const DialogView view = game.ReadDialog();
     EXPECT_EQ(view.caption, "Treatment");
-    EXPECT_EQ(view.body, std::string("Dr. Ada Moss has determined you are currently suffering from ") + c.named +
-                             ".\n\nShe has outlined the following treatments.");
+    EXPECT_EQ(view.body, std::string("Dr. Ada Moss has determined you are currently suffering from ") +
+                             c.named + ".\n\nShe has outlined the following treatments.");
     EXPECT_EQ(view.buttons.size(), std::min<size_t>(c.diseases.size(), 2));
     Dismiss();
     EXPECT_EQ(LastLogLine(), std::string("Dr. Ada Moss said I am suffering from ") + c.named + ".");
@@ -247,7 +248,9 @@ TEST_F(DoctorsTest, ATreatmentThatCannotBePaidChangesNothingButTheDiagnosisIsLog
   Catch("gout", {.seriousness = 3, .cost = 4, .treatment = 5});
   OpenTreatments(Doctor(0));
   Choose("Treat gout");
-  EXPECT_EQ(game.ReadDialog().body.rfind("You don't have enough money to pay Dr. Ada Moss to treat your gout.", 0), 0u);
+  EXPECT_EQ(
+      game.ReadDialog().body.rfind("You don't have enough money to pay Dr. Ada Moss to treat your gout.", 0),
+      0u);
   EXPECT_EQ(hero.DiseaseArray.size(), 1u);
   EXPECT_FLOAT_EQ(Balance(), 599.99f);
   EXPECT_EQ(LastLogLine(), "Dr. Ada Moss said I am suffering from gout.");

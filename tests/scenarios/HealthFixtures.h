@@ -25,7 +25,8 @@ using Table = std::vector<std::pair<std::string, std::string>>;
 using Names = std::vector<std::string>;
 
 inline std::shared_ptr<PalimorSimDoctor> MakeDoctor(const std::string& first, const std::string& last,
-                                                    float competence, float cost, int gender = GENDER::_MALE) {
+                                                    float competence, float cost,
+                                                    int gender = GENDER::_MALE) {
   auto doctor = std::make_shared<PalimorSimDoctor>();
   doctor->Name = std::make_shared<PalimorSimPersonName>(first, last, false);
   doctor->Att_competence = competence;
@@ -95,7 +96,8 @@ class HealthTest : public ::testing::Test {
     hero.DiseaseArray.push_back(disease);
     return disease;
   }
-  std::shared_ptr<PalimorSimAddiction> Addict(const std::string& drugName, int addictiveness, int damage = 1) {
+  std::shared_ptr<PalimorSimAddiction> Addict(const std::string& drugName, int addictiveness,
+                                              int damage = 1) {
     auto addiction = MakeAddiction(drugName, addictiveness, damage);
     hero.AddictionArray.push_back(addiction);
     return addiction;

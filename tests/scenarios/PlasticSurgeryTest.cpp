@@ -102,7 +102,8 @@ TEST_F(PlasticSurgeryTest, DecliningOrBeingUnableToPayChangesNothing) {
 
   life.Finances->BankBalance = 4499.99f;  // (0.5 + 0.4) x 5000 = 4500
   Undergo(faceLift);
-  EXPECT_EQ(game.ReadDialog().body.rfind("You don't have enough money to pay Dr. Ada Moss for a face lift surgery.", 0),
+  EXPECT_EQ(game.ReadDialog().body.rfind(
+                "You don't have enough money to pay Dr. Ada Moss for a face lift surgery.", 0),
             0u);
   EXPECT_FLOAT_EQ(Balance(), 4499.99f);
   EXPECT_TRUE(life.PlasticSurgeriesArray.empty());
@@ -116,7 +117,8 @@ TEST_F(PlasticSurgeryTest, SuccessIsTheSurgeonsCompetenceAgainstTheProcedureOdds
     DrawsByRange draws;
     draws.Always(0, 100, draw);
     Undergo(MakeSurgery("nose job", {.success = 3}));
-    EXPECT_EQ(LastLogLine(), draw == 69 ? "I had a nose job performed by Dr. Ada Moss." : "I had a botched nose job!");
+    EXPECT_EQ(LastLogLine(),
+              draw == 69 ? "I had a nose job performed by Dr. Ada Moss." : "I had a botched nose job!");
     AnswerAll();
   }
   EXPECT_EQ(life.PlasticSurgeriesArray, Names{"nose job"});
@@ -163,7 +165,7 @@ TEST_F(PlasticSurgeryTest, TheLengthGainedIsToldInMillimetresOrCentimetres) {
   const struct {
     int draw;
     const char* gain;
-  } cases[] = {{0, "0 millimeters"},   {1, "1 millimeter"},      {9, "9 millimeters"},
+  } cases[] = {{0, "0 millimeters"},    {1, "1 millimeter"},      {9, "9 millimeters"},
                {10, "1.00 centimeter"}, {25, "2.50 centimeters"}, {49, "4.90 centimeters"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.draw);
@@ -171,10 +173,12 @@ TEST_F(PlasticSurgeryTest, TheLengthGainedIsToldInMillimetresOrCentimetres) {
     draws.Always(0, 50, c.draw);
     Undergo(MakeSurgery("penis enlargement", {.appendSurgery = true}));
     EXPECT_EQ(game.ReadDialog().body,
-              std::string("Your penis enlargement surgery was successful.\n\nYour penis is now ") + c.gain + " longer.");
-    EXPECT_EQ(LastLogLine(), std::string("I had a penis enlargement surgery performed by Dr. Ada Moss. My penis is "
-                                         "now ") +
-                                 c.gain + " longer.");
+              std::string("Your penis enlargement surgery was successful.\n\nYour penis is now ") + c.gain +
+                  " longer.");
+    EXPECT_EQ(LastLogLine(),
+              std::string("I had a penis enlargement surgery performed by Dr. Ada Moss. My penis is "
+                          "now ") +
+                  c.gain + " longer.");
     TapAway();
   }
 }
@@ -182,8 +186,8 @@ TEST_F(PlasticSurgeryTest, TheLengthGainedIsToldInMillimetresOrCentimetres) {
 class SexChangeTest : public PlasticSurgeryTest {
  protected:
   SexChangeTest() { sexChange->DescriptionString = "sex reassignment"; }
-  std::shared_ptr<PalimorDataPlasticSurgery> sexChange =
-      MakeSurgery("sex change", {.cost = 25000, .danger = 4, .appearance = 0, .article = false, .appendSurgery = true});
+  std::shared_ptr<PalimorDataPlasticSurgery> sexChange = MakeSurgery(
+      "sex change", {.cost = 25000, .danger = 4, .appearance = 0, .article = false, .appendSurgery = true});
 };
 
 TEST_F(SexChangeTest, TheGenderTurnsWithFertilityAndAStraightHeroBecomesGay) {
@@ -197,7 +201,7 @@ TEST_F(SexChangeTest, TheGenderTurnsWithFertilityAndAStraightHeroBecomesGay) {
   EXPECT_EQ(hero.Sexuality, SEXUALITY::_HOMO);
   EXPECT_FLOAT_EQ(hero.Att_fertility, 1);
   EXPECT_FLOAT_EQ(hero.Att_appearance, 20);  // a score of -4
-  EXPECT_NEAR(hero.Att_happiness, 50, 1);     // a score of 0: one point either way
+  EXPECT_NEAR(hero.Att_happiness, 50, 1);    // a score of 0: one point either way
   EXPECT_EQ(life.PlasticSurgeriesArray, Names{"sex change"});
   const DialogView view = game.ReadDialog();
   EXPECT_EQ(view.header, "This is who \nI was meant to be");  // the line break of the dialog's rich text
@@ -285,7 +289,8 @@ TEST_F(PlasticSurgeryTest, ABotchHarmsHealthLooksAndHappinessAndShowsItsDamage) 
   EXPECT_EQ(view.bars[0].label, "Damage");
   EXPECT_NEAR(view.bars[0].width / view.bars[0].fullWidth, 0.93, 0.01);
   EXPECT_EQ(LastLogLine(), "I had a botched tummy tuck!");
-  EXPECT_EQ(life.ObituaryColorArray, Names{"Friends say they couldn't stop laughing after he got a botched tummy tuck."});
+  EXPECT_EQ(life.ObituaryColorArray,
+            Names{"Friends say they couldn't stop laughing after he got a botched tummy tuck."});
   EXPECT_TRUE(life.PlasticSurgeriesArray.empty());
 }
 
