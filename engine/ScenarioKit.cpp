@@ -96,6 +96,10 @@ std::string ScenarioKit::MoneyText(float amount) {
   return PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(amount));
 }
 
+std::string ScenarioKit::CountWord(int count, const std::string& singular, const std::string& plural) {
+  return count == 1 ? singular : plural;
+}
+
 std::string ScenarioKit::FirstName(const PalimorSimPerson& person) {
   return person.Name ? person.Name->FirstName : std::string();
 }

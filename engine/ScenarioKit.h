@@ -116,6 +116,8 @@ public:
   // --- phrases ----------------------------------------------------------------------------------
   // An amount as every text and row shows money: whole dollars, cut toward zero ("$1,234", "$-7").
   static std::string MoneyText(float amount);
+  // The word for a count: `singular` for exactly 1, else `plural` ("1 like", "0 likes", "2 likes").
+  static std::string CountWord(int count, const std::string& singular, const std::string& plural);
   // A person's first and full names; empty for a person without a name.
   static std::string FirstName(const PalimorSimPerson& person);
   static std::string FullName(const PalimorSimPerson& person);

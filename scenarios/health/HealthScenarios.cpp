@@ -21,6 +21,7 @@
 #include "scenarios/health/PalimorScenarioOfferAlcohol.h"
 #include "scenarios/health/PalimorScenarioOfferDrug.h"
 #include "scenarios/health/PalimorScenarioOfferFood.h"
+#include "scenarios/health/PalimorScenarioOpportunityChildhoodMovie.h"
 #include "scenarios/health/PalimorScenarioOpportunityClub.h"
 #include "scenarios/health/PalimorScenarioOpportunityMovie.h"
 #include "scenarios/health/PalimorScenarioOpportunitySmuggle.h"
@@ -64,6 +65,8 @@ const ScenarioRegistry::Entry kHealthScenarios[] = {
     ScenarioRegistry::Register<PalimorScenarioRehabCenter>(),
     ScenarioRegistry::Register<PalimorScenarioRehabHypnosis>(),
     ScenarioRegistry::Register<PalimorScenarioRehabAA>(),
+    // brought by nothing yet
+    ScenarioRegistry::Register<PalimorScenarioOpportunityChildhoodMovie>(),
 };
 
 }  // namespace

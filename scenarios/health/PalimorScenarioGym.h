@@ -1,8 +1,8 @@
-// A workout at the city's gym, opened from the activities panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// A paid workout at the local gym, opened from the activities panel (from 18). The first workout of a
+// year of age gains happiness and health (and looks after a long break); any workout may pass on a
+// gym disease or, failing that, lead to a date. A hero too sick and weak only reads why not.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -14,10 +14,14 @@ class PalimorScenarioGym : public PalimorScenario {
   PalimorScenarioGym();
   std::string ClassName() const override { return kClassName; }
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The gym's name, and the cost or why the hero cannot go; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
+
+  float _cost = 0;
 };

@@ -1,8 +1,7 @@
-// A visit to the city's library, opened from the activities panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// A free visit to the local library, opened from the activities panel (from 12). The first visit of
+// a year of age gains happiness (and smarts after a long break); any visit may lead to a date.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -14,9 +13,11 @@ class PalimorScenarioLibrary : public PalimorScenario {
   PalimorScenarioLibrary();
   std::string ClassName() const override { return kClassName; }
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The library's name and the invitation, then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

@@ -1,8 +1,8 @@
-// Someone offers the hero a drink; drawn by the year's random draw, at most five offers a life.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// Friends offer the hero a drink or a cocktail not offered before; drawn by the year's random draw
+// while fewer than five drinks were offered, and chained by the club. Accepting may make the hero
+// addicted to alcohol; declining builds discipline. Every showing counts as an offer.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -15,10 +15,15 @@ class PalimorScenarioOfferAlcohol : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // Draws the drink, counts it as offered and builds the dialog, then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
+
+  std::string _offeredAlcohol;  // a cocktail in its plural
+  bool _isCocktail = false;
 };

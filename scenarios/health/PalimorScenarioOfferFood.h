@@ -1,11 +1,14 @@
-// Someone offers the hero food; drawn by the year's random draw, at most five offers a life.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// Friends offer the hero an unusual food not offered before; drawn by the year's random draw while
+// fewer than five foods were offered. Eating it may make the hero sick; refusing costs karma. Every
+// showing counts as an offer.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
+
+class PalimorDataFood;
 
 class PalimorScenarioOfferFood : public PalimorScenario {
  public:
@@ -15,10 +18,16 @@ class PalimorScenarioOfferFood : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // False when the catalogue has no food to offer.
+  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // Draws the food, counts it as offered and builds the dialog, then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
+
+  std::shared_ptr<PalimorDataFood> _offeredFood;
 };

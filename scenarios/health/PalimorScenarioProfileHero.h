@@ -1,5 +1,6 @@
-// The hero's own profile, opened by the occupation button of a small child and by the hero bar.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The living hero's fact sheet, opened by the hero bar and by the occupation button of a small child:
+// the name, a table of facts, the four attribute bars and, from 13, the way to the finances screen.
+// It changes nothing.
 #pragma once
 
 #include <memory>
@@ -18,9 +19,11 @@ class PalimorScenarioProfileHero : public PalimorScenario {
 
   // False once the hero is dead.
   bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The facts and bars as the hero stands now, then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

@@ -1,8 +1,8 @@
-// The hero's social media account, opened from the activities panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The hero's social-media account, opened from the activities panel. Without an account the hero can
+// join; with one, post a status update for likes and followers (gains once a year of age), or delete
+// the account, which discards its counts.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -14,9 +14,11 @@ class PalimorScenarioSocialMedia : public PalimorScenario {
   PalimorScenarioSocialMedia();
   std::string ClassName() const override { return kClassName; }
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The account's counts and choices, or the invitation to join; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

@@ -1,18 +1,22 @@
-// The offer to watch a rewarded video, queued every fifteenth year of age while a video is ready.
+// The rewarded-video offer: the video through the ad manager, or nothing.
 #include "scenarios/health/PalimorScenarioWatchAds.h"
 
-#include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
-#include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioPlaceholder.h"
+#include "shell/AdManager.h"
+#include "shell/GameManager.h"
+
 PalimorScenarioWatchAds::PalimorScenarioWatchAds() {
   ExteriorTitle = "Support Us!";
+  Title = "Watch video!";
 }
 
 void PalimorScenarioWatchAds::RefreshScenario() {
-  // Queued by the year it must be answered; opened by the player it can be dismissed.
+  // Queued by the year it must be answered; opened otherwise it can be dismissed.
   HasDismissButton = !PushScenario;
-  ScenarioPlaceholder::Fill(*this, "Watch video!", "You can watch a video to support us.");
+  Body = "Time to watch a video ads to support us!";
+  ChoiceArray.clear();
+  ChoiceArray.emplace_back("Watch video", false, true);
+  ChoiceArray.emplace_back("No, thanks", false, true);
   PalimorScenario::RefreshScenario();
 }
 
@@ -23,4 +27,11 @@ void PalimorScenarioWatchAds::ShowFromDerived() {
 void PalimorScenarioWatchAds::Show() {
   RefreshScenario();
   PalimorScenario::Show();
+}
+
+void PalimorScenarioWatchAds::ChoiceSelectedAtIndex(int indexZI) {
+  if (ScenarioKit::ChoiceKey(*this, indexZI).find("thanks") != std::string::npos) return;
+  GameManager* game = GameManager::Inst;
+  // The video may have gone since the year queued the offer; the ad manager then shows what it has.
+  if (AdManager* ads = game ? game->AdManager.Get() : nullptr) ads->ShowRewardedAd();
 }

@@ -1,8 +1,8 @@
-// The offer to watch a rewarded video, queued every fifteenth year of age while a video is ready.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The offer to watch a rewarded video to support the game, queued by the hero's year every fifteenth
+// year of age while a video is ready. Watching asks the ad manager for the video; declining does
+// nothing. Neither answer changes the life.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -14,9 +14,11 @@ class PalimorScenarioWatchAds : public PalimorScenario {
   PalimorScenarioWatchAds();
   std::string ClassName() const override { return kClassName; }
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The offer and its two answers, then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

@@ -57,6 +57,14 @@ TEST_F(ScenarioKitTest, MoneyTextsShowWholeDollarsCutTowardZero) {
   }
 }
 
+TEST_F(ScenarioKitTest, TheWordForACountIsSingularOnlyForExactlyOne) {
+  const std::pair<int, std::string> cases[] = {{1, "post"}, {0, "posts"}, {2, "posts"}, {-1, "posts"}};
+  for (const auto& [count, word] : cases) {
+    SCOPED_TRACE(count);
+    EXPECT_EQ(ScenarioKit::CountWord(count, "post", "posts"), word);
+  }
+}
+
 TEST_F(ScenarioKitTest, TheCannotAffordMessageOfAnEmptyAccount) {
   game.NewLife(30, 0, 0);
   auto message = std::make_shared<PalimorScenarioInsufficientFinances>("to take the GED exam", 120, nullptr);

@@ -87,6 +87,11 @@ const std::vector<std::string> kOpenedFromPanels = {
     "PalimorScenarioRehabAA",
 };
 
+// Parameterless classes that nothing in the game brings yet.
+const std::vector<std::string> kBroughtByNothing = {
+    "PalimorScenarioOpportunityChildhoodMovie",
+};
+
 TEST(PushTableNamesTest, EveryNameTheYearUsesIsRegisteredAndMadeFromItsName) {
   TestGame game;
   game.NewLife(30);
@@ -94,6 +99,7 @@ TEST(PushTableNamesTest, EveryNameTheYearUsesIsRegisteredAndMadeFromItsName) {
   EXPECT_TRUE(registry.Problems().empty());
   std::vector<std::string> names = kMadeByName;
   names.insert(names.end(), kOpenedFromPanels.begin(), kOpenedFromPanels.end());
+  names.insert(names.end(), kBroughtByNothing.begin(), kBroughtByNothing.end());
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const std::shared_ptr<PalimorScenario> scenario = registry.Create(name);

@@ -7,60 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "data/AssetCipher.h"
 #include "data/PalimorDataAnimal.h"
 #include "data/PalimorDataHub.h"
 #include "engine/PalimorEmojiHub.h"
 #include "engine/PalimorReference.h"
-#include "kestrum/BuildConfig.h"
 #include "model/DeathTypes.h"
 #include "model/PalimorSimDeath.h"
 #include "model/PalimorSimFinances.h"
-#include "platform/services/ResourceLoader.h"
 #include "scenarios/health/PalimorScenarioEncounterAnimal.h"
 #include "scenarios/health/PalimorScenarioEncounterPerson.h"
 #include "scenarios/health/PalimorScenarioEncounterProstitute.h"
+#include "tests/scenarios/CatalogueWithOnlyTheFlu.h"
 #include "tests/scenarios/CrimeTestSupport.h"
 
 namespace kestrum::test {
 namespace {
 
 using namespace fixtures;
-
-// The shipped catalogue with its disease types replaced by one plain flu, so that no disease the
-// encounters name exists, for as long as it lives.
-class CatalogueWithoutTheirDiseases {
- public:
-  CatalogueWithoutTheirDiseases() : m_loader(std::make_shared<Loader>()) {
-    PalimorDataHub::UnloadAllSets();
-    PalimorDataHub::SetResourceLoader(m_loader);
-  }
-  ~CatalogueWithoutTheirDiseases() {
-    PalimorDataHub::UnloadAllSets();
-    PalimorDataHub::SetResourceLoader(nullptr);
-  }
-
- private:
-  class Loader final : public ResourceLoader {
-   public:
-    std::optional<std::string> LoadTextAsset(const std::string& name) const override {
-      if (name != "ENC_disease-types") return m_shipped.LoadTextAsset(name);
-      const std::string plain =
-          "Name,UsesIndefiniteArticle,UsesDefiniteArticle,ImpactsBodyPart,Gender,SingleYearDisease,"
-          "ContractsOrganicallyScore,CuresOrganicallyScore,TreatmentEffectivenessScore,CanBeFatal,MinAge,"
-          "MaxAge,"
-          "HealthImpactScore,HappinessImpactScore,AppearanceImpactScore,CostScore,SeriousnessScore,"
-          "TreatedByChiropractor,TreatedByAcupuncture\n"
-          "flu,,x,,both,x,5,15,5,x,0,0,2,2,0,2,2,,\n";
-      const auto iv = AssetCipher::RandomIv();
-      return iv ? AssetCipher::EncipherAsset(plain, build::kAssetKey, *iv) : std::nullopt;
-    }
-
-   private:
-    FolderResourceLoader m_shipped{std::vector<std::string>{build::kAssetDir}};
-  };
-  std::shared_ptr<Loader> m_loader;
-};
 
 std::shared_ptr<PalimorDataAnimal> Animal(const std::string& name, int danger, int aggression,
                                           int skittishness, int rabid) {
@@ -275,7 +238,7 @@ TEST_F(StreetEncountersTest, ADiseaseAlreadyCaughtOrMissingFromTheCatalogueBring
   CloseDialogs();
 
   Hero().DiseaseArray.clear();
-  CatalogueWithoutTheirDiseases catalogue;
+  CatalogueWithOnlyTheFlu catalogue;
   DrawsByRange again;
   OpenAndChoose<PalimorScenarioEncounterProstitute>("Solicit her");
   EXPECT_TRUE(Hero().DiseaseArray.empty());
@@ -428,7 +391,7 @@ TEST_F(StreetEncountersTest, ABiteMayPassOnRabiesOnce) {
   CloseDialogs();
 
   Hero().DiseaseArray.clear();
-  CatalogueWithoutTheirDiseases catalogue;
+  CatalogueWithOnlyTheFlu catalogue;
   Hero().Att_health = 50;
   DrawsByRange missing;
   MeetAndChoose(dog, "Run for my life");

@@ -1,0 +1,37 @@
+// The gym's and the library's shared steps.
+#include "scenarios/health/OutingSteps.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/PalimorReference.h"
+#include "engine/ScenarioKit.h"
+#include "model/PalimorSimCompany.h"
+#include "model/PalimorSimHero.h"
+#include "model/PalimorSimPlace.h"
+#include "scenarios/family/PalimorScenarioLoveDate.h"
+
+namespace {
+
+std::shared_ptr<PalimorSimPlace> Residence() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero ? hero->PlaceOfResidence : nullptr;
+}
+
+}  // namespace
+
+std::string OutingSteps::LocalCompanyName(int companyType, const std::string& plain) {
+  const std::shared_ptr<PalimorSimPlace> place = Residence();
+  if (!place) return plain;
+  for (const auto& company : place->GetCompanyArrayForCompanyType(companyType))
+    if (company) return company->CompanyName;
+  return plain;
+}
+
+void OutingSteps::MaybeMeetADate(PalimorScenario& outing, float attribute, bool metAtGym) {
+  if (ScenarioKit::CurrentPartner()) return;
+  if (attribute <= static_cast<float>(PalimorReference::GetRandomNumber(0, 200))) return;
+  const std::shared_ptr<PalimorSimPlace> place = Residence();
+  if (place && place->AreMoreLoverCandidatesAvailable())
+    ScenarioKit::InsertAhead(outing, std::make_shared<PalimorScenarioLoveDate>(metAtGym));
+}
