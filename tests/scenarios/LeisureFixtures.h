@@ -1,0 +1,51 @@
+// A hand-built life for the leisure scenarios (the health scenarios' life: a named hero at a cost
+// factor of 1 with attributes at 50), with the companies of the hero's place and the chain read back.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/PalimorScenario.h"
+#include "model/PalimorSimCompany.h"
+#include "model/PalimorSimPlace.h"
+#include "tests/scenarios/HealthFixtures.h"
+
+namespace kestrum::test::leisure {
+
+class LeisureTest : public health::HealthTest {
+ protected:
+  explicit LeisureTest(int age = 30, int gender = GENDER::_MALE, float balance = 1000)
+      : health::HealthTest(age, gender, balance) {}
+
+  PalimorSimPlace& Home() { return *hero.PlaceOfResidence; }
+
+  std::shared_ptr<PalimorSimCompany> AddCompany(int type, const std::string& name) {
+    auto company = std::make_shared<PalimorSimCompany>();
+    company->CompanyType = type;
+    company->CompanyName = name;
+    Home().CompanyArray.push_back(company);
+    return company;
+  }
+
+  // Hands out every date the place has this year.
+  void UseUpTheDates() {
+    while (Home().AreMoreLoverCandidatesAvailable())
+      Home().GetLoverCandidate();
+  }
+
+  // The chain from the visible dialog on: the titles of plain messages, the class of anything else.
+  std::vector<std::string> ChainShown() {
+    std::vector<std::string> chain;
+    for (auto entry = game.Game()._currentVisibleScenario_; entry; entry = entry->NextScenario())
+      chain.push_back(entry->ClassName() == PalimorScenario::kClassName ? entry->Title : entry->ClassName());
+    return chain;
+  }
+  // The visible dialog's next scenario, or null.
+  std::shared_ptr<PalimorScenario> NextAfterVisible() {
+    const auto visible = game.Game()._currentVisibleScenario_;
+    return visible ? visible->NextScenario() : nullptr;
+  }
+};
+
+}  // namespace kestrum::test::leisure
