@@ -90,7 +90,7 @@ std::string Addictions(const PalimorSimHero& hero) {
 }
 
 void SetRowWhenKnown(ScenarioTable& table, const std::string& label, const std::string& value) {
-  if (!value.empty()) table.Set(label, PalimorReference::CapitalizeString(value));
+  if (!value.empty()) table.Set(label, value);
 }
 
 }  // namespace
@@ -115,8 +115,9 @@ void PalimorScenarioProfileHero::RefreshScenario() {
     TableDictionary.Set("Gender", PalimorReference::CapitalizeString(hero.GenderString()));
     TableDictionary.Set("Age", std::to_string(hero.Age));
     TableDictionary.Set("Sexuality", PalimorReference::CapitalizeString(hero.SexualityString()));
-    SetRowWhenKnown(TableDictionary, "Marital Status", MaritalStatus(hero));
-    SetRowWhenKnown(TableDictionary, "Education", Education());
+    SetRowWhenKnown(TableDictionary, "Marital Status", PalimorReference::CapitalizeString(MaritalStatus(hero)));
+    SetRowWhenKnown(TableDictionary, "Education", PalimorReference::CapitalizeString(Education()));
+    // The job is shown as its title and the employer's name are written.
     SetRowWhenKnown(TableDictionary, "Job", Job(hero));
     SetRowWhenKnown(TableDictionary, "Diseases", Diseases(hero));
     SetRowWhenKnown(TableDictionary, "Addictions", Addictions(hero));
