@@ -35,6 +35,11 @@ std::shared_ptr<PalimorSimHero> ScenarioKit::CurrentHero() {
   return life ? life->Hero : nullptr;
 }
 
+std::shared_ptr<PalimorSimPlace> ScenarioKit::CurrentResidence() {
+  const std::shared_ptr<PalimorSimHero> hero = CurrentHero();
+  return hero ? hero->PlaceOfResidence : nullptr;
+}
+
 std::shared_ptr<PalimorSimLover> ScenarioKit::CurrentPartner() {
   const std::shared_ptr<PalimorLife> life = CurrentLife();
   return life ? life->Lover : nullptr;
@@ -94,6 +99,11 @@ std::string ScenarioKit::CountryFullName(const std::shared_ptr<PalimorSimPlace>&
 
 std::string ScenarioKit::MoneyText(float amount) {
   return PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(amount));
+}
+
+std::string ScenarioKit::DrawOne(const std::vector<std::string>& texts) {
+  const int pick = PalimorReference::GetRandomNumber(0, static_cast<int>(texts.size()));
+  return texts.empty() ? std::string() : texts[static_cast<size_t>(pick)];
 }
 
 std::string ScenarioKit::CountWord(int count, const std::string& singular, const std::string& plural) {

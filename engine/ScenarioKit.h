@@ -33,6 +33,8 @@ public:
   // The controller's current life and its hero; null when there is none.
   static std::shared_ptr<PalimorLife> CurrentLife();
   static std::shared_ptr<PalimorSimHero> CurrentHero();
+  // The current hero's place of residence; null without a hero or a residence.
+  static std::shared_ptr<PalimorSimPlace> CurrentResidence();
   // The current life's partner; null without one.
   static std::shared_ptr<PalimorSimLover> CurrentPartner();
   // Whether the hero or the current partner is pregnant.
@@ -61,7 +63,7 @@ public:
   // A plain result message (title, body) inserted ahead (InsertAhead). Returns the message.
   static std::shared_ptr<PalimorScenario> InsertResult(PalimorScenario& scenario, const std::string& title,
                                                        const std::string& body);
-  // The same with a title drawn from `quips` (PalimorReference::GetRandomNumber(0, count)).
+  // The same with a title drawn from `quips` (DrawOne).
   static std::shared_ptr<PalimorScenario> InsertResultWithQuip(PalimorScenario& scenario,
                                                                const std::vector<std::string>& quips,
                                                                const std::string& body);
@@ -116,6 +118,8 @@ public:
   // --- phrases ----------------------------------------------------------------------------------
   // An amount as every text and row shows money: whole dollars, cut toward zero ("$1,234", "$-7").
   static std::string MoneyText(float amount);
+  // One of the texts, drawn by PalimorReference::GetRandomNumber(0, count); empty for none.
+  static std::string DrawOne(const std::vector<std::string>& texts);
   // The word for a count: `singular` for exactly 1, else `plural` ("1 like", "0 likes", "2 likes").
   static std::string CountWord(int count, const std::string& singular, const std::string& plural);
   // A person's first and full names; empty for a person without a name.

@@ -65,9 +65,7 @@ std::shared_ptr<PalimorScenario> ScenarioKit::InsertResult(PalimorScenario& scen
 std::shared_ptr<PalimorScenario> ScenarioKit::InsertResultWithQuip(PalimorScenario& scenario,
                                                                    const std::vector<std::string>& quips,
                                                                    const std::string& body) {
-  const int pick = PalimorReference::GetRandomNumber(0, static_cast<int>(quips.size()));
-  const std::string title = quips.empty() ? std::string() : quips[static_cast<size_t>(pick)];
-  return InsertResult(scenario, title, body);
+  return InsertResult(scenario, DrawOne(quips), body);
 }
 
 void ScenarioKit::ReplaceRestOfChain(PalimorScenario& scenario,

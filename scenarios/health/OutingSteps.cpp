@@ -11,17 +11,8 @@
 #include "model/PalimorSimPlace.h"
 #include "scenarios/family/PalimorScenarioLoveDate.h"
 
-namespace {
-
-std::shared_ptr<PalimorSimPlace> Residence() {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  return hero ? hero->PlaceOfResidence : nullptr;
-}
-
-}  // namespace
-
 std::string OutingSteps::LocalCompanyName(int companyType, const std::string& plain) {
-  const std::shared_ptr<PalimorSimPlace> place = Residence();
+  const std::shared_ptr<PalimorSimPlace> place = ScenarioKit::CurrentResidence();
   if (!place) return plain;
   for (const auto& company : place->GetCompanyArrayForCompanyType(companyType))
     if (company) return company->CompanyName;
@@ -31,7 +22,7 @@ std::string OutingSteps::LocalCompanyName(int companyType, const std::string& pl
 void OutingSteps::MaybeMeetADate(PalimorScenario& outing, float attribute, bool metAtGym) {
   if (ScenarioKit::CurrentPartner()) return;
   if (attribute <= static_cast<float>(PalimorReference::GetRandomNumber(0, 200))) return;
-  const std::shared_ptr<PalimorSimPlace> place = Residence();
+  const std::shared_ptr<PalimorSimPlace> place = ScenarioKit::CurrentResidence();
   if (place && place->AreMoreLoverCandidatesAvailable())
     ScenarioKit::InsertAhead(outing, std::make_shared<PalimorScenarioLoveDate>(metAtGym));
 }

@@ -22,9 +22,10 @@ constexpr int kGymDiseaseChance = 10;  // one workout in this many
 
 // Seriously ill and at health below 10.
 bool TooWeakForTheGym(const PalimorSimHero& hero) {
-  const bool seriouslyIll = std::any_of(hero.DiseaseArray.begin(), hero.DiseaseArray.end(), [](const auto& disease) {
-    return disease && disease->DiseaseType && disease->DiseaseType->SeriousnessScore > 3;
-  });
+  const bool seriouslyIll =
+      std::any_of(hero.DiseaseArray.begin(), hero.DiseaseArray.end(), [](const auto& disease) {
+        return disease && disease->DiseaseType && disease->DiseaseType->SeriousnessScore > 3;
+      });
   return seriouslyIll && hero.Att_health < 10;
 }
 
@@ -89,7 +90,8 @@ void PalimorScenarioGym::ChoiceSelectedAtIndex(int /*indexZI*/) {
     ScenarioKit::RefreshAndLog("");
     return;
   }
-  int workout = PalimorReference::SafeTruncateToInt(hero.Att_health) + PalimorReference::GetRandomNumber(0, 20) - 10;
+  int workout =
+      PalimorReference::SafeTruncateToInt(hero.Att_health) + PalimorReference::GetRandomNumber(0, 20) - 10;
   workout += YearlyGains(*life, hero);
   if (!RollForAGymDisease(*this, hero)) OutingSteps::MaybeMeetADate(*this, hero.Att_appearance, true);
   // Inserted last, so it shows before the disease notice or the date.

@@ -52,7 +52,8 @@ void PalimorScenarioLibrary::ChoiceSelectedAtIndex(int /*indexZI*/) {
   YearlyGains(*life, hero);
   OutingSteps::MaybeMeetADate(*this, hero.Att_intelligence, false);
   // Inserted last, so it shows before the date.
-  ScenarioKit::InsertResultWithQuip(
-      *this, {"Bookworm", "Bibliomaniac", "Bookish person", "Walking encyclopedia"}, "You went to the library.");
+  ScenarioKit::InsertResultWithQuip(*this,
+                                    {"Bookworm", "Bibliomaniac", "Bookish person", "Walking encyclopedia"},
+                                    "You went to the library.");
   ScenarioKit::RefreshAndLog("I went to " + Title + ".");
 }

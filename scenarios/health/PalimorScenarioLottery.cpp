@@ -13,11 +13,6 @@ namespace {
 
 constexpr float kTicketPrice = 5;
 
-std::shared_ptr<PalimorSimPlace> Residence() {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  return hero ? hero->PlaceOfResidence : nullptr;
-}
-
 // One ticket in this many wins.
 int OddsForKarma(float karma) {
   if (karma > 98) return 1000;
@@ -37,7 +32,7 @@ PalimorScenarioLottery::PalimorScenarioLottery() {
 
 void PalimorScenarioLottery::RefreshScenario() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
-  const std::shared_ptr<PalimorSimPlace> place = Residence();
+  const std::shared_ptr<PalimorSimPlace> place = ScenarioKit::CurrentResidence();
   _ticketCost = (life ? life->DeterministicCostAdjustmentPercent : 0.0f) * kTicketPrice;
   _jackpot = place ? place->GetLotteryJackpot() : 0.0f;
   TableDictionary.Clear();
@@ -86,14 +81,16 @@ void PalimorScenarioLottery::ChoiceSelectedAtIndex(int indexZI) {
     return;
   }
   const std::string what = tickets == 1 ? "a lottery ticket" : "the lottery tickets";
-  if (!ScenarioKit::ChargeOrChainCannotAfford(*this, _ticketCost * static_cast<float>(tickets), "to buy " + what)) {
+  if (!ScenarioKit::ChargeOrChainCannotAfford(*this, _ticketCost * static_cast<float>(tickets),
+                                              "to buy " + what)) {
     ScenarioKit::RefreshAndLog("");
     return;
   }
   const std::string jackpot = ScenarioKit::MoneyText(_jackpot);
   if (ShouldWinWithTickets(tickets)) {
     ScenarioKit::AddToBankBalance(_jackpot);
-    if (const std::shared_ptr<PalimorSimPlace> place = Residence()) place->HeroWonLottery();
+    if (const std::shared_ptr<PalimorSimPlace> place = ScenarioKit::CurrentResidence())
+      place->HeroWonLottery();
     hero.ImpactHappiness(6);
     line += "\nI won the " + jackpot + " lottery jackpot!";
     ScenarioKit::InsertResult(*this, "Oh my god", "You won the " + jackpot + " lottery jackpot!");

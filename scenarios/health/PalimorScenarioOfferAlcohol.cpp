@@ -52,7 +52,8 @@ void PalimorScenarioOfferAlcohol::RefreshScenario() {
     _offeredAlcohol = CocktailPlural(cocktail);
     Title = PalimorReference::CapitalizeString(cocktail);
     Body = "Some of your friends are sipping " + _offeredAlcohol + ".\n\nWill you join them?";
-    ChoiceArray.emplace_back("Order me " + PalimorReference::AddIndefiniteArticleToString(cocktail), false, true);
+    ChoiceArray.emplace_back("Order me " + PalimorReference::AddIndefiniteArticleToString(cocktail), false,
+                             true);
   } else {
     _offeredAlcohol =
         OfferDraws::DrawNotOfferedBefore([] { return PalimorDataHub::GetRandomAlcohol(); }, offeredBefore);
@@ -86,18 +87,18 @@ void PalimorScenarioOfferAlcohol::ChoiceSelectedAtIndex(int indexZI) {
     if (hero.ShouldBecomeAddictedToDrug(alcohol)) {
       hero.ImpactDiscipline(-3);
       hero.ImpactHappiness(-3);
-      ScenarioKit::InsertAhead(*this,
-                               std::make_shared<PalimorScenarioAddictionContract>(hero.BecomeAddictedToDrug(alcohol)));
+      ScenarioKit::InsertAhead(
+          *this, std::make_shared<PalimorScenarioAddictionContract>(hero.BecomeAddictedToDrug(alcohol)));
     } else {
       hero.ImpactHappiness(1);
     }
     line = "I started drinking " + _offeredAlcohol + ".";
-    const std::vector<std::string> mishaps = {
-        ScenarioKit::Fill("fell on {0} face", {ScenarioKit::HisOrHer(hero.Gender)}), "barfed", "passed out"};
-    ScenarioKit::AppendObituarySentence(
-        "Friends recount the time {0} {1} after drinking {2} {3}.",
-        {ScenarioKit::HeOrShe(hero.Gender), mishaps[static_cast<size_t>(PalimorReference::GetRandomNumber(0, 3))],
-         _isCocktail ? "one too many" : "too much", _offeredAlcohol});
+    const std::string mishap =
+        ScenarioKit::DrawOne({ScenarioKit::Fill("fell on {0} face", {ScenarioKit::HisOrHer(hero.Gender)}),
+                              "barfed", "passed out"});
+    ScenarioKit::AppendObituarySentence("Friends recount the time {0} {1} after drinking {2} {3}.",
+                                        {ScenarioKit::HeOrShe(hero.Gender), mishap,
+                                         _isCocktail ? "one too many" : "too much", _offeredAlcohol});
   } else {
     hero.ImpactDiscipline(1);
     line = "I said no to " + _offeredAlcohol + ".";

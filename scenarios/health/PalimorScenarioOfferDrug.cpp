@@ -21,7 +21,8 @@ namespace {
 // GetRandomDrug draws by commonness, so only a drug that weighs something can be offered.
 bool CatalogueOffersADrug() {
   const auto& drugs = PalimorDataHub::GetAllDrugs();
-  return std::any_of(drugs.begin(), drugs.end(), [](const auto& drug) { return drug && drug->CommonnessScore > 0; });
+  return std::any_of(drugs.begin(), drugs.end(),
+                     [](const auto& drug) { return drug && drug->CommonnessScore > 0; });
 }
 
 std::string CapitalizedHeOrShe(int gender) {
@@ -29,13 +30,13 @@ std::string CapitalizedHeOrShe(int gender) {
 }
 
 // Enlightenment, or else the addiction test; answers the log line.
-std::string SurviveTheDrug(PalimorScenario& offer, PalimorSimHero& hero, const std::shared_ptr<PalimorDataDrug>& drug,
-                           const std::string& nickname) {
+std::string SurviveTheDrug(PalimorScenario& offer, PalimorSimHero& hero,
+                           const std::shared_ptr<PalimorDataDrug>& drug, const std::string& nickname) {
   if (PalimorReference::GetRandomNumber(0, 15) < drug->EnlightenmentLikelinessScore) {
     hero.ImpactHappiness(3);
     hero.ImpactIntelligence(3);
-    ScenarioKit::InsertResult(offer, "Clarity",
-                              "You have achieved enlightenment through your experience with " + drug->Name + ".");
+    ScenarioKit::InsertResult(
+        offer, "Clarity", "You have achieved enlightenment through your experience with " + drug->Name + ".");
     ScenarioKit::AppendObituarySentence("{0} once achieved enlightment through the use of {1}.",
                                         {CapitalizedHeOrShe(hero.Gender), drug->Name});
     return "I was enlightened by an experience with " + nickname + ".";
@@ -45,7 +46,8 @@ std::string SurviveTheDrug(PalimorScenario& offer, PalimorSimHero& hero, const s
     hero.ImpactDiscipline(-3);
     hero.ImpactHappiness(-3);
     // The notice logs the addiction when it is dismissed.
-    ScenarioKit::InsertAhead(offer, std::make_shared<PalimorScenarioAddictionContract>(hero.BecomeAddictedToDrug(drug)));
+    ScenarioKit::InsertAhead(
+        offer, std::make_shared<PalimorScenarioAddictionContract>(hero.BecomeAddictedToDrug(drug)));
   } else {
     line = "I tried " + nickname + ".";
   }
@@ -67,7 +69,8 @@ std::string TakeTheDrug(PalimorScenario& offer, PalimorLife& life, PalimorSimHer
     });
     return "I overdosed on " + nickname + ".";
   }
-  if (drug->HealthDamageScore > 0) hero.ImpactHealth(ScenarioKit::ImpactScoreFromCatalogue(-drug->HealthDamageScore));
+  if (drug->HealthDamageScore > 0)
+    hero.ImpactHealth(ScenarioKit::ImpactScoreFromCatalogue(-drug->HealthDamageScore));
   if (drug->SusceptibleToDrugTests) life.AgeAtLastDrugOfferAccept = hero.Age;
   return SurviveTheDrug(offer, hero, drug, nickname);
 }

@@ -11,19 +11,6 @@
 #include "model/PalimorSimPlace.h"
 #include "model/PersonTypes.h"
 
-namespace {
-
-std::shared_ptr<PalimorSimPlace> Residence() {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  return hero ? hero->PlaceOfResidence : nullptr;
-}
-
-std::string Pick(const std::vector<std::string>& texts) {
-  return texts[static_cast<size_t>(PalimorReference::GetRandomNumber(0, static_cast<int>(texts.size())))];
-}
-
-}  // namespace
-
 PalimorScenarioOpportunityChildhoodMovie::PalimorScenarioOpportunityChildhoodMovie() {
   ExteriorTitle = "Childhood";
   Title = "Movie Theater";
@@ -31,7 +18,8 @@ PalimorScenarioOpportunityChildhoodMovie::PalimorScenarioOpportunityChildhoodMov
 }
 
 bool PalimorScenarioOpportunityChildhoodMovie::MovieAvailable() {
-  if (const std::shared_ptr<PalimorSimPlace> place = Residence()) place->RefreshAvailableMovies();
+  if (const std::shared_ptr<PalimorSimPlace> place = ScenarioKit::CurrentResidence())
+    place->RefreshAvailableMovies();
   return false;
 }
 
@@ -40,14 +28,15 @@ bool PalimorScenarioOpportunityChildhoodMovie::ScenarioIsEligibleForRandomPush()
 }
 
 bool PalimorScenarioOpportunityChildhoodMovie::ScenarioStillApplies() {
-  const std::shared_ptr<PalimorSimPlace> place = Residence();
+  const std::shared_ptr<PalimorSimPlace> place = ScenarioKit::CurrentResidence();
   return place && place->AvailableChildrensMovie;
 }
 
 void PalimorScenarioOpportunityChildhoodMovie::RefreshScenario() {
-  const std::shared_ptr<PalimorSimPlace> place = Residence();
+  const std::shared_ptr<PalimorSimPlace> place = ScenarioKit::CurrentResidence();
   _movie = place ? place->AvailableChildrensMovie : nullptr;
-  _movieTitle = place && place->AvailableChildrensMovieTitle ? *place->AvailableChildrensMovieTitle : std::string();
+  _movieTitle =
+      place && place->AvailableChildrensMovieTitle ? *place->AvailableChildrensMovieTitle : std::string();
   TableDictionary.Clear();
   ChoiceArray.clear();
   if (!_movie) {
@@ -64,7 +53,8 @@ void PalimorScenarioOpportunityChildhoodMovie::RefreshScenario() {
       _inviterString = "some of <pronoun> friends from school";
       break;
     case 1:
-      _inviterString = ScenarioKit::Fill("some of the {0} in <pronoun> neighborhood", {girl ? "girls" : "boys"});
+      _inviterString =
+          ScenarioKit::Fill("some of the {0} in <pronoun> neighborhood", {girl ? "girls" : "boys"});
       break;
     case 2:
       _inviterString = ScenarioKit::Fill("the {0} next door", {girl ? "boy" : "girl"});
@@ -78,16 +68,17 @@ void PalimorScenarioOpportunityChildhoodMovie::RefreshScenario() {
   const std::string verb = PalimorReference::GetRandomNumber(0, 2) == 0
                                ? ScenarioKit::Fill("{0} invited you", {many ? "have" : "has"})
                                : ScenarioKit::Fill("{0} if you want", {many ? "ask" : "asks"});
-  const std::string activity = Pick({"see the hot new kids movie with " + _inviterPronoun, "to the movies",
-                                     "to the movies with " + _inviterPronoun, "catch a flick with " + _inviterPronoun});
+  const std::string activity = ScenarioKit::DrawOne({"see the hot new kids movie with " + _inviterPronoun,
+                                                     "to the movies", "to the movies with " + _inviterPronoun,
+                                                     "catch a flick with " + _inviterPronoun});
   Body = PalimorReference::CapitalizeFirstLetterOfSentenceString(ScenarioKit::Fill(
              "{0} {1} to go {2}.", {ScenarioKit::WithPronoun(_inviterString, "your"), verb, activity})) +
          "\n\nWhat will you do?";
   TableDictionary.Set("Film", _movieTitle);
   TableDictionary.Set("Genre", _movie->GenreString());
   ChoiceArray.emplace_back("Yeah, I'll go with " + _inviterPronoun, false, true);
-  ChoiceArray.emplace_back(Pick({"I'd rather stay home", "That sounds boring", "Tell " + _inviterPronoun + " no",
-                                 "Maybe next time"}),
+  ChoiceArray.emplace_back(ScenarioKit::DrawOne({"I'd rather stay home", "That sounds boring",
+                                                 "Tell " + _inviterPronoun + " no", "Maybe next time"}),
                            false, true);
   PalimorScenario::RefreshScenario();
 }

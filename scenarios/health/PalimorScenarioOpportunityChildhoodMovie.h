@@ -34,6 +34,6 @@ class PalimorScenarioOpportunityChildhoodMovie : public PalimorScenario {
 
   std::shared_ptr<PalimorDataMovie> _movie;
   std::string _movieTitle;
-  std::string _inviterString;  // may hold "<pronoun>"
+  std::string _inviterString;   // may hold "<pronoun>"
   std::string _inviterPronoun;  // "them", "him" or "her"
 };

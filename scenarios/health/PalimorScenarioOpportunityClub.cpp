@@ -27,13 +27,8 @@ constexpr int kAgeTheBouncerTurnsAway = 50;
 // impossible ones, so after this many the night is plain fun.
 constexpr int kMaxEventDraws = 100;
 
-std::shared_ptr<PalimorSimPlace> Residence() {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  return hero ? hero->PlaceOfResidence : nullptr;
-}
-
 std::vector<std::shared_ptr<PalimorSimCompany>> NightclubsWhereTheHeroLives() {
-  const std::shared_ptr<PalimorSimPlace> place = Residence();
+  const std::shared_ptr<PalimorSimPlace> place = ScenarioKit::CurrentResidence();
   return place ? place->GetCompanyArrayForCompanyType(COMPANY_TYPE::_NIGHTCLUB)
                : std::vector<std::shared_ptr<PalimorSimCompany>>();
 }
@@ -72,23 +67,20 @@ bool PassTheBouncer(PalimorScenario& club, const PalimorLife& life, PalimorSimHe
 // Someone at the club picks an argument with the hero.
 std::shared_ptr<PalimorScenario> Argument() {
   int gender = PalimorReference::GetRandomNumber(0, 2) != 0 ? GENDER::_FEMALE : GENDER::_MALE;
-  const std::vector<std::string> people = {"Another clubber", "A drunk person", "A go-go dancer",
-                                           "Someone at the bar", "Someone on the dancefloor"};
-  const int who = PalimorReference::GetRandomNumber(0, 5);
-  if (who == 2) gender = GENDER::_FEMALE;
+  const std::string goGoDancer = "A go-go dancer";
+  const std::string who = ScenarioKit::DrawOne(
+      {"Another clubber", "A drunk person", goGoDancer, "Someone at the bar", "Someone on the dancefloor"});
+  if (who == goGoDancer) gender = GENDER::_FEMALE;
   const std::string his = ScenarioKit::HisOrHer(gender);
   const std::string him = ScenarioKit::HimOrHer(gender);
-  const std::vector<std::string> reasons = {
-      ScenarioKit::Fill("spilled {0} drink", {his}),
-      ScenarioKit::Fill("knocked over {0} drink", {his}),
-      ScenarioKit::Fill("bumped into {0}", {him}),
-      ScenarioKit::Fill("made eye contact with {0} {1}", {his, gender == GENDER::_FEMALE ? "guy" : "girl"}),
-      ScenarioKit::Fill("knocked {0} over while dancing wildly", {him}),
-      ScenarioKit::Fill("made a lewd gesture at {0} while drunk", {him}),
-      "took too long getting drinks",
-      ScenarioKit::Fill("laughed at the way {0} was dancing", {ScenarioKit::HeOrShe(gender)})};
-  return std::make_shared<PalimorScenarioArgueInbound>(gender, people[static_cast<size_t>(who)],
-                                                       reasons[static_cast<size_t>(PalimorReference::GetRandomNumber(0, 8))]);
+  const std::string reason = ScenarioKit::DrawOne(
+      {ScenarioKit::Fill("spilled {0} drink", {his}), ScenarioKit::Fill("knocked over {0} drink", {his}),
+       ScenarioKit::Fill("bumped into {0}", {him}),
+       ScenarioKit::Fill("made eye contact with {0} {1}", {his, gender == GENDER::_FEMALE ? "guy" : "girl"}),
+       ScenarioKit::Fill("knocked {0} over while dancing wildly", {him}),
+       ScenarioKit::Fill("made a lewd gesture at {0} while drunk", {him}), "took too long getting drinks",
+       ScenarioKit::Fill("laughed at the way {0} was dancing", {ScenarioKit::HeOrShe(gender)})});
+  return std::make_shared<PalimorScenarioArgueInbound>(gender, who, reason);
 }
 
 // Event 1 to 4 when it is possible now, else null.
@@ -101,7 +93,7 @@ std::shared_ptr<PalimorScenario> PossibleEvent(const PalimorLife& life, int even
     case 2:
       return life.OfferedAlcoholArray.size() <= 4 ? std::make_shared<PalimorScenarioOfferAlcohol>() : nullptr;
     case 3: {
-      const std::shared_ptr<PalimorSimPlace> place = Residence();
+      const std::shared_ptr<PalimorSimPlace> place = ScenarioKit::CurrentResidence();
       return place && place->AreMoreLoverCandidatesAvailable() ? std::make_shared<PalimorScenarioLoveHookup>()
                                                                : nullptr;
     }
@@ -123,7 +115,8 @@ std::shared_ptr<PalimorScenario> DrawEvent(const PalimorLife& life, PalimorSimHe
 }
 
 // Inside the club: the event and the night's result. Answers the log line.
-std::string Party(PalimorScenario& club, const PalimorLife& life, PalimorSimHero& hero, const std::string& name) {
+std::string Party(PalimorScenario& club, const PalimorLife& life, PalimorSimHero& hero,
+                  const std::string& name) {
   ScenarioKit::InsertAhead(club, DrawEvent(life, hero));
   const std::string line = "I went clubbing at " + name + ".";
   // Inserted after the event, so it shows first.
@@ -167,8 +160,8 @@ void PalimorScenarioOpportunityClub::RefreshScenario() {
   ChoiceArray.clear();
   if (PushScenario && !_nightclubArray.empty()) {
     HasDismissButton = false;
-    _nightclubCompany =
-        _nightclubArray[static_cast<size_t>(PalimorReference::GetRandomNumber(0, static_cast<int>(_nightclubArray.size())))];
+    _nightclubCompany = _nightclubArray[static_cast<size_t>(
+        PalimorReference::GetRandomNumber(0, static_cast<int>(_nightclubArray.size())))];
     Body = "Some of your friends are going to a local nightclub called " + ClubName(_nightclubCompany) +
            ".\n\nWill you join them?";
     ChoiceArray.emplace_back("I feel like clubbing", false, true);
@@ -198,7 +191,8 @@ void PalimorScenarioOpportunityClub::ChoiceSelectedAtIndex(int indexZI) {
   const std::string key = ScenarioKit::ChoiceKey(*this, indexZI);
   if (key.find("staying home") != std::string::npos) {
     hero.ImpactDiscipline(1);
-    ScenarioKit::RefreshAndLog("I turned down an opportunity to go clubbing at " + ClubName(_nightclubCompany) + ".");
+    ScenarioKit::RefreshAndLog("I turned down an opportunity to go clubbing at " +
+                               ClubName(_nightclubCompany) + ".");
     return;
   }
   if (!_nightclubCompany) _nightclubCompany = ClubOfButton(_nightclubArray, key, indexZI);

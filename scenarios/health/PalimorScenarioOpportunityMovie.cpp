@@ -11,8 +11,8 @@
 namespace {
 
 void RefreshTheFilmsWhereTheHeroLives() {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  if (hero && hero->PlaceOfResidence) hero->PlaceOfResidence->RefreshAvailableMovies();
+  if (const std::shared_ptr<PalimorSimPlace> place = ScenarioKit::CurrentResidence())
+    place->RefreshAvailableMovies();
 }
 
 // Both tests, in one order or the other.
@@ -45,7 +45,8 @@ std::shared_ptr<PalimorSimChild> PalimorScenarioOpportunityMovie::GetChildToGo()
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (!life) return nullptr;
   for (const auto& child : life->ChildArray)
-    if (child && child->Alive && child->Age > 3 && child->IsLivingWithHero() && child->RelationshipStrength > 5)
+    if (child && child->Alive && child->Age > 3 && child->IsLivingWithHero() &&
+        child->RelationshipStrength > 5)
       return child;
   return nullptr;
 }

@@ -61,10 +61,12 @@ std::string Education() {
 std::string Job(const PalimorSimHero& hero) {
   if (const auto employee = PalimorSimOccupation::As<PalimorSimOccupationEmployee>(hero.Occupation)) {
     const bool knownEmployer = employee->Job && employee->Job->Company;
-    return employee->JobTitle() + (knownEmployer ? " at " + employee->Job->Company->CompanyName : std::string());
+    return employee->JobTitle() +
+           (knownEmployer ? " at " + employee->Job->Company->CompanyName : std::string());
   }
   if (const auto military = PalimorSimOccupation::As<PalimorSimOccupationMilitary>(hero.Occupation))
-    return military->RankString + " in the " + PalimorDataHub::GetStringForMilitaryBranch(military->MilitaryBranch);
+    return military->RankString + " in the " +
+           PalimorDataHub::GetStringForMilitaryBranch(military->MilitaryBranch);
   return "";
 }
 
@@ -115,14 +117,16 @@ void PalimorScenarioProfileHero::RefreshScenario() {
     TableDictionary.Set("Gender", PalimorReference::CapitalizeString(hero.GenderString()));
     TableDictionary.Set("Age", std::to_string(hero.Age));
     TableDictionary.Set("Sexuality", PalimorReference::CapitalizeString(hero.SexualityString()));
-    SetRowWhenKnown(TableDictionary, "Marital Status", PalimorReference::CapitalizeString(MaritalStatus(hero)));
+    SetRowWhenKnown(TableDictionary, "Marital Status",
+                    PalimorReference::CapitalizeString(MaritalStatus(hero)));
     SetRowWhenKnown(TableDictionary, "Education", PalimorReference::CapitalizeString(Education()));
     // The job is shown as its title and the employer's name are written.
     SetRowWhenKnown(TableDictionary, "Job", Job(hero));
     SetRowWhenKnown(TableDictionary, "Diseases", Diseases(hero));
     SetRowWhenKnown(TableDictionary, "Addictions", Addictions(hero));
-    TableDictionary.Set("Location", PalimorReference::CapitalizeString(
-                                        hero.PlaceOfResidence ? hero.PlaceOfResidence->Description() : std::string()));
+    TableDictionary.Set("Location",
+                        PalimorReference::CapitalizeString(
+                            hero.PlaceOfResidence ? hero.PlaceOfResidence->Description() : std::string()));
     BarGraphArray.push_back(ScenarioKit::AttributeBar("Happiness", hero.Att_happiness));
     BarGraphArray.push_back(ScenarioKit::AttributeBar("Health", hero.Att_health));
     BarGraphArray.push_back(ScenarioKit::AttributeBar("Smarts", hero.Att_intelligence));

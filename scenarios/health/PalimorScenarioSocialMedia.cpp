@@ -22,9 +22,8 @@ struct Result {
 };
 
 Result Join(PalimorLife& life, PalimorSimHero& hero) {
-  const std::vector<std::string> titles = {"Everyone's doing it", "Social butterfly", "Better learn photoshop",
-                                           "Now to find a nice<br>profile pic"};
-  Result result{titles[static_cast<size_t>(PalimorReference::GetRandomNumber(0, 4))],
+  Result result{ScenarioKit::DrawOne({"Everyone's doing it", "Social butterfly", "Better learn photoshop",
+                                      "Now to find a nice<br>profile pic"}),
                 "You signed up for a social media account.", "I joined social media."};
   hero.ImpactHappiness(2);
   // The first year step of the account sets its starting followers.
@@ -35,7 +34,8 @@ Result Join(PalimorLife& life, PalimorSimHero& hero) {
 Result Post(PalimorLife& life, PalimorSimHero& hero, PalimorSimSocialMedia& account) {
   const int likes = account.GetLikesForProspectivePost();
   const std::vector<std::string> values = {Count(likes), ScenarioKit::CountWord(likes, "like", "likes")};
-  Result result{"They love it", ScenarioKit::Fill("You posted on social media.\n\nYour post got {0} {1}.", values),
+  Result result{"They love it",
+                ScenarioKit::Fill("You posted on social media.\n\nYour post got {0} {1}.", values),
                 ScenarioKit::Fill("I posted on social media. My post got {0} {1}.", values)};
   if (hero.Age != life.AgeAtLastSocialMediaPost) {
     life.AgeAtLastSocialMediaPost = hero.Age;
@@ -51,14 +51,19 @@ Result Delete(PalimorLife& life) {
   const std::shared_ptr<PalimorSimSocialMedia> kept = life.SocialMedia;
   const PalimorSimSocialMedia& account = *kept;
   const std::vector<std::string> values = {
-      std::to_string(account.YearsOnSocialMedia), ScenarioKit::CountWord(account.YearsOnSocialMedia, "year", "years"),
-      std::to_string(account.Posts),              ScenarioKit::CountWord(account.Posts, "post", "posts"),
-      Count(account.Followers),                   ScenarioKit::CountWord(account.Followers, "follower", "followers")};
+      std::to_string(account.YearsOnSocialMedia),
+      ScenarioKit::CountWord(account.YearsOnSocialMedia, "year", "years"),
+      std::to_string(account.Posts),
+      ScenarioKit::CountWord(account.Posts, "post", "posts"),
+      Count(account.Followers),
+      ScenarioKit::CountWord(account.Followers, "follower", "followers")};
   Result result{
       "Social Media",
-      ScenarioKit::Fill("You deleted your social media account after {0} {1}.\n\nYou made {2} {3} and had {4} {5}.",
-                        values),
-      ScenarioKit::Fill("I deleted my social media account after {0} {1}. I made {2} {3} and had {4} {5}.", values)};
+      ScenarioKit::Fill(
+          "You deleted your social media account after {0} {1}.\n\nYou made {2} {3} and had {4} {5}.",
+          values),
+      ScenarioKit::Fill("I deleted my social media account after {0} {1}. I made {2} {3} and had {4} {5}.",
+                        values)};
   life.SocialMedia = nullptr;
   return result;
 }
@@ -84,7 +89,8 @@ void PalimorScenarioSocialMedia::RefreshScenario() {
     TableDictionary.Set("Followers", Count(account.Followers));
     TableDictionary.Set("Drunk Pictures", std::to_string(account.DrunkPictures));
     ChoiceArray.emplace_back("Post a status update", false, true);
-    ChoiceArray.emplace_back("Delete my account", "Are you sure you want to delete your social media account?", false);
+    ChoiceArray.emplace_back("Delete my account",
+                             "Are you sure you want to delete your social media account?", false);
   } else {
     Title = "Social Media";
     Body = hero && hero->Age < 26 ? "Your friends are all joining social media.\n\nWill you join too?"

@@ -22,19 +22,22 @@ constexpr int kVacationDays = 7;
 constexpr int kCompanyEnjoyment = 20;
 
 std::string ClassOrCabinWord(bool isCruise, int classOrCabin) {
-  static const std::vector<std::string> kCabins = {"interior cabin", "ocean view cabin", "balcony cabin", "suite"};
-  static const std::vector<std::string> kClasses = {"budget", "economy class", "business class", "first class"};
+  static const std::vector<std::string> kCabins = {"interior cabin", "ocean view cabin", "balcony cabin",
+                                                   "suite"};
+  static const std::vector<std::string> kClasses = {"budget", "economy class", "business class",
+                                                    "first class"};
   const std::vector<std::string>& words = isCruise ? kCabins : kClasses;
-  return classOrCabin >= 0 && static_cast<size_t>(classOrCabin) < words.size() ? words[static_cast<size_t>(classOrCabin)]
-                                                                                : std::string();
+  return classOrCabin >= 0 && static_cast<size_t>(classOrCabin) < words.size()
+             ? words[static_cast<size_t>(classOrCabin)]
+             : std::string();
 }
 
 // The destination's city in the hero's own country, else the country's full name.
 std::string PlaceWord(const std::shared_ptr<PalimorSimPlace>& place) {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
   if (!place) return "";
-  return ScenarioKit::InSameCountry(place, hero ? hero->PlaceOfResidence : nullptr) ? place->City
-                                                                                     : ScenarioKit::CountryFullName(place);
+  return ScenarioKit::InSameCountry(place, ScenarioKit::CurrentResidence())
+             ? place->City
+             : ScenarioKit::CountryFullName(place);
 }
 
 // The score of an enjoyment, which is capped at 100.
@@ -74,17 +77,21 @@ void PalimorScenarioVacation::RefreshScenario() {
   const int travellers = 1 + (_loverGoing ? 1 : 0) + static_cast<int>(_kidsGoingArray.size());
   std::string size;
   if (ScenarioKit::CurrentPartner() || !VacationSteps::ChildrenAtHome().empty())
-    size = travellers == 1 ? " for yourself" : ScenarioKit::Fill(" for {0} people", {std::to_string(travellers)});
-  const std::string classOrCabin =
-      PalimorReference::AddIndefiniteArticleToString(ClassOrCabinWord(_isCruise, _isCruise ? _cruiseCabin : _vacationClass));
+    size = travellers == 1 ? " for yourself"
+                           : ScenarioKit::Fill(" for {0} people", {std::to_string(travellers)});
+  const std::string classOrCabin = PalimorReference::AddIndefiniteArticleToString(
+      ClassOrCabinWord(_isCruise, _isCruise ? _cruiseCabin : _vacationClass));
   float unitPrice = 0;
   if (_isCruise) {
-    Body = "You have selected " + PalimorReference::AddIndefiniteArticleToString(_cruise ? _cruise->Name : "") +
-           " cruise with " + classOrCabin + size + ".";
+    Body = "You have selected " +
+           PalimorReference::AddIndefiniteArticleToString(_cruise ? _cruise->Name : "") + " cruise with " +
+           classOrCabin + size + ".";
     unitPrice = _cruise ? _cruise->CostWithCabin(_cruiseCabin) : 0.0f;
   } else {
-    Body = "You have selected " + classOrCabin + " vacation" + size + " to " + PlaceWord(_vacationPlace) + ".";
-    unitPrice = _vacationPlace ? _vacationPlace->CostOfVacationForClassAndDays(_vacationClass, kVacationDays) : 0.0f;
+    Body =
+        "You have selected " + classOrCabin + " vacation" + size + " to " + PlaceWord(_vacationPlace) + ".";
+    unitPrice =
+        _vacationPlace ? _vacationPlace->CostOfVacationForClassAndDays(_vacationClass, kVacationDays) : 0.0f;
   }
   _cost = unitPrice * static_cast<float>(travellers);
   TableDictionary.Clear();
@@ -145,7 +152,8 @@ void PalimorScenarioVacation::ChoiceSelectedAtIndex(int indexZI) {
     return;
   }
   if (key.find("do it") == std::string::npos) return;
-  const std::string forWhat = ScenarioKit::Fill("for the {0} you have selected", {_isCruise ? "cruise" : "vacation"});
+  const std::string forWhat =
+      ScenarioKit::Fill("for the {0} you have selected", {_isCruise ? "cruise" : "vacation"});
   if (!ScenarioKit::ChargeOrChainCannotAfford(*this, _cost, forWhat)) {
     ScenarioKit::RefreshAndLog("");
     return;
@@ -162,7 +170,8 @@ void PalimorScenarioVacation::ChoiceSelectedAtIndex(int indexZI) {
   std::string trip;
   std::string tripLogged;
   if (_isCruise) {
-    const std::string cruise = PalimorReference::AddIndefiniteArticleToString(_cruise ? _cruise->Name : "") + " cruise.";
+    const std::string cruise =
+        PalimorReference::AddIndefiniteArticleToString(_cruise ? _cruise->Name : "") + " cruise.";
     enjoyment += PalimorReference::GetRandomNumber(0, VacationSteps::Appeal(true, nullptr, _cruise) * 20);
     trip = cruise;
     tripLogged = cruise + (accompanied ? " I treated us to " : " I treated myself to ") +
@@ -171,8 +180,8 @@ void PalimorScenarioVacation::ChoiceSelectedAtIndex(int indexZI) {
     const bool atHome = ScenarioKit::InSameCountry(_vacationPlace, hero.PlaceOfResidence);
     enjoyment += PalimorReference::GetRandomNumber(
         0, atHome ? 20 : VacationSteps::Appeal(false, _vacationPlace, nullptr) * 20);
-    trip = PalimorReference::AddIndefiniteArticleToString(ClassOrCabinWord(false, _vacationClass)) + " vacation to " +
-           PlaceWord(_vacationPlace) + ".";
+    trip = PalimorReference::AddIndefiniteArticleToString(ClassOrCabinWord(false, _vacationClass)) +
+           " vacation to " + PlaceWord(_vacationPlace) + ".";
     tripLogged = trip;
   }
   if (accompanied) enjoyment += kCompanyEnjoyment;
@@ -185,8 +194,10 @@ void PalimorScenarioVacation::ChoiceSelectedAtIndex(int indexZI) {
 
   const std::string body = accompanied ? "You took " + company.you + " on " + trip : "You went on " + trip;
   const std::vector<std::string> titles =
-      _isCruise ? std::vector<std::string>{"Cruisin'", "Come sail away", "Somewhere, beyond the sea", "Hot, hot, hot"}
+      _isCruise ? std::vector<std::string>{"Cruisin'", "Come sail away", "Somewhere, beyond the sea",
+                                           "Hot, hot, hot"}
                 : std::vector<std::string>{"Vacay", "Much needed", "Globetrotter", "All recharged"};
   ScenarioKit::InsertResultWithQuip(*this, titles, body)->BarGraphArray.emplace_back("Enjoyment", enjoyment);
-  ScenarioKit::RefreshAndLog(accompanied ? "I took " + company.me + " on " + tripLogged : "I went on " + tripLogged);
+  ScenarioKit::RefreshAndLog(accompanied ? "I took " + company.me + " on " + tripLogged
+                                         : "I went on " + tripLogged);
 }

@@ -28,17 +28,20 @@ std::string PartnerSentence(bool partnerWants) {
 }
 
 // Empty without children at home.
-std::string ChildrenSentence(const VacationSteps::Children& willing, bool partnerWants, const std::string& before) {
+std::string ChildrenSentence(const VacationSteps::Children& willing, bool partnerWants,
+                             const std::string& before) {
   if (!willing.empty())
-    return ScenarioKit::Fill("{0}Your {1}, {2}, wants to go {3}.",
-                             {before, VacationSteps::ChildWord(willing), PalimorReference::StringForChildArray(willing),
-                              partnerWants ? "too" : "with you"});
+    return ScenarioKit::Fill(
+        "{0}Your {1}, {2}, wants to go {3}.",
+        {before, VacationSteps::ChildWord(willing), PalimorReference::StringForChildArray(willing),
+         partnerWants ? "too" : "with you"});
   const VacationSteps::Children atHome = VacationSteps::ChildrenAtHome();
   if (atHome.empty()) return "";
   const bool partnerStays = ScenarioKit::CurrentPartner() && !partnerWants;
-  return ScenarioKit::Fill("{0}Your {1}, {2}, does not want to go {3}.",
-                           {before, VacationSteps::ChildWord(atHome), PalimorReference::StringForChildArray(atHome),
-                            partnerStays ? "either" : "with you"});
+  return ScenarioKit::Fill(
+      "{0}Your {1}, {2}, does not want to go {3}.",
+      {before, VacationSteps::ChildWord(atHome), PalimorReference::StringForChildArray(atHome),
+       partnerStays ? "either" : "with you"});
 }
 
 std::string FirstChildName(const VacationSteps::Children& children) {
@@ -47,9 +50,9 @@ std::string FirstChildName(const VacationSteps::Children& children) {
 
 }  // namespace
 
-PalimorScenarioVacationFamily::PalimorScenarioVacationFamily(std::shared_ptr<PalimorSimPlace> thePlace, int theClass,
-                                                             bool loverWantsToGo,
-                                                             std::vector<std::shared_ptr<PalimorSimChild>> kidsArray)
+PalimorScenarioVacationFamily::PalimorScenarioVacationFamily(
+    std::shared_ptr<PalimorSimPlace> thePlace, int theClass, bool loverWantsToGo,
+    std::vector<std::shared_ptr<PalimorSimChild>> kidsArray)
     : _vacationPlace(std::move(thePlace)),
       _vacationClass(theClass),
       _loverGoing(loverWantsToGo),
@@ -57,9 +60,9 @@ PalimorScenarioVacationFamily::PalimorScenarioVacationFamily(std::shared_ptr<Pal
   VacationSteps::DressTripDialog(*this, "Vacation", false, _vacationPlace, nullptr);
 }
 
-PalimorScenarioVacationFamily::PalimorScenarioVacationFamily(std::shared_ptr<PalimorDataCruise> theCruise, int theCabin,
-                                                             bool loverWantsToGo,
-                                                             std::vector<std::shared_ptr<PalimorSimChild>> kidsArray)
+PalimorScenarioVacationFamily::PalimorScenarioVacationFamily(
+    std::shared_ptr<PalimorDataCruise> theCruise, int theCabin, bool loverWantsToGo,
+    std::vector<std::shared_ptr<PalimorSimChild>> kidsArray)
     : _isCruise(true),
       _cruise(std::move(theCruise)),
       _cruiseCabin(theCabin),
@@ -77,17 +80,20 @@ void PalimorScenarioVacationFamily::RefreshScenario() {
   ChoiceArray.emplace_back("Go by myself", false, false);
   if (_loverGoing) {
     _buttonLoverIndexZI = static_cast<int>(ChoiceArray.size());
-    ChoiceArray.emplace_back(ScenarioKit::Fill("Bring {0} {1}", {partner, kidsWant ? "only" : "with me"}), false, false);
+    ChoiceArray.emplace_back(ScenarioKit::Fill("Bring {0} {1}", {partner, kidsWant ? "only" : "with me"}),
+                             false, false);
   }
   if (kidsWant) {
     _buttonKidsIndexZI = static_cast<int>(ChoiceArray.size());
     const std::string kids = _kidsGoingArray.size() >= 2 ? "the kids" : FirstChildName(_kidsGoingArray);
-    ChoiceArray.emplace_back(ScenarioKit::Fill("Bring {0} {1}", {kids, _loverGoing ? "only" : "with me"}), false, false);
+    ChoiceArray.emplace_back(ScenarioKit::Fill("Bring {0} {1}", {kids, _loverGoing ? "only" : "with me"}),
+                             false, false);
   }
   if (_loverGoing && kidsWant) {
     _buttonAllIndexZI = static_cast<int>(ChoiceArray.size());
-    ChoiceArray.emplace_back(_kidsGoingArray.size() >= 2 ? "Bring everyone"
-                                                         : "Bring " + partner + " & " + FirstChildName(_kidsGoingArray),
+    ChoiceArray.emplace_back(_kidsGoingArray.size() >= 2
+                                 ? "Bring everyone"
+                                 : "Bring " + partner + " & " + FirstChildName(_kidsGoingArray),
                              false, false);
   }
 
@@ -113,8 +119,9 @@ void PalimorScenarioVacationFamily::ChoiceSelectedAtIndex(int indexZI) {
   if (indexZI != _buttonSoloIndexZI && !withPartner && !withKids) return;
   const VacationSteps::Children kids = withKids ? _kidsGoingArray : VacationSteps::Children();
   const std::shared_ptr<PalimorScenario> trip =
-      _isCruise ? std::make_shared<PalimorScenarioVacation>(_cruise, _cruiseCabin, withPartner, kids)
-                : std::make_shared<PalimorScenarioVacation>(_vacationPlace, _vacationClass, withPartner, kids);
+      _isCruise
+          ? std::make_shared<PalimorScenarioVacation>(_cruise, _cruiseCabin, withPartner, kids)
+          : std::make_shared<PalimorScenarioVacation>(_vacationPlace, _vacationClass, withPartner, kids);
   ScenarioKit::InsertAhead(*this, trip);
 
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();

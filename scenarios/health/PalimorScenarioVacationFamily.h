@@ -21,8 +21,8 @@ class PalimorScenarioVacationFamily : public PalimorScenario {
   PalimorScenarioVacationFamily(std::shared_ptr<PalimorSimPlace> thePlace, int theClass, bool loverWantsToGo,
                                 std::vector<std::shared_ptr<PalimorSimChild>> kidsArray);
   // theCabin: CRUISE_CABIN.
-  PalimorScenarioVacationFamily(std::shared_ptr<PalimorDataCruise> theCruise, int theCabin, bool loverWantsToGo,
-                                std::vector<std::shared_ptr<PalimorSimChild>> kidsArray);
+  PalimorScenarioVacationFamily(std::shared_ptr<PalimorDataCruise> theCruise, int theCabin,
+                                bool loverWantsToGo, std::vector<std::shared_ptr<PalimorSimChild>> kidsArray);
   std::string ClassName() const override { return kClassName; }
 
   using PalimorScenario::ChoiceSelectedAtIndex;

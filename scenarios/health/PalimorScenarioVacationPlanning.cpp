@@ -22,18 +22,14 @@ constexpr float kPartnerAlwaysComes = 80;
 constexpr float kChildComes = 20;
 constexpr int kAppealForChildren = 2;
 
-std::shared_ptr<PalimorSimPlace> Residence() {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  return hero ? hero->PlaceOfResidence : nullptr;
-}
-
 std::string EntryAt(const std::vector<std::string>& texts, size_t index) {
   return index < texts.size() ? texts[index] : std::string();
 }
 
 // The first offer of the list with that description; null when none has it.
 template <class Offer>
-std::shared_ptr<Offer> FirstDescribed(const std::vector<std::shared_ptr<Offer>>& offers, const std::string& text) {
+std::shared_ptr<Offer> FirstDescribed(const std::vector<std::shared_ptr<Offer>>& offers,
+                                      const std::string& text) {
   for (const auto& offer : offers)
     if (offer && offer->Description() == text) return offer;
   return nullptr;
@@ -78,7 +74,7 @@ void PalimorScenarioVacationPlanning::RefreshScenario() {
   PalimorScenarioDropDown where;
   where.Title = _isCruise ? "Pick a cruise" : "Pick a destination";
   where.DefaultSelectedIndexZI = 0;
-  if (const std::shared_ptr<PalimorSimPlace> place = Residence()) {
+  if (const std::shared_ptr<PalimorSimPlace> place = ScenarioKit::CurrentResidence()) {
     place->RefreshAvailableVacations();
     if (_isCruise) {
       for (const auto& cruise : place->CruiseArray)
@@ -96,7 +92,8 @@ void PalimorScenarioVacationPlanning::RefreshScenario() {
   ChoiceArray.clear();
   // Nowhere to go this year: only the dismiss button.
   if (!where.ContentsArray.empty())
-    ChoiceArray.emplace_back(ScenarioKit::Fill("Select {0}", {_isCruise ? "cruise" : "vacation"}), false, false);
+    ChoiceArray.emplace_back(ScenarioKit::Fill("Select {0}", {_isCruise ? "cruise" : "vacation"}), false,
+                             false);
   PalimorScenario::RefreshScenario();
 }
 
@@ -109,17 +106,19 @@ void PalimorScenarioVacationPlanning::Show() {
   PalimorScenario::Show();
 }
 
-void PalimorScenarioVacationPlanning::ChoiceSelectedAtIndex(int /*indexZI*/,
-                                                            const std::vector<std::string>& /*inputFieldStrings*/,
-                                                            const std::vector<std::string>& dropDownStrings) {
-  const std::shared_ptr<PalimorSimPlace> home = Residence();
+void PalimorScenarioVacationPlanning::ChoiceSelectedAtIndex(
+    int /*indexZI*/, const std::vector<std::string>& /*inputFieldStrings*/,
+    const std::vector<std::string>& dropDownStrings) {
+  const std::shared_ptr<PalimorSimPlace> home = ScenarioKit::CurrentResidence();
   if (!home) return;
   const VacationSteps::Children atHome = VacationSteps::ChildrenAtHome();
   const std::string where = EntryAt(dropDownStrings, 0);
   const int classOrCabin = ClassOrCabinNamed(_isCruise, EntryAt(dropDownStrings, 1));
 
-  const std::shared_ptr<PalimorDataCruise> cruise = _isCruise ? FirstDescribed(home->CruiseArray, where) : nullptr;
-  const std::shared_ptr<PalimorSimPlace> place = _isCruise ? nullptr : FirstDescribed(home->VacationArray, where);
+  const std::shared_ptr<PalimorDataCruise> cruise =
+      _isCruise ? FirstDescribed(home->CruiseArray, where) : nullptr;
+  const std::shared_ptr<PalimorSimPlace> place =
+      _isCruise ? nullptr : FirstDescribed(home->VacationArray, where);
   // A destination not on offer (any more) plans no trip.
   if (!place && !cruise) return;
 
@@ -130,11 +129,14 @@ void PalimorScenarioVacationPlanning::ChoiceSelectedAtIndex(int /*indexZI*/,
 
   std::shared_ptr<PalimorScenario> next;
   if (!atHome.empty() || partner) {
-    next = _isCruise ? std::make_shared<PalimorScenarioVacationFamily>(cruise, classOrCabin, partnerWants, willing)
-                     : std::make_shared<PalimorScenarioVacationFamily>(place, classOrCabin, partnerWants, willing);
+    next = _isCruise
+               ? std::make_shared<PalimorScenarioVacationFamily>(cruise, classOrCabin, partnerWants, willing)
+               : std::make_shared<PalimorScenarioVacationFamily>(place, classOrCabin, partnerWants, willing);
   } else {
-    next = _isCruise ? std::make_shared<PalimorScenarioVacation>(cruise, classOrCabin, false, VacationSteps::Children())
-                     : std::make_shared<PalimorScenarioVacation>(place, classOrCabin, false, VacationSteps::Children());
+    next = _isCruise ? std::make_shared<PalimorScenarioVacation>(cruise, classOrCabin, false,
+                                                                 VacationSteps::Children())
+                     : std::make_shared<PalimorScenarioVacation>(place, classOrCabin, false,
+                                                                 VacationSteps::Children());
   }
   ScenarioKit::InsertAhead(*this, next);
 }

@@ -1,11 +1,13 @@
-// The kit's small readings and money step: the partner, names, the chosen button's key-word text, the
-// country test of funerals and visits, and adding to the balance without a refusal.
+// The kit's small readings and money step: the partner, the residence, names, a text drawn from a
+// list, the chosen button's key-word text, the country test of funerals and visits, and adding to the
+// balance without a refusal.
 #include <gtest/gtest.h>
 
 #include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimDeath.h"
 #include "model/PalimorSimFinances.h"
+#include "tests/model/DrawsByRange.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestGameScenarios.h"
@@ -59,6 +61,22 @@ TEST(ScenarioKitReadingsTest, NamesAndThePartnerOfTheLife) {
   partner->Name = nullptr;
   EXPECT_EQ(ScenarioKit::FirstName(*partner), "");
   EXPECT_EQ(ScenarioKit::FullName(*partner), "");
+}
+
+TEST(ScenarioKitReadingsTest, TheResidenceOfTheHero) {
+  TestGame game;
+  EXPECT_EQ(ScenarioKit::CurrentResidence(), nullptr);
+  PalimorLife& life = game.NewLife(30);
+  EXPECT_EQ(ScenarioKit::CurrentResidence(), nullptr);
+  Settle(life);
+  EXPECT_EQ(ScenarioKit::CurrentResidence(), life.Hero->PlaceOfResidence);
+}
+
+TEST(ScenarioKitReadingsTest, OneTextDrawnFromAListAndNoneFromAnEmptyOne) {
+  DrawsByRange draws;
+  draws.Answer(0, 3, 2);
+  EXPECT_EQ(ScenarioKit::DrawOne({"barfed", "passed out", "fell"}), "fell");
+  EXPECT_EQ(ScenarioKit::DrawOne({}), "");
 }
 
 TEST(ScenarioKitReadingsTest, MoneyAndBarsInWholeNumbers) {

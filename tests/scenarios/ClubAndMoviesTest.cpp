@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/PalimorDataMovie.h"
 #include "data/LeisureTypes.h"
+#include "data/PalimorDataMovie.h"
 #include "engine/ScenarioKit.h"
 #include "model/JobTypes.h"
 #include "model/PalimorSimSocialMedia.h"
@@ -57,7 +57,8 @@ TEST_F(ClubTest, PushedItNamesOneClubAndFromThePanelItListsThemAll) {
     const DialogView view = game.ReadDialog();
     EXPECT_EQ(view.caption, "Leisure");
     EXPECT_EQ(view.header, "Clubbing");
-    EXPECT_EQ(view.body, "Some of your friends are going to a local nightclub called Pulse.\n\nWill you join them?");
+    EXPECT_EQ(view.body,
+              "Some of your friends are going to a local nightclub called Pulse.\n\nWill you join them?");
     EXPECT_EQ(view.buttons, (Names{"I feel like clubbing", "I feel like staying home"}));
     EXPECT_FALSE(view.dismissButtonShown);
     Choose("I feel like staying home");
@@ -131,7 +132,9 @@ TEST_F(ClubTest, TheBouncerTurnsAwayPlainLooksAndAgeUnlessTheHeroIsFamous) {
       freshLife.SocialMedia->Followers = c.followers;
     }
     DrawsByRange draws;
-    draws.Answer(0, 10, c.looksCoin).Answer(0, 10, c.ageCoin, c.looks <= 15 ? 1 : 0).Always(0, kEvents, 0)
+    draws.Answer(0, 10, c.looksCoin)
+        .Answer(0, 10, c.ageCoin, c.looks <= 15 ? 1 : 0)
+        .Always(0, kEvents, 0)
         .Always(0, 5, 1);
     auto invitation = std::make_shared<PalimorScenarioOpportunityClub>();
     invitation->PushScenario = true;
@@ -218,7 +221,8 @@ TEST_F(ClubTest, AnEventThatIsNotPossibleIsDrawnAgain) {
   EXPECT_EQ(draws.Count(0, kEvents), 4);
   const auto argument = std::dynamic_pointer_cast<PalimorScenarioArgueInbound>(NextAfterVisible());
   ASSERT_NE(argument, nullptr);
-  EXPECT_EQ(argument->Body, "A go-go dancer started arguing with you because you made eye contact with her guy.");
+  EXPECT_EQ(argument->Body,
+            "A go-go dancer started arguing with you because you made eye contact with her guy.");
   EXPECT_EQ(argument->_arguerGender, GENDER::_FEMALE);
 }
 
@@ -262,12 +266,18 @@ class ChildhoodMovieTest : public LeisureTest {
 
 TEST_F(ChildhoodMovieTest, AChildInvitedToTheFilmGoesAndCountsItAsWatched) {
   DrawsByRange draws;
-  draws.Answer(0, 4, 2).Answer(0, 2, 0).Answer(0, 4, 3, 1).Answer(0, 4, 2, 2).Answer(0, 6, 4).Answer(0, 101, 60);
+  draws.Answer(0, 4, 2)
+      .Answer(0, 2, 0)
+      .Answer(0, 4, 3, 1)
+      .Answer(0, 4, 2, 2)
+      .Answer(0, 6, 4)
+      .Answer(0, 101, 60);
   game.Open(std::make_shared<PalimorScenarioOpportunityChildhoodMovie>());
   DialogView view = game.ReadDialog();
   EXPECT_EQ(view.caption, "Childhood");
   EXPECT_EQ(view.header, "Movie Theater");
-  EXPECT_EQ(view.body, "The boy next door has invited you to go catch a flick with him.\n\nWhat will you do?");
+  EXPECT_EQ(view.body,
+            "The boy next door has invited you to go catch a flick with him.\n\nWhat will you do?");
   EXPECT_EQ(view.table, (Table{{"Film", "Robo Pals"}, {"Genre", "Childrens"}}));
   EXPECT_EQ(view.buttons, (Names{"Yeah, I'll go with him", "Tell him no"}));
   EXPECT_FALSE(view.dismissButtonShown);
@@ -288,11 +298,13 @@ TEST_F(ChildhoodMovieTest, TurningFriendsDownCostsALittleAndWithoutAFilmThereIsN
   DrawsByRange draws;  // some of your friends from school, who have invited you
   auto invitation = std::make_shared<PalimorScenarioOpportunityChildhoodMovie>();
   game.Open(invitation);
-  EXPECT_EQ(game.ReadDialog().body,
-            "Some of your friends from school have invited you to go see the hot new kids movie with them.\n\nWhat "
-            "will you do?");
+  EXPECT_EQ(
+      game.ReadDialog().body,
+      "Some of your friends from school have invited you to go see the hot new kids movie with them.\n\nWhat "
+      "will you do?");
   Choose("I'd rather stay home");
-  EXPECT_EQ(LastLogLine(), "I told some of my friends from school I wasn't interested in going to see Robo Pals with them.");
+  EXPECT_EQ(LastLogLine(),
+            "I told some of my friends from school I wasn't interested in going to see Robo Pals with them.");
   EXPECT_FLOAT_EQ(hero.Att_happiness, 42);
   EXPECT_TRUE(life.WatchedMoviesArray.empty());
   EXPECT_FALSE(invitation->ScenarioIsEligibleForRandomPush());

@@ -41,7 +41,8 @@ TEST_F(GymTest, TheGymIsTitledByThePlacesGymAndCostsTwentyTimesTheCostFactor) {
     bool hasGym;
     const char* title;
     const char* cost;
-  } cases[] = {{1, true, "Iron Temple", "$20"}, {1.49f, true, "Iron Temple", "$29"}, {1, false, "Gym", "$20"}};
+  } cases[] = {
+      {1, true, "Iron Temple", "$20"}, {1.49f, true, "Iron Temple", "$29"}, {1, false, "Gym", "$20"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title + std::string(" at ") + std::to_string(c.factor));
     life.DeterministicCostAdjustmentPercent = c.factor;
@@ -95,15 +96,16 @@ TEST_F(GymTest, TheWorkoutBarStaysWithinFiveAndAHundredAndLooksGainAfterALongBre
     float shown;
     float looks;
   } cases[] = {
-      {100, 0, 0, 1.0f, 54},    // 140, first workout in more than two years
-      {100, 0, 30, 0.9f, 50},   // 90, a repeat
-      {0, 19, 30, 0.09f, 50},   // 9
-      {0, 0, 30, 0.05f, 50},    // -10 held at 5
-      {40, 10, 27, 0.9f, 54},   // 40 + 50, three years since
-      {40, 10, 28, 0.9f, 50},   // two years since: no looks
+      {100, 0, 0, 1.0f, 54},   // 140, first workout in more than two years
+      {100, 0, 30, 0.9f, 50},  // 90, a repeat
+      {0, 19, 30, 0.09f, 50},  // 9
+      {0, 0, 30, 0.05f, 50},   // -10 held at 5
+      {40, 10, 27, 0.9f, 54},  // 40 + 50, three years since
+      {40, 10, 28, 0.9f, 50},  // two years since: no looks
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "health " << c.health << ", draw " << c.draw << ", last at " << c.lastWorkout);
+    SCOPED_TRACE(testing::Message() << "health " << c.health << ", draw " << c.draw << ", last at "
+                                    << c.lastWorkout);
     hero.Att_health = c.health;
     hero.Att_appearance = 50;
     life.AgeAtLastGymWorkout = c.lastWorkout;

@@ -86,15 +86,20 @@ TEST_F(HeroProfileTest, TheRowsOfAStudentAPrisonerASoldierAndARetiree) {
     std::function<void()> setUp;
     Table table;
   } cases[] = {
-      {"a student", 16,
+      {"a student",
+       16,
        [this] {
          Completed(SCHOOL_TYPE::_ELEMENTARY);
          fixtures::PutInSchool(hero, SCHOOL_TYPE::_HIGH);
          fixtures::AddLover(life, GENDER::_FEMALE);
        },
-       {{"Gender", "Male"}, {"Age", "16"}, {"Sexuality", "Straight"}, {"Education", "Elementary School"},
+       {{"Gender", "Male"},
+        {"Age", "16"},
+        {"Sexuality", "Straight"},
+        {"Education", "Elementary School"},
         {"Location", "Home City, Home"}}},
-      {"a prisoner, divorced", 30,
+      {"a prisoner, divorced",
+       30,
        [this] {
          fixtures::GiveJob(hero);
          fixtures::PutInPrison(hero);
@@ -102,26 +107,39 @@ TEST_F(HeroProfileTest, TheRowsOfAStudentAPrisonerASoldierAndARetiree) {
          former->RelationshipStatus = LOVER_RELATIONSHIP_STATUS::_DIVORCED;
          life.Past->ExLoverArray = {std::make_shared<PalimorSimLover>(), former};
        },
-       {{"Gender", "Male"}, {"Age", "30"}, {"Sexuality", "Straight"}, {"Marital Status", "Divorced"},
+       {{"Gender", "Male"},
+        {"Age", "30"},
+        {"Sexuality", "Straight"},
+        {"Marital Status", "Divorced"},
         {"Location", "Home City, Home"}}},
-      {"a soldier, dating", 24,
+      {"a soldier, dating",
+       24,
        [this] {
          const auto service = fixtures::PutInMilitary(hero);
          service->RankString = "corporal";
          service->MilitaryBranch = MILITARY_BRANCH::_NAVY;
          fixtures::AddLover(life, GENDER::_FEMALE);
        },
-       {{"Gender", "Male"}, {"Age", "24"}, {"Sexuality", "Straight"}, {"Marital Status", "In Relationship"},
-        {"Job", "corporal in the Navy"}, {"Location", "Home City, Home"}}},
-      {"a retiree, single after partings", 70,
+       {{"Gender", "Male"},
+        {"Age", "24"},
+        {"Sexuality", "Straight"},
+        {"Marital Status", "In Relationship"},
+        {"Job", "corporal in the Navy"},
+        {"Location", "Home City, Home"}}},
+      {"a retiree, single after partings",
+       70,
        [this] {
          Completed(SCHOOL_TYPE::_HIGH);
          auto former = std::make_shared<PalimorSimLover>();
          former->RelationshipStatus = LOVER_RELATIONSHIP_STATUS::_NONE;
          life.Past->ExLoverArray = {former};
        },
-       {{"Gender", "Male"}, {"Age", "70"}, {"Sexuality", "Straight"}, {"Marital Status", "Single"},
-        {"Education", "High School"}, {"Location", "Home City, Home"}}},
+       {{"Gender", "Male"},
+        {"Age", "70"},
+        {"Sexuality", "Straight"},
+        {"Marital Status", "Single"},
+        {"Education", "High School"},
+        {"Location", "Home City, Home"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.who);
@@ -142,7 +160,10 @@ TEST_F(HeroProfileTest, TheMaritalStatusShowsFrom18AndTheFinancesChoiceFrom13) {
     int age;
     bool maritalStatus;
     Names buttons;
-  } cases[] = {{12, false, {}}, {13, false, {"My finances"}}, {17, false, {"My finances"}}, {18, true, {"My finances"}}};
+  } cases[] = {{12, false, {}},
+               {13, false, {"My finances"}},
+               {17, false, {"My finances"}},
+               {18, true, {"My finances"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.age);
     hero.Age = c.age;

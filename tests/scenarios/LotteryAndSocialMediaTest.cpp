@@ -49,8 +49,9 @@ TEST_F(LotteryTest, EachTicketIsDrawnInTurnAgainstOddsThatGrowWithKarma) {
     int winningDraw;  // -1: none wins
     int drawsMade;
   } cases[] = {
-      {99, "Buy a ticket", 1000, 0, 1},    {98, "Buy a ticket", 2500, 0, 1}, {85, "Buy a ticket", 4000, -1, 1},
-      {80, "Buy a ticket", 5000, 0, 1},    {50, "Buy 10 tickets", 5000, 2, 3},  {50, "Buy 10 tickets", 5000, 9, 10},
+      {99, "Buy a ticket", 1000, 0, 1},     {98, "Buy a ticket", 2500, 0, 1},
+      {85, "Buy a ticket", 4000, -1, 1},    {80, "Buy a ticket", 5000, 0, 1},
+      {50, "Buy 10 tickets", 5000, 2, 3},   {50, "Buy 10 tickets", 5000, 9, 10},
       {50, "Buy 10 tickets", 5000, -1, 10},
   };
   for (const auto& c : cases) {
@@ -70,7 +71,8 @@ TEST_F(LotteryTest, EachTicketIsDrawnInTurnAgainstOddsThatGrowWithKarma) {
     EXPECT_EQ(draws.Count(0, c.odds), c.drawsMade);
     const bool ten = std::string(c.choice) == "Buy 10 tickets";
     EXPECT_EQ(fresh.ReadDialog().header, c.winningDraw >= 0 ? "Oh my god" : "Better luck next time");
-    EXPECT_FLOAT_EQ(freshLife.Finances->BankBalance, 1000 - (ten ? 50 : 5) + (c.winningDraw >= 0 ? 10000 : 0));
+    EXPECT_FLOAT_EQ(freshLife.Finances->BankBalance,
+                    1000 - (ten ? 50 : 5) + (c.winningDraw >= 0 ? 10000 : 0));
   }
 }
 
@@ -114,14 +116,16 @@ TEST_F(LotteryTest, TicketsNotAffordableInWholeDollarsAreNeitherPaidNorDrawn) {
     const char* choice;
     float balance;
     const char* forWhat;
-  } cases[] = {{"Buy 10 tickets", 49.99f, "to buy the lottery tickets"}, {"Buy a ticket", 4.5f, "to buy a lottery ticket"}};
+  } cases[] = {{"Buy 10 tickets", 49.99f, "to buy the lottery tickets"},
+               {"Buy a ticket", 4.5f, "to buy a lottery ticket"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.choice);
     life.Finances->BankBalance = c.balance;
     DrawsByRange draws;
     game.Open(std::make_shared<PalimorScenarioLottery>());
     Choose(c.choice);
-    EXPECT_EQ(game.ReadDialog().body.rfind(std::string("You don't have enough money ") + c.forWhat + ".", 0), 0u);
+    EXPECT_EQ(game.ReadDialog().body.rfind(std::string("You don't have enough money ") + c.forWhat + ".", 0),
+              0u);
     EXPECT_EQ(draws.Count(0, 5000), 0);
     EXPECT_FLOAT_EQ(Balance(), c.balance);
     TapAway();
@@ -183,8 +187,10 @@ TEST_F(SocialMediaTest, JoiningOpensAnEmptyAccountShownUnderTheHerosName) {
   game.Open(std::make_shared<PalimorScenarioSocialMedia>());
   view = game.ReadDialog();
   EXPECT_EQ(view.header, "Sam Hale");
-  EXPECT_EQ(view.table, (Table{{"Years on Social Media", "0"}, {"Posts", "0"}, {"Followers", "2,500"},
-                               {"Drunk Pictures", "3"}}));
+  EXPECT_EQ(
+      view.table,
+      (Table{
+          {"Years on Social Media", "0"}, {"Posts", "0"}, {"Followers", "2,500"}, {"Drunk Pictures", "3"}}));
   EXPECT_EQ(view.buttons, (Names{"Post a status update", "Delete my account"}));
 }
 
@@ -240,7 +246,8 @@ TEST_F(SocialMediaTest, DeletingTellsTheAccountsCountsAndForgetsThemButNotThePos
     int followers;
     const char* line;
   } cases[] = {
-      {1, 12, 2500, "I deleted my social media account after 1 year. I made 12 posts and had 2,500 followers."},
+      {1, 12, 2500,
+       "I deleted my social media account after 1 year. I made 12 posts and had 2,500 followers."},
       {3, 1, 1, "I deleted my social media account after 3 years. I made 1 post and had 1 follower."},
       {0, 0, 0, "I deleted my social media account after 0 years. I made 0 posts and had 0 followers."},
   };

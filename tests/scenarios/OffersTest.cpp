@@ -101,7 +101,8 @@ TEST_F(DrinkOfferTest, ADrinkAcceptedCheersTheHeroOrMakesAnAddictAndIsLoggedEith
     }
     // The notice, when made, tells its own sentence first.
     ASSERT_FALSE(life.ObituaryColorArray.empty());
-    EXPECT_EQ(life.ObituaryColorArray.back(), "Friends recount the time he barfed after drinking too much wine.");
+    EXPECT_EQ(life.ObituaryColorArray.back(),
+              "Friends recount the time he barfed after drinking too much wine.");
     AnswerAll();
   }
 }
@@ -219,8 +220,8 @@ TEST_F(DrugOfferTest, ASurvivorIsEnlightenedOrTestedForAnAddiction) {
        "He once achieved enlightment through the use of glimmer.", 66, 66},
       {"addicted", 8, 8, 0, Names{PalimorScenarioAddictionContract::kClassName}, "",
        "Friends recount the time they saw him take glimmer.", 34, 50},
-      {"only tried it", 8, 14, 99, Names{}, "I tried shine.", "Friends recount the time they saw him take glimmer.", 50,
-       50},
+      {"only tried it", 8, 14, 99, Names{}, "I tried shine.",
+       "Friends recount the time they saw him take glimmer.", 50, 50},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

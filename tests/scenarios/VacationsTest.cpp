@@ -30,7 +30,8 @@ class VacationTest : public LeisureTest {
  protected:
   VacationTest() : LeisureTest(40, GENDER::_MALE, 100000) {
     Home().Country->Continent = "Europe";
-    Home().VacationArray = {Place("Farland", "Farland City", "Asia", 3), Place("Nearland", "Nearland City", "Europe", 1),
+    Home().VacationArray = {Place("Farland", "Farland City", "Asia", 3),
+                            Place("Nearland", "Nearland City", "Europe", 1),
                             Place("Home", "Second City", "Europe", 2)};
     Home().CruiseArray = {MakeCruise("Fjords", "Europe", 3), MakeCruise("Coral Sea", "Oceania", 1)};
     Home().AgeAtLastVacationView = hero.Age;
@@ -194,17 +195,21 @@ TEST_F(VacationTest, ChildrenWhoWantToComeAreBroughtAndEveryoneCanGoTogether) {
   EXPECT_EQ(view.caption, "Vacation");
   EXPECT_EQ(view.header, "Farland");
   EXPECT_EQ(view.body,
-            "Your wife, Robin, wants to go with you.\n\nYour children, Tom and Ann, wants to go too.\n\nWhat will you "
+            "Your wife, Robin, wants to go with you.\n\nYour children, Tom and Ann, wants to go too.\n\nWhat "
+            "will you "
             "do?");
-  EXPECT_EQ(view.buttons, (Names{"Go by myself", "Bring Robin only", "Bring the kids only", "Bring everyone"}));
+  EXPECT_EQ(view.buttons,
+            (Names{"Go by myself", "Bring Robin only", "Bring the kids only", "Bring everyone"}));
   Choose("Bring everyone");
   view = game.ReadDialog();
   EXPECT_EQ(view.body, "You have selected an economy class vacation for 4 people to Farland.");
   EXPECT_EQ(view.table, (Table{{"Cost", "$9,300"}}));
   Choose("Do it");
-  EXPECT_EQ(game.ReadDialog().body,
-            "You took your wife, Robin, and your children, Tom and Ann, on an economy class vacation to Farland.");
-  EXPECT_EQ(LastLogLine(), "I took Robin and my children, Tom and Ann, on an economy class vacation to Farland.");
+  EXPECT_EQ(
+      game.ReadDialog().body,
+      "You took your wife, Robin, and your children, Tom and Ann, on an economy class vacation to Farland.");
+  EXPECT_EQ(LastLogLine(),
+            "I took Robin and my children, Tom and Ann, on an economy class vacation to Farland.");
   // 20 + 0 + 20 = 40: score 3.
   EXPECT_FLOAT_EQ(tom->RelationshipStrength, 46);
   EXPECT_FLOAT_EQ(ann->RelationshipStrength, 36);
@@ -219,21 +224,37 @@ TEST_F(VacationTest, TheFamilyButtonsNameWhoWantsToComeAndEachLeadsToItsOwnTrip)
     const char* choice;
     const char* trip;
   } cases[] = {
-      {"one child, no partner", 0, {50}, {"Go by myself", "Bring Tom with me"}, "Bring Tom with me",
+      {"one child, no partner",
+       0,
+       {50},
+       {"Go by myself", "Bring Tom with me"},
+       "Bring Tom with me",
        "You have selected an economy class vacation for 2 people to Farland."},
-      {"a partner and one child", 90, {50}, {"Go by myself", "Bring Robin only", "Bring Tom only", "Bring Robin & Tom"},
-       "Bring Robin & Tom", "You have selected an economy class vacation for 3 people to Farland."},
-      {"two children, the partner stays", 20, {50, 50}, {"Go by myself", "Bring the kids with me"}, "Go by myself",
+      {"a partner and one child",
+       90,
+       {50},
+       {"Go by myself", "Bring Robin only", "Bring Tom only", "Bring Robin & Tom"},
+       "Bring Robin & Tom",
+       "You have selected an economy class vacation for 3 people to Farland."},
+      {"two children, the partner stays",
+       20,
+       {50, 50},
+       {"Go by myself", "Bring the kids with me"},
+       "Go by myself",
        "You have selected an economy class vacation for yourself to Farland."},
-      {"a partner and two children, the kids only", 90, {50, 50},
-       {"Go by myself", "Bring Robin only", "Bring the kids only", "Bring everyone"}, "Bring the kids only",
+      {"a partner and two children, the kids only",
+       90,
+       {50, 50},
+       {"Go by myself", "Bring Robin only", "Bring the kids only", "Bring everyone"},
+       "Bring the kids only",
        "You have selected an economy class vacation for 3 people to Farland."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     life.Lover = nullptr;
     life.ChildArray.clear();
-    if (c.partner > 0) fixtures::AddLover(life, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_DATING, c.partner);
+    if (c.partner > 0)
+      fixtures::AddLover(life, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_DATING, c.partner);
     const std::vector<std::string> names = {"Tom", "Ann"};
     for (size_t i = 0; i < c.children.size(); ++i)
       Child(names[i], c.children[i]);
@@ -254,31 +275,38 @@ TEST_F(VacationTest, WhoDoesNotWantToComeIsToldAndAChildStaysHomeFromADullTrip) 
     const char* body;
   } cases[] = {
       // Nearland's appeal is 1: no child comes, and the partner needs more than 10 - 10 for budget.
-      {"dull and cheap", 0, kNearland, 0, "Your child, Tom, does not want to go with you.\n\nWhat will you do?"},
+      {"dull and cheap", 0, kNearland, 0,
+       "Your child, Tom, does not want to go with you.\n\nWhat will you do?"},
       {"the partner stays too", 10, kNearland, 3,
        "Your girlfriend, Robin, does not want to go with you.\n\nYour child, Tom, does not want to go "
        "either.\n\nWhat will you do?"},
       {"the partner comes, the child not", 15, kNearland, 0,
-       "Your girlfriend, Robin, wants to go with you.\n\nYour child, Tom, does not want to go with you.\n\nWhat will "
+       "Your girlfriend, Robin, wants to go with you.\n\nYour child, Tom, does not want to go with "
+       "you.\n\nWhat will "
        "you do?"},
       // Farland at business class: above 3 x 10 + 30 = 60.
       {"business class needs more than 60", 60, kFarland, 2,
-       "Your girlfriend, Robin, does not want to go with you.\n\nYour child, Tom, wants to go with you.\n\nWhat will "
+       "Your girlfriend, Robin, does not want to go with you.\n\nYour child, Tom, wants to go with "
+       "you.\n\nWhat will "
        "you do?"},
       {"61 is enough", 61, kFarland, 2,
-       "Your girlfriend, Robin, wants to go with you.\n\nYour child, Tom, wants to go too.\n\nWhat will you do?"},
+       "Your girlfriend, Robin, wants to go with you.\n\nYour child, Tom, wants to go too.\n\nWhat will you "
+       "do?"},
       // Farland at first class: above 3 x 10 + 50 = 80, or 80 itself.
       {"79 is not enough for first class", 79, kFarland, 3,
-       "Your girlfriend, Robin, does not want to go with you.\n\nYour child, Tom, wants to go with you.\n\nWhat will "
+       "Your girlfriend, Robin, does not want to go with you.\n\nYour child, Tom, wants to go with "
+       "you.\n\nWhat will "
        "you do?"},
       {"80 always comes", 80, kFarland, 3,
-       "Your girlfriend, Robin, wants to go with you.\n\nYour child, Tom, wants to go too.\n\nWhat will you do?"},
+       "Your girlfriend, Robin, wants to go with you.\n\nYour child, Tom, wants to go too.\n\nWhat will you "
+       "do?"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     life.Lover = nullptr;
     life.ChildArray.clear();
-    if (c.partner > 0) fixtures::AddLover(life, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_DATING, c.partner);
+    if (c.partner > 0)
+      fixtures::AddLover(life, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_DATING, c.partner);
     Child("Tom", 50);
     Plan(false, c.destination, c.travelClass);
     EXPECT_EQ(game.ReadDialog().body, c.body);
@@ -304,7 +332,8 @@ TEST_F(VacationTest, WithoutTheMoneyTheTripIsOffAndEditingStartsThePlanAgain) {
   life.Finances->BankBalance = 1209.9f;
   Plan(true, kFjords, 0);
   Choose("Do it");
-  EXPECT_EQ(game.ReadDialog().body.rfind("You don't have enough money for the cruise you have selected.", 0), 0u);
+  EXPECT_EQ(game.ReadDialog().body.rfind("You don't have enough money for the cruise you have selected.", 0),
+            0u);
   EXPECT_FLOAT_EQ(Balance(), 1209.9f);
   TapAway();
   EXPECT_FALSE(game.HasOpenDialog());
