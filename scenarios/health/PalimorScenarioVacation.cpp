@@ -139,6 +139,29 @@ Company CompanyOf(const std::shared_ptr<PalimorSimLover>& partner, const Vacatio
   return company;
 }
 
+// The class's or cabin's enjoyment, a draw by the destination's appeal (a trip at home draws less),
+// and more in company.
+int DrawEnjoyment(const PalimorScenarioVacation& trip, bool accompanied) {
+  static constexpr int kCabinEnjoyment[] = {10, 20, 30, 40};
+  static constexpr int kClassEnjoyment[] = {5, 20, 35, 50};
+  const int index = std::clamp(trip._isCruise ? trip._cruiseCabin : trip._vacationClass, 0, 3);
+  int enjoyment = (trip._isCruise ? kCabinEnjoyment : kClassEnjoyment)[index];
+  const bool atHome =
+      !trip._isCruise && ScenarioKit::InSameCountry(trip._vacationPlace, ScenarioKit::CurrentResidence());
+  const int appeal = VacationSteps::Appeal(trip._isCruise, trip._vacationPlace, trip._cruise);
+  enjoyment += PalimorReference::GetRandomNumber(0, atHome ? 20 : appeal * 20);
+  return accompanied ? enjoyment + kCompanyEnjoyment : enjoyment;
+}
+
+// "a Fjords cruise." or "an economy class vacation to Farland."
+std::string TripText(const PalimorScenarioVacation& trip) {
+  if (trip._isCruise)
+    return PalimorReference::AddIndefiniteArticleToString(trip._cruise ? trip._cruise->Name : "") +
+           " cruise.";
+  return PalimorReference::AddIndefiniteArticleToString(ClassOrCabinWord(false, trip._vacationClass)) +
+         " vacation to " + PlaceWord(trip._vacationPlace) + ".";
+}
+
 }  // namespace
 
 void PalimorScenarioVacation::ChoiceSelectedAtIndex(int indexZI) {
@@ -160,44 +183,26 @@ void PalimorScenarioVacation::ChoiceSelectedAtIndex(int indexZI) {
   }
 
   const std::shared_ptr<PalimorSimLover> partner = _loverGoing ? life->Lover : nullptr;
-  const Company company = CompanyOf(partner, _kidsGoingArray);
   const bool accompanied = partner || !_kidsGoingArray.empty();
-
-  static constexpr int kCabinEnjoyment[] = {10, 20, 30, 40};
-  static constexpr int kClassEnjoyment[] = {5, 20, 35, 50};
-  const int index = std::clamp(_isCruise ? _cruiseCabin : _vacationClass, 0, 3);
-  int enjoyment = (_isCruise ? kCabinEnjoyment : kClassEnjoyment)[index];
-  std::string trip;
-  std::string tripLogged;
-  if (_isCruise) {
-    const std::string cruise =
-        PalimorReference::AddIndefiniteArticleToString(_cruise ? _cruise->Name : "") + " cruise.";
-    enjoyment += PalimorReference::GetRandomNumber(0, VacationSteps::Appeal(true, nullptr, _cruise) * 20);
-    trip = cruise;
-    tripLogged = cruise + (accompanied ? " I treated us to " : " I treated myself to ") +
-                 PalimorReference::AddIndefiniteArticleToString(ClassOrCabinWord(true, _cruiseCabin)) + ".";
-  } else {
-    const bool atHome = ScenarioKit::InSameCountry(_vacationPlace, hero.PlaceOfResidence);
-    enjoyment += PalimorReference::GetRandomNumber(
-        0, atHome ? 20 : VacationSteps::Appeal(false, _vacationPlace, nullptr) * 20);
-    trip = PalimorReference::AddIndefiniteArticleToString(ClassOrCabinWord(false, _vacationClass)) +
-           " vacation to " + PlaceWord(_vacationPlace) + ".";
-    tripLogged = trip;
-  }
-  if (accompanied) enjoyment += kCompanyEnjoyment;
-
+  int enjoyment = DrawEnjoyment(*this, accompanied);
   const int score = EnjoymentScore(enjoyment);
   hero.ImpactHappiness(score);
   if (partner) partner->ImpactRelationshipStrength(score);
   for (const auto& child : _kidsGoingArray)
     if (child) child->ImpactRelationshipStrength(score);
 
+  const std::string trip = TripText(*this);
+  const Company company = CompanyOf(partner, _kidsGoingArray);
   const std::string body = accompanied ? "You took " + company.you + " on " + trip : "You went on " + trip;
   const std::vector<std::string> titles =
       _isCruise ? std::vector<std::string>{"Cruisin'", "Come sail away", "Somewhere, beyond the sea",
                                            "Hot, hot, hot"}
                 : std::vector<std::string>{"Vacay", "Much needed", "Globetrotter", "All recharged"};
   ScenarioKit::InsertResultWithQuip(*this, titles, body)->BarGraphArray.emplace_back("Enjoyment", enjoyment);
-  ScenarioKit::RefreshAndLog(accompanied ? "I took " + company.me + " on " + tripLogged
-                                         : "I went on " + tripLogged);
+  // A cruise's log line also tells the cabin.
+  std::string logged = trip;
+  if (_isCruise)
+    logged += (accompanied ? " I treated us to " : " I treated myself to ") +
+              PalimorReference::AddIndefiniteArticleToString(ClassOrCabinWord(true, _cruiseCabin)) + ".";
+  ScenarioKit::RefreshAndLog(accompanied ? "I took " + company.me + " on " + logged : "I went on " + logged);
 }

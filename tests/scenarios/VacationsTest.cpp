@@ -267,39 +267,30 @@ TEST_F(VacationTest, TheFamilyButtonsNameWhoWantsToComeAndEachLeadsToItsOwnTrip)
 }
 
 TEST_F(VacationTest, WhoDoesNotWantToComeIsToldAndAChildStaysHomeFromADullTrip) {
+  const std::string partnerComes = "Your girlfriend, Robin, wants to go with you.";
+  const std::string partnerStays = "Your girlfriend, Robin, does not want to go with you.";
   const struct {
     const char* what;
     float partner;  // 0: no partner
     int destination;
     int travelClass;
-    const char* body;
+    std::string partnerSentence;
+    std::string childSentence;
   } cases[] = {
       // Nearland's appeal is 1: no child comes, and the partner needs more than 10 - 10 for budget.
-      {"dull and cheap", 0, kNearland, 0,
-       "Your child, Tom, does not want to go with you.\n\nWhat will you do?"},
-      {"the partner stays too", 10, kNearland, 3,
-       "Your girlfriend, Robin, does not want to go with you.\n\nYour child, Tom, does not want to go "
-       "either.\n\nWhat will you do?"},
-      {"the partner comes, the child not", 15, kNearland, 0,
-       "Your girlfriend, Robin, wants to go with you.\n\nYour child, Tom, does not want to go with "
-       "you.\n\nWhat will "
-       "you do?"},
+      {"dull and cheap", 0, kNearland, 0, "", "Your child, Tom, does not want to go with you."},
+      {"the partner stays too", 10, kNearland, 3, partnerStays,
+       "Your child, Tom, does not want to go either."},
+      {"the partner comes, the child not", 15, kNearland, 0, partnerComes,
+       "Your child, Tom, does not want to go with you."},
       // Farland at business class: above 3 x 10 + 30 = 60.
-      {"business class needs more than 60", 60, kFarland, 2,
-       "Your girlfriend, Robin, does not want to go with you.\n\nYour child, Tom, wants to go with "
-       "you.\n\nWhat will "
-       "you do?"},
-      {"61 is enough", 61, kFarland, 2,
-       "Your girlfriend, Robin, wants to go with you.\n\nYour child, Tom, wants to go too.\n\nWhat will you "
-       "do?"},
+      {"business class needs more than 60", 60, kFarland, 2, partnerStays,
+       "Your child, Tom, wants to go with you."},
+      {"61 is enough", 61, kFarland, 2, partnerComes, "Your child, Tom, wants to go too."},
       // Farland at first class: above 3 x 10 + 50 = 80, or 80 itself.
-      {"79 is not enough for first class", 79, kFarland, 3,
-       "Your girlfriend, Robin, does not want to go with you.\n\nYour child, Tom, wants to go with "
-       "you.\n\nWhat will "
-       "you do?"},
-      {"80 always comes", 80, kFarland, 3,
-       "Your girlfriend, Robin, wants to go with you.\n\nYour child, Tom, wants to go too.\n\nWhat will you "
-       "do?"},
+      {"79 is not enough for first class", 79, kFarland, 3, partnerStays,
+       "Your child, Tom, wants to go with you."},
+      {"80 always comes", 80, kFarland, 3, partnerComes, "Your child, Tom, wants to go too."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -309,7 +300,8 @@ TEST_F(VacationTest, WhoDoesNotWantToComeIsToldAndAChildStaysHomeFromADullTrip) 
       fixtures::AddLover(life, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_DATING, c.partner);
     Child("Tom", 50);
     Plan(false, c.destination, c.travelClass);
-    EXPECT_EQ(game.ReadDialog().body, c.body);
+    const std::string before = c.partnerSentence.empty() ? "" : c.partnerSentence + "\n\n";
+    EXPECT_EQ(game.ReadDialog().body, before + c.childSentence + "\n\nWhat will you do?");
     Dismiss();
   }
 }
