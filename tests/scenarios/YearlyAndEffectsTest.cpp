@@ -236,6 +236,7 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       "PalimorScenarioEncounterProstitute", "PalimorScenarioEncounterPerson", "PalimorScenarioEncounterAnimal",
       "PalimorScenarioDeportation",
       "PalimorScenarioOpportunitySmuggle",  "PalimorScenarioEthicsFindDrugs", "PalimorScenarioEthicsWitnessCrime",
+      "PalimorScenarioEthicsBreakSomething", "PalimorScenarioEthicsFindObject", "PalimorScenarioEthicsSaveLife",
   };
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
     if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
