@@ -237,6 +237,7 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       "PalimorScenarioDeportation",
       "PalimorScenarioOpportunitySmuggle",  "PalimorScenarioEthicsFindDrugs", "PalimorScenarioEthicsWitnessCrime",
       "PalimorScenarioEthicsBreakSomething", "PalimorScenarioEthicsFindObject", "PalimorScenarioEthicsSaveLife",
+      "PalimorScenarioEthicsFriendAddiction", "PalimorScenarioEthicsFriendConfession",
   };
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
     if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
