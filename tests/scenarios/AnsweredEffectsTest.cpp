@@ -43,7 +43,8 @@ TEST_F(AnsweredEffectsTest, TheBirthEndsTheHerosPregnancyFirstElseThePartners) {
   game.Open(std::make_shared<PalimorScenarioChildBirth>());
   EXPECT_EQ(game.Hero().Pregnant, PREGNANT::_NO);
   EXPECT_EQ(partner->Pregnant, PREGNANT::_FROM_RELATIONSHIP);  // a second birth comes next year
-  Continue();
+  game.Choose("Select name");
+  game.Settle();
   game.Open(std::make_shared<PalimorScenarioChildBirth>());
   EXPECT_EQ(partner->Pregnant, PREGNANT::_NO);
 }
@@ -52,7 +53,8 @@ TEST_F(AnsweredEffectsTest, ADismissalEndsTheJobOnlyWhenAnswered) {
   auto employee = GiveJob(game.Hero());
   game.Open(std::make_shared<PalimorScenarioJobTermination>(employee, 2));
   EXPECT_EQ(game.Hero().Occupation, employee);
-  Continue();
+  game.Choose("Wish my supervisor well");
+  game.Settle();
   EXPECT_EQ(game.Hero().Occupation, nullptr);
   EXPECT_EQ(employee->TerminationType, JOB_TERMINATION_TYPE::_FIRED);
   EXPECT_EQ(life.Past->EmployeeHistoryArray,
@@ -72,7 +74,8 @@ TEST_F(AnsweredEffectsTest, ADischargeEndsTheServiceAsDishonourable) {
   auto military = PutInMilitary(game.Hero());
   game.Open(std::make_shared<PalimorScenarioMilitaryTermination>(military, 1));
   EXPECT_EQ(game.Hero().Occupation, military);
-  Continue();
+  game.Choose("Wish my commanding officer well");
+  game.Settle();
   EXPECT_EQ(game.Hero().Occupation, nullptr);
   EXPECT_EQ(military->MilitaryDischargeType, MILITARY_DISCHARGE_TYPE::_DISHONORABLE);
   ASSERT_EQ(life.Past->MilitaryHistoryArray.size(), 1u);
@@ -98,7 +101,8 @@ TEST_F(AnsweredEffectsTest, AScrappedCarLeavesTheLife) {
   auto car = AddCar(life);
   auto other = AddCar(life);
   game.Open(std::make_shared<PalimorScenarioCarScrap>(car));
-  Continue();
+  game.Choose("Scrap it");
+  game.Settle();
   EXPECT_EQ(life.CarArray, std::vector<std::shared_ptr<PalimorSimCar>>{other});
 }
 

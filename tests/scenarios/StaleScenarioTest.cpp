@@ -106,7 +106,7 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
   const StaleCase cases[] = {
       {"a repair of a car repossessed earlier",
        [](PalimorLife& life, PalimorSimHero&) {
-         auto car = AddCar(life);
+         auto car = AddCar(life, true);
          return Queue{std::make_shared<PalimorScenarioRepossession>(car),
                       std::make_shared<PalimorScenarioCarRepair>(car)};
        },
@@ -123,20 +123,23 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
          return Queue{std::make_shared<PalimorScenarioJobTermination>(GiveJob(hero), 1),
                       std::make_shared<PalimorScenarioJobTeamBuilding>()};
        },
-       {jobTermination}},
+       {jobTermination, kMessage},
+       1},
       {"an evening with the supervisor after a dismissal",
        [](PalimorLife&, PalimorSimHero& hero) {
          return Queue{std::make_shared<PalimorScenarioJobTermination>(GiveJob(hero), 1),
                       std::make_shared<PalimorScenarioJobSocializeBoss>()};
        },
-       {jobTermination}},
+       {jobTermination, kMessage},
+       1},
       {"a parent upset by a job the hero was dismissed from",
        [](PalimorLife& life, PalimorSimHero& hero) {
          AddParent(life, GENDER::_FEMALE);
          return Queue{std::make_shared<PalimorScenarioJobTermination>(GiveJob(hero, "Dancer", true), 1),
                       std::make_shared<PalimorScenarioJobUpsetsParent>()};
        },
-       {jobTermination}},
+       {jobTermination, kMessage},
+       1},
       {"a proposal after the partner left",
        [](PalimorLife& life, PalimorSimHero&) {
          AddLover(life, GENDER::_FEMALE);
@@ -160,11 +163,13 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
        1},
       {"a partner leaving after a deportation ended the marriage",
        [](PalimorLife& life, PalimorSimHero&) {
-         return AfterADeportation<PalimorScenarioLoverLeaves>(
-             life, [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_MARRIED); });
+         return AfterADeportation<PalimorScenarioLoverLeaves>(life, [](PalimorLife& l) {
+           // A year of marriage settles nothing.
+           AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_MARRIED)->MarriageYears = 1;
+         });
        },
        {deportation, kMessage, kMessage, "PalimorScenarioDivorceSettlement"},
-       1},
+       3},  // the deportation's line, the blank line of a new category, "My divorce is final."
       {"a partner's pregnancy after a deportation ended the partnership",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioPregnancy>(life, [](PalimorLife& l) {
@@ -218,7 +223,8 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
          return Queue{std::make_shared<PalimorScenarioMilitaryTermination>(PutInMilitary(hero), 1),
                       std::make_shared<PalimorScenarioMilitaryRetire>()};
        },
-       {PalimorScenarioMilitaryTermination::kClassName}},
+       {PalimorScenarioMilitaryTermination::kClassName, kMessage},
+       1},
       {"a university offer after a sentence",
        [](PalimorLife&, PalimorSimHero& hero) {
          return Queue{Sentence(hero), std::make_shared<PalimorScenarioSchoolUniversity>()};
