@@ -9,24 +9,16 @@
 #include "model/PalimorSimHero.h"
 #include "scenarios/health/PalimorScenarioArgueInbound.h"
 #include "scenarios/health/PalimorScenarioAttackInbound.h"
+#include "scenarios/health/StreetPersonReadings.h"
 
 namespace {
-
-const std::string& DescriptionOf(const std::shared_ptr<PalimorDataStreetPerson>& person) {
-  static const std::string kNobody;
-  return person ? person->DescriptionString : kNobody;
-}
-
-int GenderOf(const std::shared_ptr<PalimorDataStreetPerson>& person) {
-  return person ? person->Gender : 0;
-}
 
 // The perpetrator may see the call: an argument one time in five, else an attack one time in ten.
 // Answers the log line.
 std::string CallPolice(PalimorScenarioEthicsWitnessCrime& witness, const PalimorSimHero& hero,
                        const std::string& line) {
-  const std::string& description = DescriptionOf(witness._streetPerson);
-  const int gender = GenderOf(witness._streetPerson);
+  const std::string& description = StreetPersonReadings::Description(witness._streetPerson);
+  const int gender = StreetPersonReadings::Gender(witness._streetPerson);
   const std::string him = ScenarioKit::HimOrHer(gender);
   std::string result;
   // Ahead of the rest of the chain, which goes on after the arrest.
@@ -57,12 +49,13 @@ std::string CallPolice(PalimorScenarioEthicsWitnessCrime& witness, const Palimor
 
 // Stopped, the perpetrator attacks three times in four. Answers what the log line gets.
 std::string Intervene(PalimorScenarioEthicsWitnessCrime& witness, PalimorSimHero& hero) {
-  const std::string& description = DescriptionOf(witness._streetPerson);
+  const std::string& description = StreetPersonReadings::Description(witness._streetPerson);
   hero.ImpactKarma(3);
   hero.ImpactDiscipline(3);
   if (PalimorReference::GetRandomNumber(0, 4) < 3)
-    ScenarioKit::InsertAhead(witness, std::make_shared<PalimorScenarioAttackInbound>(
-                                          GenderOf(witness._streetPerson), "The " + description, false));
+    ScenarioKit::InsertAhead(
+        witness, std::make_shared<PalimorScenarioAttackInbound>(
+                     StreetPersonReadings::Gender(witness._streetPerson), "The " + description, false));
   else
     ScenarioKit::InsertResult(
         witness, "Hero",
@@ -99,7 +92,8 @@ void PalimorScenarioEthicsWitnessCrime::RefreshScenario() {
   _streetPerson = PalimorDataHub::GetRandomStreetPersonInNeed(false);
   _crimeString = PalimorDataHub::GetRandomCrimeToWitness();
   _crimeAndPerpetratorString =
-      PalimorReference::AddIndefiniteArticleToString(DescriptionOf(_streetPerson)) + " " + _crimeString;
+      PalimorReference::AddIndefiniteArticleToString(StreetPersonReadings::Description(_streetPerson)) + " " +
+      _crimeString;
   Body = PalimorDataHub::GetRandomCircumstance() + ", you witness " + _crimeAndPerpetratorString +
          "!\n\nWhat will you do?";
   ChoiceArray.clear();
