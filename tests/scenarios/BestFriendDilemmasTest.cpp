@@ -12,6 +12,8 @@
 #include "scenarios/health/PalimorScenarioEthicsFriendAddiction.h"
 #include "scenarios/health/PalimorScenarioEthicsFriendConfession.h"
 #include "tests/model/DrawsByRange.h"
+#include "tests/scenarios/AnswerEveryDialog.h"
+#include "tests/scenarios/AnsweredDilemma.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
 
@@ -19,7 +21,6 @@ namespace kestrum::test {
 namespace {
 
 using namespace fixtures;
-using Chain = std::vector<std::string>;
 
 class BestFriendDilemmasTest : public ::testing::Test {
  protected:
@@ -37,44 +38,20 @@ class BestFriendDilemmasTest : public ::testing::Test {
     Hero().Att_karma = Hero().Att_discipline = Hero().Att_happiness = Hero().Att_health = 50;
     life.ObituaryColorArray.clear();
   }
-  // Answers the dialog; what the answer changed is read before the next dialog shows.
-  template <typename Dilemma>
-  std::shared_ptr<Dilemma> OpenAndChoose(const std::string& choice) {
-    auto dilemma = std::make_shared<Dilemma>();
-    game.Open(dilemma);
-    game.Choose(choice);
-    answered = dilemma;
-    return dilemma;
-  }
-  // What follows the answered dilemma: the titles of plain messages, the class of anything else.
-  Chain Following() const {
-    Chain chain;
-    for (auto entry = answered ? answered->NextScenario() : nullptr; entry; entry = entry->NextScenario())
-      chain.push_back(entry->ClassName() == PalimorScenario::kClassName ? entry->Title : entry->ClassName());
-    return chain;
-  }
   // The first message's body, then every dialog closed.
   std::string FirstMessageBodyAndClose() {
     game.Settle();
     const std::string body = game.HasOpenDialog() ? game.ReadDialog().body : "";
-    while (game.HasOpenDialog()) {
-      game.ReadDialog().messageStyle ? game.TapBeside() : game.Choose(1);
-      game.Settle();
-    }
+    AnswerEveryDialog(game);
     return body;
   }
   std::string LastLog() {
     const auto& lines = game.LogHistory();
     return lines.empty() ? "" : lines.back();
   }
-  std::vector<std::string> Obituary(const std::string& sentence) {
-    return sentence.empty() ? std::vector<std::string>{} : std::vector<std::string>{sentence};
-  }
-
   std::shared_ptr<PalimorSimPlace> home = PlaceIn("Vandia");
   TestGame game;
   PalimorLife& life;
-  std::shared_ptr<PalimorScenario> answered;
 };
 
 // --- the friend's addiction ------------------------------------------------------------------------
@@ -118,33 +95,33 @@ TEST_F(BestFriendDilemmasTest, EachAnswerToTheFriendsAddictionWithItsImpactsLogA
     float karma;
     int draw;  // of 100 for the intervention, which works when the karma before it is greater
     int coin;  // of 2 for the insult, of 3 for the friend's attack: 0 brings it
-    float karmaAfter, discipline, happiness;
+    float karmaAfter, disciplineAfter, happinessAfter;
     std::string line;
     Chain chain;
-    std::string body;
     std::string obituary;
+    std::string body;
     bool friendKept;
   } cases[] = {
       {"unfriended", "Unfriend him", 50, 0, 1, 34, 34, 34, start + " I unfriended him.", Chain{"Principles"},
-       "You told Tom you can't hang out with him anymore.", "", false},
+       "", "You told Tom you can't hang out with him anymore.", false},
       {"unfriended and insulted", "Unfriend him", 50, 0, 0, 34, 34, 30, start + " I unfriended him.",
-       Chain{"Principles"},
-       "You told Tom you can't hang out with him anymore.\n\nHe called you a mama's boy.", "", false},
+       Chain{"Principles"}, "",
+       "You told Tom you can't hang out with him anymore.\n\nHe called you a mama's boy.", false},
       {"an intervention that works", "Stage an intervention for him", 60, 59, 1, 90, 66, 66,
-       start + " I staged a successful intervention for him.", Chain{"I'm here for you"},
-       "Your intervention was successful!\n\nTom is no longer addicted to heroin.", loyal, true},
+       start + " I staged a successful intervention for him.", Chain{"I'm here for you"}, loyal,
+       "Your intervention was successful!\n\nTom is no longer addicted to heroin.", true},
       {"karma 100 always works", "Stage an intervention for him", 100, 99, 1, 100, 66, 66,
-       start + " I staged a successful intervention for him.", Chain{"I'm here for you"},
-       "Your intervention was successful!\n\nTom is no longer addicted to heroin.", loyal, true},
+       start + " I staged a successful intervention for him.", Chain{"I'm here for you"}, loyal,
+       "Your intervention was successful!\n\nTom is no longer addicted to heroin.", true},
       {"an intervention that fails", "Stage an intervention for him", 60, 60, 1, 90, 66, 50,
-       start + " I staged an intervention for him but it didn't work.", Chain{"At least I tried"},
-       "Your intervention was unsuccessful.\n\nTom continues to fight an addiction to heroin.", loyal, true},
+       start + " I staged an intervention for him but it didn't work.", Chain{"At least I tried"}, loyal,
+       "Your intervention was unsuccessful.\n\nTom continues to fight an addiction to heroin.", true},
       {"karma 0 never works, and the friend attacks", "Stage an intervention for him", 0, 0, 0, 30, 66, 50,
        start + " I staged an intervention for him but it didn't work.",
-       Chain{"At least I tried", "PalimorScenarioAttackInbound"},
-       "Your intervention was unsuccessful.\n\nTom continues to fight an addiction to heroin.", loyal, true},
+       Chain{"At least I tried", "PalimorScenarioAttackInbound"}, loyal,
+       "Your intervention was unsuccessful.\n\nTom continues to fight an addiction to heroin.", true},
       {"let it go on", "Let him continue abusing it", 50, 0, 0, 20, 42, 50, start + " It didn't bother me.",
-       Chain{}, "", "Flippant and selfish, he once ignored a friend who was suffering from heroin abuse.",
+       Chain{}, "Flippant and selfish, he once ignored a friend who was suffering from heroin abuse.", "",
        true},
   };
   for (const auto& c : cases) {
@@ -154,13 +131,8 @@ TEST_F(BestFriendDilemmasTest, EachAnswerToTheFriendsAddictionWithItsImpactsLogA
     home->BestFriendFirstName = "Tom";
     DrawsByRange draws;
     draws.Answer(0, 10, 3).Answer(0, 100, c.draw).Answer(0, 2, c.coin).Answer(0, 3, c.coin).Answer(0, 4, 2);
-    OpenAndChoose<PalimorScenarioEthicsFriendAddiction>(c.choice);
-    EXPECT_FLOAT_EQ(Hero().Att_karma, c.karmaAfter);
-    EXPECT_FLOAT_EQ(Hero().Att_discipline, c.discipline);
-    EXPECT_FLOAT_EQ(Hero().Att_happiness, c.happiness);
-    EXPECT_EQ(LastLog(), c.line);
-    EXPECT_EQ(Following(), c.chain);
-    EXPECT_EQ(life.ObituaryColorArray, Obituary(c.obituary));
+    ExpectOutcome(game, OpenAndChoose<PalimorScenarioEthicsFriendAddiction>(game, c.choice),
+                  {c.karmaAfter, c.disciplineAfter, c.happinessAfter, c.line, c.chain, c.obituary});
     EXPECT_EQ(home->BestFriendFirstName, std::optional<std::string>(c.friendKept ? "Tom" : ""));
     EXPECT_EQ(FirstMessageBodyAndClose(), c.body);
   }
@@ -219,31 +191,32 @@ TEST_F(BestFriendDilemmasTest, EachAnswerToTheConfessionWithItsImpactsLogAndObit
     const char* name;
     const char* choice;
     int two, three;  // the draws of 2 and of 3: the insult (0) or title, the title or the attack (0)
-    float karma, discipline, happiness;
+    float karmaAfter, disciplineAfter, happinessAfter;
     std::string line;
     Chain chain;
-    std::string body;
     std::string obituary;
+    std::string body;
     bool friendKept;
   } cases[] = {
       {"unfriended", "Unfriend him", 1, 1, 46, 54, 34, told + " I unfriended him.",
-       Chain{"Can't be associated<br>with that"}, "You told Tom you can't hang out with him anymore.",
-       "His friends remember the time he abandoned his best friend, Tom, in his hour of need.", false},
+       Chain{"Can't be associated<br>with that"},
+       "His friends remember the time he abandoned his best friend, Tom, in his hour of need.",
+       "You told Tom you can't hang out with him anymore.", false},
       {"unfriended and insulted", "Unfriend him", 0, 1, 46, 54, 30, told + " I unfriended him.",
        Chain{"Can't be associated<br>with that"},
-       "You told Tom you can't hang out with him anymore.\n\nHe called you a mama's boy.",
-       "His friends remember the time he abandoned his best friend, Tom, in his hour of need.", false},
+       "His friends remember the time he abandoned his best friend, Tom, in his hour of need.",
+       "You told Tom you can't hang out with him anymore.\n\nHe called you a mama's boy.", false},
       {"reported", "Report him", 1, 1, 20, 58, 46, told + " I reported him.", Chain{"That's cold"},
-       "You reported Tom to the appropriate authorities.",
-       "His friends cannot forget the time he snitched on his own best friend, Tom.", true},
+       "His friends cannot forget the time he snitched on his own best friend, Tom.",
+       "You reported Tom to the appropriate authorities.", true},
       {"reported, and the friend attacks", "Report him", 1, 0, 20, 58, 46, told + " I reported him.",
        Chain{"That's cold", "PalimorScenarioAttackInbound"},
-       "You reported Tom to the appropriate authorities.",
-       "His friends cannot forget the time he snitched on his own best friend, Tom.", true},
+       "His friends cannot forget the time he snitched on his own best friend, Tom.",
+       "You reported Tom to the appropriate authorities.", true},
       {"supported", "Offer him your support", 0, 0, 58, 50, 54,
        told + " I offered him my unconditional support.", Chain{"Through thick & thin"},
-       "Tom thanked you for your unconditional support.",
-       "His best friend, Tom, remembers him as fiercly loyal and supportive.", true},
+       "His best friend, Tom, remembers him as fiercly loyal and supportive.",
+       "Tom thanked you for your unconditional support.", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,13 +224,8 @@ TEST_F(BestFriendDilemmasTest, EachAnswerToTheConfessionWithItsImpactsLogAndObit
     home->BestFriendFirstName = "Tom";
     DrawsByRange draws;
     draws.Answer(0, 11, 3).Answer(0, 2, c.two).Answer(0, 3, c.three).Answer(0, 4, 1);
-    OpenAndChoose<PalimorScenarioEthicsFriendConfession>(c.choice);
-    EXPECT_FLOAT_EQ(Hero().Att_karma, c.karma);
-    EXPECT_FLOAT_EQ(Hero().Att_discipline, c.discipline);
-    EXPECT_FLOAT_EQ(Hero().Att_happiness, c.happiness);
-    EXPECT_EQ(LastLog(), c.line);
-    EXPECT_EQ(Following(), c.chain);
-    EXPECT_EQ(life.ObituaryColorArray, Obituary(c.obituary));
+    ExpectOutcome(game, OpenAndChoose<PalimorScenarioEthicsFriendConfession>(game, c.choice),
+                  {c.karmaAfter, c.disciplineAfter, c.happinessAfter, c.line, c.chain, c.obituary});
     EXPECT_EQ(home->BestFriendFirstName, std::optional<std::string>(c.friendKept ? "Tom" : ""));
     EXPECT_EQ(FirstMessageBodyAndClose(), c.body);
   }
@@ -267,7 +235,7 @@ TEST_F(BestFriendDilemmasTest, EachAnswerToTheConfessionWithItsImpactsLogAndObit
 
 TEST_F(BestFriendDilemmasTest, AfterUnfriendingTheNextDilemmaDrawsANewFriend) {
   DrawsByRange draws;  // Tom
-  OpenAndChoose<PalimorScenarioEthicsFriendAddiction>("Unfriend him");
+  OpenAndChoose<PalimorScenarioEthicsFriendAddiction>(game, "Unfriend him");
   EXPECT_EQ(LastLog().rfind("My best friend, Tom, began abusing", 0), 0u) << LastLog();
   FirstMessageBodyAndClose();
   EXPECT_EQ(home->BestFriendFirstName, std::optional<std::string>(""));
@@ -288,7 +256,7 @@ TEST_F(BestFriendDilemmasTest, AFriendsNameMissingFromALoadedLifeIsDrawnAnewAndN
   // A life read back without the friend's name has none yet: one is drawn.
   home->BestFriendFirstName.reset();
   DrawsByRange draws;
-  OpenAndChoose<PalimorScenarioEthicsFriendConfession>("Report him");
+  OpenAndChoose<PalimorScenarioEthicsFriendConfession>(game, "Report him");
   EXPECT_EQ(
       LastLog(),
       "My best friend, Tom, confessed that he is stealing from his place of employment. I reported him.");
@@ -296,7 +264,7 @@ TEST_F(BestFriendDilemmasTest, AFriendsNameMissingFromALoadedLifeIsDrawnAnewAndN
 
   // Without a place of residence there is no friend to name: the texts go on with an empty name.
   Hero().PlaceOfResidence = nullptr;
-  OpenAndChoose<PalimorScenarioEthicsFriendAddiction>("Unfriend him");
+  OpenAndChoose<PalimorScenarioEthicsFriendAddiction>(game, "Unfriend him");
   EXPECT_EQ(LastLog(), "My best friend, , began abusing cocaine. I unfriended him.");
   EXPECT_EQ(FirstMessageBodyAndClose(),
             "You told  you can't hang out with him anymore.\n\nHe called you a mama's boy.");
@@ -304,14 +272,9 @@ TEST_F(BestFriendDilemmasTest, AFriendsNameMissingFromALoadedLifeIsDrawnAnewAndN
 
 TEST_F(BestFriendDilemmasTest, TheDilemmasWaitWhileTheHeroIsInPrison) {
   PutInPrison(Hero());
-  for (const auto& dilemma : std::vector<std::shared_ptr<PalimorScenario>>{
-           std::make_shared<PalimorScenarioEthicsFriendAddiction>(),
-           std::make_shared<PalimorScenarioEthicsFriendConfession>()}) {
-    SCOPED_TRACE(dilemma->ClassName());
-    game.Open(dilemma);
-    EXPECT_FALSE(game.HasOpenDialog());
-    EXPECT_FALSE(home->BestFriendFirstName);
-  }
+  ExpectSkipped(game, {std::make_shared<PalimorScenarioEthicsFriendAddiction>(),
+                       std::make_shared<PalimorScenarioEthicsFriendConfession>()});
+  EXPECT_FALSE(home->BestFriendFirstName);  // no friend drawn for a dialog never built
 }
 
 }  // namespace

@@ -14,41 +14,21 @@
 #include "scenarios/health/PalimorScenarioEthicsBreakSomething.h"
 #include "scenarios/health/PalimorScenarioEthicsFindObject.h"
 #include "scenarios/health/PalimorScenarioEthicsSaveLife.h"
+#include "tests/scenarios/AnswerEveryDialog.h"
+#include "tests/scenarios/AnsweredDilemma.h"
 #include "tests/scenarios/CrimeTestSupport.h"
 
 namespace kestrum::test {
 namespace {
 
 using namespace fixtures;
-using Chain = std::vector<std::string>;
 
 class EthicalDilemmasTest : public CrimeScenarioTest {
  protected:
-  // Answers the dialog; what the answer changed is read before the next dialog shows.
-  template <typename Scenario>
-  std::shared_ptr<Scenario> OpenAndChoose(const std::string& choice) {
-    auto scenario = std::make_shared<Scenario>();
-    game.Open(scenario);
-    game.Choose(choice);
-    answered = scenario;
-    return scenario;
-  }
-  // What follows the answered scenario: the titles of plain messages, the class of anything else.
-  Chain Following() const {
-    Chain chain;
-    for (auto entry = answered ? answered->NextScenario() : nullptr; entry; entry = entry->NextScenario())
-      chain.push_back(entry->ClassName() == PalimorScenario::kClassName ? entry->Title : entry->ClassName());
-    return chain;
-  }
   void ResetAttributes() {
     Hero().Att_karma = Hero().Att_discipline = Hero().Att_happiness = Hero().Att_health = 50;
     life.ObituaryColorArray.clear();
   }
-  std::vector<std::string> Obituary(const std::string& sentence) {
-    return sentence.empty() ? std::vector<std::string>{} : std::vector<std::string>{sentence};
-  }
-
-  std::shared_ptr<PalimorScenario> answered;
 };
 
 // --- the broken item -------------------------------------------------------------------------------
@@ -93,20 +73,23 @@ TEST_F(EthicalDilemmasTest, AdmittingOrDenyingTheBrokenItem) {
     bool father;
     int fatherType;
     const char* choice;
-    float karma, mother, fatherStrength;
-    const char* line;
+    float karmaAfter, disciplineAfter, happinessAfter;
+    std::string line;
+    Chain chain;
+    std::string obituary;
+    float mother, fatherStrength;
   } cases[] = {
-      {"admitted to both", true, FATHER_TYPE::_MARRIED, "Admit that I broke it", 58, 50, 50,
-       "I admitted to my parents that I broke their vase."},
-      {"admitted to the mother", true, FATHER_TYPE::_FLING, "Admit that I broke it", 58, 50, 50,
-       "I admitted to my mother that I broke her vase."},
-      {"denied to both", true, FATHER_TYPE::_MARRIED, "It wasn't me", 34, 42, 42,
-       "I broke my parents's vase and then lied about it."},
+      {"admitted to both", true, FATHER_TYPE::_MARRIED, "Admit that I broke it", 58, 58, 50,
+       "I admitted to my parents that I broke their vase.", Chain{}, "", 50, 50},
+      {"admitted to the mother", true, FATHER_TYPE::_FLING, "Admit that I broke it", 58, 58, 50,
+       "I admitted to my mother that I broke her vase.", Chain{}, "", 50, 50},
+      {"denied to both", true, FATHER_TYPE::_MARRIED, "It wasn't me", 34, 34, 50,
+       "I broke my parents's vase and then lied about it.", Chain{}, "", 42, 42},
       // The father's trust suffers whether or not he is spoken of.
-      {"denied to the mother", true, FATHER_TYPE::_FLING, "It wasn't me", 34, 42, 42,
-       "I broke my mother's vase and then lied about it."},
-      {"denied without a father", false, FATHER_TYPE::_UNKNOWN, "It wasn't me", 34, 42, 50,
-       "I broke my mother's vase and then lied about it."},
+      {"denied to the mother", true, FATHER_TYPE::_FLING, "It wasn't me", 34, 34, 50,
+       "I broke my mother's vase and then lied about it.", Chain{}, "", 42, 42},
+      {"denied without a father", false, FATHER_TYPE::_UNKNOWN, "It wasn't me", 34, 34, 50,
+       "I broke my mother's vase and then lied about it.", Chain{}, "", 42, 50},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,14 +100,10 @@ TEST_F(EthicalDilemmasTest, AdmittingOrDenyingTheBrokenItem) {
     mother->RelationshipStrength = father->RelationshipStrength = 50;
     life.FatherType = c.fatherType;
     DrawsByRange draws;
-    OpenAndChoose<PalimorScenarioEthicsBreakSomething>(c.choice);
-    EXPECT_FLOAT_EQ(Hero().Att_karma, c.karma);
-    EXPECT_FLOAT_EQ(Hero().Att_discipline, c.karma);
+    ExpectOutcome(game, OpenAndChoose<PalimorScenarioEthicsBreakSomething>(game, c.choice),
+                  {c.karmaAfter, c.disciplineAfter, c.happinessAfter, c.line, c.chain, c.obituary});
     EXPECT_FLOAT_EQ(mother->RelationshipStrength, c.mother);
     EXPECT_FLOAT_EQ(father->RelationshipStrength, c.fatherStrength);
-    EXPECT_EQ(LastLog(), c.line);
-    EXPECT_EQ(Following(), Chain{});
-    EXPECT_TRUE(life.ObituaryColorArray.empty());
     game.Settle();
     EXPECT_FALSE(game.HasOpenDialog());
   }
@@ -163,25 +142,27 @@ TEST_F(EthicalDilemmasTest, EachAnswerToTheFoundObjectWithItsImpactsLogAndObitua
     const char* name;
     const char* choice;
     int luck;  // of 5: a reward at 0 when turned in; money below 4 when kept
-    float karma, discipline, bank;
+    float karmaAfter, disciplineAfter, happinessAfter;
     std::string line;
     Chain chain;
-    std::string body;
     std::string obituary;
+    float bank;
+    std::string body;
   } cases[] = {
-      {"turned in", "Turn it in", 1, 66, 66, 1000, "I turned in a wallet that I found.", Chain{}, "",
-       rightThing},
-      {"turned in for a reward", "Turn it in", 0, 66, 66, 1050,
+      {"turned in", "Turn it in", 1, 66, 66, 50, "I turned in a wallet that I found.", Chain{}, rightThing,
+       1000, ""},
+      {"turned in for a reward", "Turn it in", 0, 66, 66, 50,
        "I turned in a wallet that I found. The owner gave me $50 as a reward.",
-       Chain{"Pat yourself on the back"}, "The owner of the wallet gave you $50 as a reward.", rightThing},
-      {"left alone", "Leave it alone", 0, 50, 58, 1000, "I found a wallet but left it alone.", Chain{}, "",
-       ""},
-      {"kept", "Keep it, it's mine now", 3, 42, 42, 1042, "I kept a wallet that I found. It contained $42.",
-       Chain{"I saw it, I wanted it, I took it"}, "The wallet contained $42.", ""},
-      {"kept, the owner turns up", "Keep it, it's mine now", 4, 42, 42, 1000,
+       Chain{"Pat yourself on the back"}, rightThing, 1050,
+       "The owner of the wallet gave you $50 as a reward."},
+      {"left alone", "Leave it alone", 0, 50, 58, 50, "I found a wallet but left it alone.", Chain{}, "",
+       1000, ""},
+      {"kept", "Keep it, it's mine now", 3, 42, 42, 50, "I kept a wallet that I found. It contained $42.",
+       Chain{"I saw it, I wanted it, I took it"}, "", 1042, "The wallet contained $42."},
+      {"kept, the owner turns up", "Keep it, it's mine now", 4, 42, 42, 50,
        "I tried to take a wallet that I found but the owner started arguing with me.",
-       Chain{"PalimorScenarioArgueInbound"}, "Someone started arguing with you because you took his wallet.",
-       ""},
+       Chain{"PalimorScenarioArgueInbound"}, "", 1000,
+       "Someone started arguing with you because you took his wallet."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,21 +170,14 @@ TEST_F(EthicalDilemmasTest, EachAnswerToTheFoundObjectWithItsImpactsLogAndObitua
     life.Finances->BankBalance = 1000;
     DrawsByRange draws;  // a wallet
     draws.Answer(0, 5, c.luck).Answer(0, 10, 4).Answer(0, 500, 41).Answer(0, 4, 3);
-    OpenAndChoose<PalimorScenarioEthicsFindObject>(c.choice);
-    EXPECT_FLOAT_EQ(Hero().Att_karma, c.karma);
-    EXPECT_FLOAT_EQ(Hero().Att_discipline, c.discipline);
+    ExpectOutcome(game, OpenAndChoose<PalimorScenarioEthicsFindObject>(game, c.choice),
+                  {c.karmaAfter, c.disciplineAfter, c.happinessAfter, c.line, c.chain, c.obituary});
     EXPECT_FLOAT_EQ(life.Finances->BankBalance, c.bank);
-    EXPECT_EQ(LastLog(), c.line);
-    EXPECT_EQ(Following(), c.chain);
-    EXPECT_EQ(life.ObituaryColorArray, Obituary(c.obituary));
     game.Settle();
     if (!c.body.empty()) {
       EXPECT_EQ(game.ReadDialog().body, c.body);
     }
-    while (game.HasOpenDialog()) {
-      game.ReadDialog().messageStyle ? game.TapBeside() : game.Choose(1);
-      game.Settle();
-    }
+    AnswerEveryDialog(game);
   }
 }
 
@@ -341,30 +315,22 @@ TEST_F(EthicalDilemmasTest, ARescueSavesTheStrangerUnlessTheDangerAndTheHerosAge
     draws.Answer(0, 15, c.situation).Answer(0, c.limit, c.draw, c.limit == 15 ? 1 : 0).Answer(0, 4, 1);
     auto dilemma = std::make_shared<PalimorScenarioEthicsSaveLife>();
     game.Open(dilemma);
-    answered = dilemma;
     game.Choose(1);
     EXPECT_FLOAT_EQ(Hero().Att_discipline, 100);
     EXPECT_FLOAT_EQ(Hero().Att_karma, 100);
     EXPECT_EQ(Hero().Alive, c.saved);
     if (c.saved) {
-      const char* word = c.situation == 6 ? "girl" : "man";
+      const std::string word = c.situation == 0 ? "man" : c.situation == 1 ? "woman" : "girl";
       EXPECT_FLOAT_EQ(Hero().Att_happiness, 100);
       EXPECT_EQ(LastLog(),
                 dilemma->_narrative + (c.situation == 0 ? " I saved his life!" : " I saved her life!"));
-      EXPECT_EQ(Following(), Chain{"Zero to hero"});
-      EXPECT_EQ(
-          life.ObituaryColorArray,
-          Obituary(std::string("Mourners break into tears when the story is told of how he once saved a ") +
-                   (c.situation == 0   ? "man"
-                    : c.situation == 1 ? "woman"
-                                       : word) +
-                   "'s life."));
+      EXPECT_EQ(ChainAfter(dilemma), Chain{"Zero to hero"});
+      EXPECT_EQ(life.ObituaryColorArray,
+                std::vector<std::string>{
+                    "Mourners break into tears when the story is told of how he once saved a " + word +
+                    "'s life."});
       game.Settle();
-      EXPECT_EQ(game.ReadDialog().body, std::string("You saved the ") +
-                                            (c.situation == 0   ? "man"
-                                             : c.situation == 1 ? "woman"
-                                                                : word) +
-                                            "'s life!");
+      EXPECT_EQ(game.ReadDialog().body, "You saved the " + word + "'s life!");
       game.TapBeside();
       game.Settle();
     } else {
@@ -372,7 +338,7 @@ TEST_F(EthicalDilemmasTest, ARescueSavesTheStrangerUnlessTheDangerAndTheHerosAge
       ASSERT_TRUE(Hero().Death);
       EXPECT_EQ(Hero().Death->DeathType, dilemma->_failedRescueDeathType);
       EXPECT_EQ(Hero().Death->AgeAtDeath, c.age);
-      EXPECT_EQ(Following(), Chain{"PalimorScenarioDeathHero"});
+      EXPECT_EQ(ChainAfter(dilemma), Chain{"PalimorScenarioDeathHero"});
       EXPECT_TRUE(life.ObituaryColorArray.empty());
       game.Settle();
       EXPECT_EQ(
@@ -393,43 +359,40 @@ TEST_F(EthicalDilemmasTest, LookingAwayOrCallingTheAuthoritiesNeverKills) {
     int situation;
     const char* choice;
     int arrival;  // of 10: in time above the danger
-    float karma, discipline;
+    float karmaAfter, disciplineAfter, happinessAfter;
     std::string line;
     Chain chain;
+    std::string obituary;
     std::string body;
   } cases[] = {
-      {"looked away", 0, "Look the other way", 0, 0, 0, "I saw someone drowning. I looked the other way.",
-       Chain{}, ""},
-      {"the ambulance in time", 0, "Call an ambulance immediately", 5, 58, 58,
-       "I saw someone drowning. I called an ambulance and they rescued him safely.", Chain{"Close one"},
+      {"looked away", 0, "Look the other way", 0, 0, 0, 50, "I saw someone drowning. I looked the other way.",
+       Chain{}, "", ""},
+      {"the ambulance in time", 0, "Call an ambulance immediately", 5, 58, 58, 50,
+       "I saw someone drowning. I called an ambulance and they rescued him safely.", Chain{"Close one"}, "",
        "The ambulance arrived and rescued him safely."},
-      {"the ambulance too late", 0, "Call an ambulance immediately", 4, 42, 58,
-       "I saw someone drowning. I called an ambulance but they were too late!", Chain{"Way to go"},
+      {"the ambulance too late", 0, "Call an ambulance immediately", 4, 42, 58, 50,
+       "I saw someone drowning. I called an ambulance but they were too late!", Chain{"Way to go"}, "",
        "The ambulance arrived but they were too late. He died!"},
-      {"the police in time", 1, "Call the police right away", 2, 58, 58,
+      {"the police in time", 1, "Call the police right away", 2, 58, 58, 50,
        "I saw a lady tied to railroad tracks. I called the police and they rescued her safely.",
-       Chain{"Close one"}, "The police arrived and rescued her safely."},
-      {"the fire department too late", 2, "Call the fire department", 5, 42, 58,
+       Chain{"Close one"}, "", "The police arrived and rescued her safely."},
+      {"the fire department too late", 2, "Call the fire department", 5, 42, 58, 50,
        "I heard my neighbor screaming from inside his burning house. I called the fire department but they "
        "were "
        "too late!",
-       Chain{"Way to go"}, "The fire department arrived but they were too late. He died!"},
-      {"danger 5 saved at 6", 9, "Call the police right away", 6, 58, 58,
+       Chain{"Way to go"}, "", "The fire department arrived but they were too late. He died!"},
+      {"danger 5 saved at 6", 9, "Call the police right away", 6, 58, 58, 50,
        "I saw a man threatening a bank clerk at gunpoint. I called the police and they rescued him safely.",
-       Chain{"Close one"}, "The police arrived and rescued him safely."},
+       Chain{"Close one"}, "", "The police arrived and rescued him safely."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ResetAttributes();
     DrawsByRange draws;
     draws.Answer(0, 15, c.situation).Answer(0, 10, c.arrival).Answer(0, 4, 1);
-    OpenAndChoose<PalimorScenarioEthicsSaveLife>(c.choice);
+    ExpectOutcome(game, OpenAndChoose<PalimorScenarioEthicsSaveLife>(game, c.choice),
+                  {c.karmaAfter, c.disciplineAfter, c.happinessAfter, c.line, c.chain, c.obituary});
     EXPECT_TRUE(Hero().Alive);
-    EXPECT_FLOAT_EQ(Hero().Att_karma, c.karma);
-    EXPECT_FLOAT_EQ(Hero().Att_discipline, c.discipline);
-    EXPECT_EQ(LastLog(), c.line);
-    EXPECT_EQ(Following(), c.chain);
-    EXPECT_TRUE(life.ObituaryColorArray.empty());
     game.Settle();
     if (!c.body.empty()) {
       EXPECT_EQ(game.ReadDialog().body, c.body);
@@ -446,8 +409,7 @@ TEST_F(EthicalDilemmasTest, AHeroWithOpenCrimesIsArrestedAfterTheNewsAndTheChain
   draws.Answer(0, 10, 9);
   game.Open(dilemma);
   game.Choose("Call an ambulance immediately");
-  answered = dilemma;
-  EXPECT_EQ(Following(), (Chain{"Just in time", "PalimorScenarioCrimeCapture", "Later"}));
+  EXPECT_EQ(ChainAfter(dilemma), (Chain{"Just in time", "PalimorScenarioCrimeCapture", "Later"}));
   game.Settle();
   EXPECT_EQ(CloseDialogs(), Chain{"Just in time"});
   game.Choose("Cooperate with authorities");
@@ -458,14 +420,8 @@ TEST_F(EthicalDilemmasTest, AHeroWithOpenCrimesIsArrestedAfterTheNewsAndTheChain
 
 TEST_F(EthicalDilemmasTest, TheFoundObjectAndTheLifeInDangerWaitWhileTheHeroIsInPrison) {
   Imprison({CRIME_TYPE::_ASSAULT}, 3);
-  for (const auto& scenario :
-       std::vector<std::shared_ptr<PalimorScenario>>{std::make_shared<PalimorScenarioEthicsFindObject>(),
-                                                     std::make_shared<PalimorScenarioEthicsSaveLife>()}) {
-    SCOPED_TRACE(scenario->ClassName());
-    game.Open(scenario);
-    EXPECT_FALSE(game.HasOpenDialog());
-    EXPECT_EQ(life.PresentedCountForScenario(scenario->ClassName()), 0);
-  }
+  ExpectSkipped(game, {std::make_shared<PalimorScenarioEthicsFindObject>(),
+                       std::make_shared<PalimorScenarioEthicsSaveLife>()});
 }
 
 }  // namespace

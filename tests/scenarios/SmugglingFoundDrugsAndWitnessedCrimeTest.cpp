@@ -17,13 +17,14 @@
 #include "scenarios/health/PalimorScenarioEthicsWitnessCrime.h"
 #include "scenarios/health/PalimorScenarioOpportunitySmuggle.h"
 #include "shell/Obituary.h"
+#include "tests/scenarios/AnswerEveryDialog.h"
+#include "tests/scenarios/AnsweredDilemma.h"
 #include "tests/scenarios/CrimeTestSupport.h"
 
 namespace kestrum::test {
 namespace {
 
 using namespace fixtures;
-using Chain = std::vector<std::string>;
 
 std::shared_ptr<PalimorDataDrug> Drug(const std::string& name, int overdoseScore, bool showsInTests = true) {
   auto drug = std::make_shared<PalimorDataDrug>();
@@ -37,15 +38,6 @@ std::shared_ptr<PalimorDataDrug> Drug(const std::string& name, int overdoseScore
 
 class SmugglingFoundDrugsAndWitnessedCrimeTest : public CrimeScenarioTest {
  protected:
-  // Answers the dialog; what the answer changed is read before the next dialog shows.
-  template <typename Scenario>
-  std::shared_ptr<Scenario> OpenAndChoose(const std::string& choice) {
-    auto scenario = std::make_shared<Scenario>();
-    game.Open(scenario);
-    game.Choose(choice);
-    answered = scenario;
-    return scenario;
-  }
   // The drugs found are the test's own, whatever the dialog drew: a duffle bag worth $12,345.
   std::shared_ptr<PalimorScenarioEthicsFindDrugs> FindAndChoose(const std::shared_ptr<PalimorDataDrug>& drug,
                                                                 const std::string& choice) {
@@ -56,18 +48,17 @@ class SmugglingFoundDrugsAndWitnessedCrimeTest : public CrimeScenarioTest {
     found->_narrative = "I found a duffle bag full of " + drug->Name + ".";
     found->_value = 12345;
     game.Choose(choice);
-    answered = found;
     return found;
   }
-  // What follows the answered scenario: the titles of plain messages, the class of anything else.
-  Chain Following() const {
-    Chain chain;
-    for (auto entry = answered ? answered->NextScenario() : nullptr; entry; entry = entry->NextScenario())
-      chain.push_back(entry->ClassName() == PalimorScenario::kClassName ? entry->Title : entry->ClassName());
-    return chain;
+  // Out of prison, with $1,000, discipline 50 and no obituary sentence yet.
+  void FreeHero(float karma, float happiness) {
+    Hero().Occupation = nullptr;
+    Hero().Att_karma = karma;
+    Hero().Att_discipline = 50;
+    Hero().Att_happiness = happiness;
+    life.Finances->BankBalance = 1000;
+    life.ObituaryColorArray.clear();
   }
-
-  std::shared_ptr<PalimorScenario> answered;
   // The hero lives in the catalogue's first country.
   const std::vector<std::shared_ptr<PalimorDataCountry>>& LiveInFirstCountry() {
     const auto& countries = PalimorDataHub::GetAllCountries();
@@ -142,46 +133,37 @@ TEST_F(SmugglingFoundDrugsAndWitnessedCrimeTest, EachAnswerToTheOfferWithItsImpa
     const char* choice;
     float karma;
     int draw;  // of 100: caught when the karma before the choice is below it
-    float karmaAfter, discipline, happiness, bank;
+    float karmaAfter, disciplineAfter, happinessAfter;
     std::string line;
     Chain chain;
     std::string obituary;
+    float bank;
   } cases[] = {
-      {"not caught", "Sure, what could go wrong?", 50, 50, 34, 34, 90, 1000 + 4700,
+      {"not caught", "Sure, what could go wrong?", 50, 50, 34, 34, 90,
        "I earned $4,700 by taking a suitcase to " + destination + ".", Chain{"Easy money"},
-       "Friends say he once got away with smuggling drugs into " + destination + "."},
-      {"caught", "Sure, what could go wrong?", 50, 51, 34, 34, 10, 1000,
-       "I took a suitcase to " + destination + ".", Chain{"PalimorScenarioCrimeSentence"}, ""},
-      {"karma 99 is never caught", "Sure, what could go wrong?", 99, 99, 83, 34, 90, 1000 + 4700,
+       "Friends say he once got away with smuggling drugs into " + destination + ".", 1000 + 4700},
+      {"caught", "Sure, what could go wrong?", 50, 51, 34, 34, 10,
+       "I took a suitcase to " + destination + ".", Chain{"PalimorScenarioCrimeSentence"}, "", 1000},
+      {"karma 99 is never caught", "Sure, what could go wrong?", 99, 99, 83, 34, 90,
        "I earned $4,700 by taking a suitcase to " + destination + ".", Chain{"Easy money"},
-       "Friends say he once got away with smuggling drugs into " + destination + "."},
-      {"turned down", "No, that sounds shady", 50, 0, 58, 58, 60, 1000,
-       "I turned down a chance to take a suitcase to " + destination + " for $4,700.", Chain{}, ""},
+       "Friends say he once got away with smuggling drugs into " + destination + ".", 1000 + 4700},
+      {"turned down", "No, that sounds shady", 50, 0, 58, 58, 60,
+       "I turned down a chance to take a suitcase to " + destination + " for $4,700.", Chain{}, "", 1000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Hero().Occupation = nullptr;
-    Hero().Att_karma = c.karma;
-    Hero().Att_discipline = 50;
-    Hero().Att_happiness = 60;
-    life.Finances->BankBalance = 1000;
-    life.ObituaryColorArray.clear();
+    FreeHero(c.karma, 60);
     DrawsByRange draws;
     draws.Answer(0, 200, 37).Answer(0, 100, c.draw).Answer(0, 4, 2, 1);  // the medium, then the title
-    OpenAndChoose<PalimorScenarioOpportunitySmuggle>(c.choice);
-    EXPECT_FLOAT_EQ(Hero().Att_karma, c.karmaAfter);
-    EXPECT_FLOAT_EQ(Hero().Att_discipline, c.discipline);
-    EXPECT_FLOAT_EQ(Hero().Att_happiness, c.happiness);
+    ExpectOutcome(game, OpenAndChoose<PalimorScenarioOpportunitySmuggle>(game, c.choice),
+                  {c.karmaAfter, c.disciplineAfter, c.happinessAfter, c.line, c.chain, c.obituary});
     EXPECT_FLOAT_EQ(life.Finances->BankBalance, c.bank);
-    EXPECT_EQ(LastLog(), c.line);
-    EXPECT_EQ(Following(), c.chain);
-    EXPECT_EQ(life.ObituaryColorArray,
-              c.obituary.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.obituary});
     game.Settle();
-    if (!c.chain.empty() && c.chain.front() == "Easy money") {
+    const Chain& chain = c.chain;
+    if (!chain.empty() && chain.front() == "Easy money") {
       EXPECT_EQ(game.ReadDialog().body, "You earned $4,700 by taking the suitcase to " + destination + ".");
     }
-    if (!c.chain.empty() && c.chain.front() == "PalimorScenarioCrimeSentence") {
+    if (!chain.empty() && chain.front() == "PalimorScenarioCrimeSentence") {
       EXPECT_EQ(game.ReadDialog().body.rfind("You have been convicted of drug trafficking", 0), 0u)
           << game.ReadDialog().body;
     }
@@ -235,51 +217,41 @@ TEST_F(SmugglingFoundDrugsAndWitnessedCrimeTest, EachAnswerToFoundDrugsWithItsIm
     const char* choice;
     float karma;
     int draw;  // of 1000 for turning in, of 100 for selling
-    float karmaAfter, discipline, happiness, bank;
+    float karmaAfter, disciplineAfter, happinessAfter;
     std::string line;
     Chain chain;
-    std::string body;
     std::string obituary;
+    float bank;
+    std::string body;
   } cases[] = {
-      {"turned in", "Turn it in to authorities", 60, 40, 100, 100, 70, 1000, found + " I turned it in.",
-       Chain{"Model citizen"}, "You turned the duffle bag of cocaine into authoritites.",
-       "Friends describe him as someone of strong moral fabric."},
-      {"turned in and arrested", "Turn it in to authorities", 60, 39, 100, 100, 0, 1000,
+      {"turned in", "Turn it in to authorities", 60, 40, 100, 100, 70, found + " I turned it in.",
+       Chain{"Model citizen"}, "Friends describe him as someone of strong moral fabric.", 1000,
+       "You turned the duffle bag of cocaine into authoritites."},
+      {"turned in and arrested", "Turn it in to authorities", 60, 39, 100, 100, 0,
        found + " I tried to turn it into authorities but they arrested me!",
        Chain{"Just my luck", "PalimorScenarioCrimeSentence"},
-       "The authorities arrested you as soon as they saw you carrying a duffle bag full of cocaine!",
-       "Friends say he harbored a lifelong hatred of law enforcement."},
-      {"sold", "Sell it", 60, 60, 10, 34, 100, 1000 + 12345, found + " I earned $12,345 by selling it.",
-       Chain{"Come up"}, "You earned $12,345 by selling the duffle bag full of cocaine.", ""},
-      {"caught selling", "Sell it", 60, 61, 10, 34, 0, 1000, found + " I was caught trying to sell it!",
-       Chain{"Busted", "PalimorScenarioCrimeSentence"},
-       "You were caught trying to sell the duffle bag full of cocaine!", ""},
-      {"left alone", "Pretend like I didn't see it", 60, 0, 68, 58, 70, 1000, found + " I left it alone.",
-       Chain{}, "", ""},
+       "Friends say he harbored a lifelong hatred of law enforcement.", 1000,
+       "The authorities arrested you as soon as they saw you carrying a duffle bag full of cocaine!"},
+      {"sold", "Sell it", 60, 60, 10, 34, 100, found + " I earned $12,345 by selling it.", Chain{"Come up"},
+       "", 1000 + 12345, "You earned $12,345 by selling the duffle bag full of cocaine."},
+      {"caught selling", "Sell it", 60, 61, 10, 34, 0, found + " I was caught trying to sell it!",
+       Chain{"Busted", "PalimorScenarioCrimeSentence"}, "", 1000,
+       "You were caught trying to sell the duffle bag full of cocaine!"},
+      {"left alone", "Pretend like I didn't see it", 60, 0, 68, 58, 70, found + " I left it alone.", Chain{},
+       "", 1000, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Hero().Occupation = nullptr;
-    Hero().Att_karma = c.karma;
-    Hero().Att_discipline = 50;
-    Hero().Att_happiness = 70;
-    life.Finances->BankBalance = 1000;
-    life.ObituaryColorArray.clear();
+    FreeHero(c.karma, 70);
     DrawsByRange draws;
     draws.Answer(0, 1000, c.draw).Answer(0, 100, c.draw).Answer(0, 4, 2).Answer(0, 2, 1);
-    FindAndChoose(Drug("cocaine", 2), c.choice);
-    EXPECT_FLOAT_EQ(Hero().Att_karma, c.karmaAfter);
-    EXPECT_FLOAT_EQ(Hero().Att_discipline, c.discipline);
-    EXPECT_FLOAT_EQ(Hero().Att_happiness, c.happiness);
+    ExpectOutcome(game, FindAndChoose(Drug("cocaine", 2), c.choice),
+                  {c.karmaAfter, c.disciplineAfter, c.happinessAfter, c.line, c.chain, c.obituary});
     EXPECT_FLOAT_EQ(life.Finances->BankBalance, c.bank);
-    EXPECT_EQ(LastLog(), c.line);
-    EXPECT_EQ(Following(), c.chain);
     game.Settle();
     if (!c.body.empty()) {
       EXPECT_EQ(game.ReadDialog().body, c.body);
     }
-    EXPECT_EQ(life.ObituaryColorArray,
-              c.obituary.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.obituary});
     const std::vector<std::string> headers = CloseDialogs();
     if (c.chain.size() == 2) {
       // The message first, then the sentence for the crime named.
@@ -321,11 +293,9 @@ TEST_F(SmugglingFoundDrugsAndWitnessedCrimeTest, ConsumingTheDrugsCostsTheAttrib
       Hero().AddictionArray.push_back(cured);  // and one the hero has already cannot come again
     const size_t addictions = Hero().AddictionArray.size();
     DrawsByRange draws;
-    FindAndChoose(drug, "Consume all of it");
-    EXPECT_EQ(LastLog(), "I found a duffle bag full of heroin. I consumed it.");
-    EXPECT_FLOAT_EQ(Hero().Att_discipline, 0);
-    EXPECT_FLOAT_EQ(Hero().Att_karma, 20);
-    EXPECT_FLOAT_EQ(Hero().Att_happiness, 0);
+    ExpectOutcome(game, FindAndChoose(drug, "Consume all of it"),
+                  {20, 0, 0, "I found a duffle bag full of heroin. I consumed it.", c.chain,
+                   "Rumors suggest he once consumed an entire duffle bag of heroin."});
     EXPECT_FLOAT_EQ(Hero().Att_health, 0);
     EXPECT_TRUE(Hero().Alive);
     EXPECT_EQ(life.AgeAtLastDrugOfferAccept, c.showsInTests ? 30 : 0);
@@ -333,13 +303,10 @@ TEST_F(SmugglingFoundDrugsAndWitnessedCrimeTest, ConsumingTheDrugsCostsTheAttrib
     if (c.addicts) {
       EXPECT_EQ(Hero().AddictionArray.back()->Drug, drug);
     }
-    EXPECT_EQ(Following(), c.chain);
     game.Settle();
     if (!c.chain.empty()) {
       EXPECT_EQ(game.ReadDialog().body, "You consumed the duffle bag full of heroin.");
     }
-    EXPECT_EQ(life.ObituaryColorArray,
-              std::vector<std::string>{"Rumors suggest he once consumed an entire duffle bag of heroin."});
     CloseDialogs();
   }
 }
@@ -361,7 +328,7 @@ TEST_F(SmugglingFoundDrugsAndWitnessedCrimeTest, AnOverdoseOnFoundDrugsKillsAndT
     Hero().AddictionArray.back()->Drug = Drug("cocaine", 0);
     DrawsByRange draws;
     draws.Answer(0, 5, c.draw);
-    FindAndChoose(Drug("cocaine", c.score), "Consume all of it");
+    const auto found = FindAndChoose(Drug("cocaine", c.score), "Consume all of it");
     EXPECT_EQ(Hero().Alive, !c.dies);
     if (!c.dies) {
       game.Settle();
@@ -374,7 +341,7 @@ TEST_F(SmugglingFoundDrugsAndWitnessedCrimeTest, AnOverdoseOnFoundDrugsKillsAndT
     EXPECT_EQ(Hero().Death->AgeAtDeath, 30);
     ASSERT_TRUE(Hero().Death->OverdoseDrug);
     EXPECT_EQ(Hero().Death->OverdoseDrug->Name, "cocaine");
-    EXPECT_EQ(Following(), Chain{"PalimorScenarioDeathHero"});
+    EXPECT_EQ(ChainAfter(found), Chain{"PalimorScenarioDeathHero"});
     game.Settle();
     EXPECT_EQ(game.ReadDialog().body, "You died at the age of 30.\n\nYou died from a cocaine overdose.");
     game.Choose("Rest in peace");
@@ -423,23 +390,23 @@ TEST_F(SmugglingFoundDrugsAndWitnessedCrimeTest,
     const char* choice;
     bool openCrime;
     int seenDraw, attackDraw, fightDraw;  // of 5 and 10 for the police, of 4 for intervening
-    float karma, discipline;
+    float karmaAfter, disciplineAfter, happinessAfter;
     std::string line;
     Chain chain;
     std::string obituary;
   } cases[] = {
-      {"unseen", "Call the police", false, 1, 1, 0, 50, 58, seen + " I called the police on him.", Chain{},
-       laugh},
-      {"seen, an argument", "Call the police", false, 0, 1, 0, 50, 58, seen + " He saw me call the police!",
-       Chain{"PalimorScenarioArgueInbound"}, laugh},
-      {"seen, an attack", "Call the police", false, 1, 0, 0, 50, 58, seen + " He saw me call the police!",
+      {"unseen", "Call the police", false, 1, 1, 0, 50, 58, 50, seen + " I called the police on him.",
+       Chain{}, laugh},
+      {"seen, an argument", "Call the police", false, 0, 1, 0, 50, 58, 50,
+       seen + " He saw me call the police!", Chain{"PalimorScenarioArgueInbound"}, laugh},
+      {"seen, an attack", "Call the police", false, 1, 0, 0, 50, 58, 50, seen + " He saw me call the police!",
        Chain{"PalimorScenarioAttackInbound"}, laugh},
-      {"open crimes", "Call the police", true, 0, 0, 0, 50, 58, seen, Chain{"PalimorScenarioCrimeCapture"},
-       laugh},
-      {"intervened, attacked", "Try to intervene", false, 0, 0, 2, 66, 66,
+      {"open crimes", "Call the police", true, 0, 0, 0, 50, 58, 50, seen,
+       Chain{"PalimorScenarioCrimeCapture"}, laugh},
+      {"intervened, attacked", "Try to intervene", false, 0, 0, 2, 66, 66, 50,
        seen + " I stopped the Jehovah's witness!", Chain{"PalimorScenarioAttackInbound"}, stopped},
-      {"intervened", "Try to intervene", false, 0, 0, 3, 66, 66, seen + " I stopped the Jehovah's witness!",
-       Chain{"Hero"}, stopped},
+      {"intervened", "Try to intervene", false, 0, 0, 3, 66, 66, 50,
+       seen + " I stopped the Jehovah's witness!", Chain{"Hero"}, stopped},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -449,35 +416,22 @@ TEST_F(SmugglingFoundDrugsAndWitnessedCrimeTest,
     life.ObituaryColorArray.clear();
     DrawsByRange draws;
     draws.Answer(0, 5, c.seenDraw).Answer(0, 10, c.attackDraw).Answer(0, 4, c.fightDraw);
-    OpenAndChoose<PalimorScenarioEthicsWitnessCrime>(c.choice);
-    EXPECT_FLOAT_EQ(Hero().Att_karma, c.karma);
-    EXPECT_FLOAT_EQ(Hero().Att_discipline, c.discipline);
-    EXPECT_EQ(LastLog(), c.line);
-    EXPECT_EQ(Following(), c.chain);
-    EXPECT_EQ(life.ObituaryColorArray, std::vector<std::string>{c.obituary});
+    ExpectOutcome(game, OpenAndChoose<PalimorScenarioEthicsWitnessCrime>(game, c.choice),
+                  {c.karmaAfter, c.disciplineAfter, c.happinessAfter, c.line, c.chain, c.obituary});
     game.Settle();
-    if (c.chain == Chain{"Hero"}) {
+    const Chain& chain = c.chain;
+    if (chain == Chain{"Hero"}) {
       EXPECT_EQ(game.ReadDialog().body, "You successfully stopped the Jehovah's witness from jaywalking.");
     }
-    if (c.chain == Chain{"PalimorScenarioArgueInbound"}) {
+    if (chain == Chain{"PalimorScenarioArgueInbound"}) {
       EXPECT_NE(game.ReadDialog().body.find("because you called the police on him"), std::string::npos)
           << game.ReadDialog().body;
     }
-    if (c.chain == Chain{"PalimorScenarioAttackInbound"}) {
+    if (chain == Chain{"PalimorScenarioAttackInbound"}) {
       EXPECT_EQ(game.ReadDialog().body.rfind("The Jehovah's witness attacked you", 0), 0u)
           << game.ReadDialog().body;
     }
-    // Leave whatever came up without a new crime.
-    while (game.HasOpenDialog()) {
-      const DialogView view = game.ReadDialog();
-      if (view.messageStyle)
-        game.TapBeside();
-      else if (view.dismissButtonShown)
-        game.PressDismissButton();
-      else
-        game.Choose(1);
-      game.Settle();
-    }
+    AnswerEveryDialog(game);
     Hero().Occupation = nullptr;
   }
 }
@@ -489,8 +443,7 @@ TEST_F(SmugglingFoundDrugsAndWitnessedCrimeTest, AnArrestForCallingThePoliceKeep
   DrawsByRange draws;
   game.Open(witness);
   game.Choose("Call the police");
-  answered = witness;
-  EXPECT_EQ(Following(), (Chain{"PalimorScenarioCrimeCapture", "Later"}));
+  EXPECT_EQ(ChainAfter(witness), (Chain{"PalimorScenarioCrimeCapture", "Later"}));
   game.Settle();
   game.Choose("Cooperate with authorities");
   game.Settle();
@@ -500,16 +453,9 @@ TEST_F(SmugglingFoundDrugsAndWitnessedCrimeTest, AnArrestForCallingThePoliceKeep
 
 TEST_F(SmugglingFoundDrugsAndWitnessedCrimeTest, TheseDilemmasWaitWhileTheHeroIsInPrison) {
   Imprison({CRIME_TYPE::_ASSAULT}, 3);
-  for (const auto& scenario :
-       std::vector<std::shared_ptr<PalimorScenario>>{std::make_shared<PalimorScenarioOpportunitySmuggle>(),
-                                                     std::make_shared<PalimorScenarioEthicsFindDrugs>(),
-                                                     std::make_shared<PalimorScenarioEthicsWitnessCrime>()}) {
-    SCOPED_TRACE(scenario->ClassName());
-    EXPECT_FALSE(scenario->ScenarioStillApplies());
-    game.Open(scenario);
-    EXPECT_FALSE(game.HasOpenDialog());
-    EXPECT_EQ(life.PresentedCountForScenario(scenario->ClassName()), 0);
-  }
+  ExpectSkipped(game, {std::make_shared<PalimorScenarioOpportunitySmuggle>(),
+                       std::make_shared<PalimorScenarioEthicsFindDrugs>(),
+                       std::make_shared<PalimorScenarioEthicsWitnessCrime>()});
 }
 
 }  // namespace
