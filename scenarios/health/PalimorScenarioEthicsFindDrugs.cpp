@@ -13,6 +13,7 @@
 #include "model/PalimorSimDeath.h"
 #include "model/PalimorSimFinances.h"
 #include "model/PalimorSimHero.h"
+#include "scenarios/health/PalimorScenarioAddictionContract.h"
 #include "scenarios/health/PalimorScenarioCrimeSentence.h"
 
 namespace {
@@ -115,9 +116,8 @@ std::string Consume(PalimorScenarioEthicsFindDrugs& found, PalimorLife& life, Pa
   hero.ImpactHealth(-5);
   if (drug && drug->SusceptibleToDrugTests) life.AgeAtLastDrugOfferAccept = hero.Age;
   if (drug && hero.ShouldBecomeAddictedToDrug(drug)) {
-    // FIXME: the addiction notice (PalimorScenarioAddictionContract) is inserted here, with no
-    // message, once that class exists.
-    hero.BecomeAddictedToDrug(drug);
+    ScenarioKit::InsertAhead(
+        found, std::make_shared<PalimorScenarioAddictionContract>(hero.BecomeAddictedToDrug(drug)));
   } else {
     ScenarioKit::InsertResult(
         found, "Never again",

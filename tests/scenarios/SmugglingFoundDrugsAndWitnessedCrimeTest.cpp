@@ -272,10 +272,14 @@ TEST_F(SmugglingFoundDrugsAndWitnessedCrimeTest, ConsumingTheDrugsCostsTheAttrib
     bool showsInTests;
     bool addicts;
     Chain chain;
+    std::string body;
   } cases[] = {
-      {"a drug the tests find", true, false, Chain{"Never again"}},
-      {"a drug they miss", false, false, Chain{"Never again"}},
-      {"an addiction", true, true, Chain{}},
+      {"a drug the tests find", true, false, Chain{"Never again"},
+       "You consumed the duffle bag full of heroin."},
+      {"a drug they miss", false, false, Chain{"Never again"}, "You consumed the duffle bag full of heroin."},
+      // The notice instead of a message.
+      {"an addiction", true, true, Chain{"PalimorScenarioAddictionContract"},
+       "You are now addicted to heroin."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -293,9 +297,16 @@ TEST_F(SmugglingFoundDrugsAndWitnessedCrimeTest, ConsumingTheDrugsCostsTheAttrib
       Hero().AddictionArray.push_back(cured);  // and one the hero has already cannot come again
     const size_t addictions = Hero().AddictionArray.size();
     DrawsByRange draws;
-    ExpectOutcome(game, FindAndChoose(drug, "Consume all of it"),
-                  {20, 0, 0, "I found a duffle bag full of heroin. I consumed it.", c.chain,
-                   "Rumors suggest he once consumed an entire duffle bag of heroin."});
+    const auto found = FindAndChoose(drug, "Consume all of it");
+    const std::string rumor = "Rumors suggest he once consumed an entire duffle bag of heroin.";
+    if (c.addicts) {
+      // The notice tells its own sentence when it is made, just before this one.
+      ASSERT_EQ(life.ObituaryColorArray.size(), 2u);
+      EXPECT_EQ(life.ObituaryColorArray.back(), rumor);
+      life.ObituaryColorArray.erase(life.ObituaryColorArray.begin());
+    }
+    ExpectOutcome(game, found,
+                  {20, 0, 0, "I found a duffle bag full of heroin. I consumed it.", c.chain, rumor});
     EXPECT_FLOAT_EQ(Hero().Att_health, 0);
     EXPECT_TRUE(Hero().Alive);
     EXPECT_EQ(life.AgeAtLastDrugOfferAccept, c.showsInTests ? 30 : 0);
@@ -304,9 +315,7 @@ TEST_F(SmugglingFoundDrugsAndWitnessedCrimeTest, ConsumingTheDrugsCostsTheAttrib
       EXPECT_EQ(Hero().AddictionArray.back()->Drug, drug);
     }
     game.Settle();
-    if (!c.chain.empty()) {
-      EXPECT_EQ(game.ReadDialog().body, "You consumed the duffle bag full of heroin.");
-    }
+    EXPECT_EQ(game.ReadDialog().body, c.body);
     CloseDialogs();
   }
 }
