@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/PalimorDataCountry.h"
 #include "engine/PalimorLife.h"
 #include "engine/PalimorLifeInterface.h"
 #include "engine/PalimorLifeLog.h"
@@ -13,20 +14,16 @@
 #include "engine/TextReplace.h"
 #include "model/CurrentLife.h"
 #include "model/PalimorSimChild.h"
+#include "model/PalimorSimDeath.h"
 #include "model/PalimorSimFinances.h"
+#include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
 #include "model/PalimorSimPersonName.h"
+#include "model/PalimorSimPlace.h"
 #include "model/PersonTypes.h"
 #include "platform/text/LetterCase.h"
 #include "shell/GameManager.h"
-
-namespace {
-
-std::string FirstNameOf(const PalimorSimPerson& person) {
-  return person.Name ? person.Name->FirstName : std::string();
-}
-
-}  // namespace
+#include "shell/GenericBarGraph.h"
 
 std::shared_ptr<PalimorLife> ScenarioKit::CurrentLife() {
   GameManager* game = GameManager::Inst;
@@ -38,6 +35,18 @@ std::shared_ptr<PalimorSimHero> ScenarioKit::CurrentHero() {
   return life ? life->Hero : nullptr;
 }
 
+std::shared_ptr<PalimorSimLover> ScenarioKit::CurrentPartner() {
+  const std::shared_ptr<PalimorLife> life = CurrentLife();
+  return life ? life->Lover : nullptr;
+}
+
+bool ScenarioKit::HeroOrPartnerIsPregnant() {
+  const std::shared_ptr<PalimorLife> life = CurrentLife();
+  if (!life) return false;
+  return (life->Hero && life->Hero->Pregnant != PREGNANT::_NO) ||
+         (life->Lover && life->Lover->Pregnant != PREGNANT::_NO);
+}
+
 std::shared_ptr<PalimorSimPast> ScenarioKit::CurrentPast() {
   const std::shared_ptr<PalimorLife> life = CurrentLife();
   if (life && life->Past) return life->Past;
@@ -47,6 +56,16 @@ std::shared_ptr<PalimorSimPast> ScenarioKit::CurrentPast() {
 float ScenarioKit::BankBalance() {
   const std::shared_ptr<PalimorLife> life = CurrentLife();
   return life && life->Finances ? life->Finances->BankBalance : 0.0f;
+}
+
+void ScenarioKit::AddToBankBalance(float amount) {
+  const std::shared_ptr<PalimorLife> life = CurrentLife();
+  if (life && life->Finances) life->Finances->BankBalance += amount;
+}
+
+bool ScenarioKit::HeroStillHolds(const std::shared_ptr<PalimorSimOccupation>& occupation) {
+  const std::shared_ptr<PalimorSimHero> hero = CurrentHero();
+  return hero && occupation && hero->Occupation == occupation;
 }
 
 bool ScenarioKit::CanAfford(float cost) {
@@ -63,8 +82,30 @@ bool ScenarioKit::ChargeOrChainCannotAfford(PalimorScenario& scenario, float cos
   return false;
 }
 
+bool ScenarioKit::InSameCountry(const std::shared_ptr<PalimorSimPlace>& a,
+                                const std::shared_ptr<PalimorSimPlace>& b) {
+  if (!a || !b || !a->Country || !b->Country) return true;
+  return a->Country->Name == b->Country->Name;
+}
+
+std::string ScenarioKit::CountryFullName(const std::shared_ptr<PalimorSimPlace>& place) {
+  return place && place->Country ? place->Country->FullName() : std::string();
+}
+
+std::string ScenarioKit::MoneyText(float amount) {
+  return PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(amount));
+}
+
+std::string ScenarioKit::FirstName(const PalimorSimPerson& person) {
+  return person.Name ? person.Name->FirstName : std::string();
+}
+
+std::string ScenarioKit::FullName(const PalimorSimPerson& person) {
+  return person.Name ? person.Name->FullName() : std::string();
+}
+
 std::string ScenarioKit::PartnerPhrase(const PalimorSimLover& partner) {
-  return kestrum::AsciiLower(partner.RelationshipStatusString()) + ", " + FirstNameOf(partner);
+  return kestrum::AsciiLower(partner.RelationshipStatusString()) + ", " + FirstName(partner);
 }
 
 std::string ScenarioKit::RelativePhrase(const std::string& owner, const PalimorSimPerson& relative,
@@ -79,11 +120,18 @@ std::string ScenarioKit::RelativePhrase(const std::string& owner, const PalimorS
       const std::string word = childWord == ChildWord::Gender
                                    ? relative.GenderOffspringString()
                                    : static_cast<const PalimorSimChild&>(relative).RelationshipStatusString();
-      return owner + " " + word + ", " + FirstNameOf(relative) + ",";
+      return owner + " " + word + ", " + FirstName(relative) + ",";
     }
     default:
-      return FirstNameOf(relative);
+      return FirstName(relative);
   }
+}
+
+std::string ScenarioKit::DeathAnnouncement(const PalimorSimPerson& deceased) {
+  const int ageAtDeath = deceased.Death ? deceased.Death->AgeAtDeath : deceased.Age;
+  const std::string sentence = deceased.Death ? deceased.Death->DescriptiveSentence : std::string();
+  return RelativePhrase("Your", deceased) + " passed away at the age of " + std::to_string(ageAtDeath) + ".\n\n" +
+         WithPronoun(sentence, PalimorReference::CapitalizeFirstLetterOfSentenceString(HeOrShe(deceased.Gender)));
 }
 
 std::string ScenarioKit::HeOrShe(int gender) { return gender == GENDER::_FEMALE ? "she" : "he"; }
@@ -92,6 +140,7 @@ std::string ScenarioKit::HisOrHer(int gender) { return gender == GENDER::_FEMALE
 std::string ScenarioKit::HimselfOrHerself(int gender) { return gender == GENDER::_FEMALE ? "herself" : "himself"; }
 std::string ScenarioKit::ManOrWoman(int gender) { return gender == GENDER::_FEMALE ? "woman" : "man"; }
 std::string ScenarioKit::BoyOrGirl(int gender) { return gender == GENDER::_FEMALE ? "girl" : "boy"; }
+std::string ScenarioKit::MotherOrFather(int gender) { return gender == GENDER::_FEMALE ? "mother" : "father"; }
 
 std::string ScenarioKit::WithPronoun(const std::string& text, const std::string& pronoun) {
   return ReplaceEvery(text, kPronoun, pronoun);
@@ -105,8 +154,17 @@ void ScenarioKit::AppendObituarySentence(const std::string& pattern, const std::
   if (const std::shared_ptr<PalimorLife> life = CurrentLife()) life->ObituaryColorArray.push_back(Fill(pattern, values));
 }
 
+GenericBarGraph ScenarioKit::AttributeBar(const std::string& label, float value) {
+  return GenericBarGraph(label, PalimorReference::SafeTruncateToInt(value));
+}
+
 int ScenarioKit::ImpactScoreFromCatalogue(int score) {
   return std::clamp(score, -6, 6);
+}
+
+std::string ScenarioKit::ChoiceKey(const PalimorScenario& scenario, int indexZI) {
+  if (indexZI < 0 || static_cast<size_t>(indexZI) >= scenario.ChoiceArray.size()) return "";
+  return kestrum::AsciiLower(scenario.ChoiceArray[static_cast<size_t>(indexZI)].Title);
 }
 
 void ScenarioKit::RefreshAndLog(const std::string& text) {

@@ -14,13 +14,16 @@
 #include <string>
 #include <vector>
 
+class GenericBarGraph;
 class PalimorLife;
 class PalimorScenario;
 class PalimorSimDeath;
 class PalimorSimHero;
 class PalimorSimLover;
+class PalimorSimOccupation;
 class PalimorSimPast;
 class PalimorSimPerson;
+class PalimorSimPlace;
 
 class ScenarioKit {
 public:
@@ -30,10 +33,20 @@ public:
   // The controller's current life and its hero; null when there is none.
   static std::shared_ptr<PalimorLife> CurrentLife();
   static std::shared_ptr<PalimorSimHero> CurrentHero();
+  // The current life's partner; null without one.
+  static std::shared_ptr<PalimorSimLover> CurrentPartner();
+  // Whether the hero or the current partner is pregnant.
+  static bool HeroOrPartnerIsPregnant();
   // The current life's past, else the controller's; null when there is neither.
   static std::shared_ptr<PalimorSimPast> CurrentPast();
   // The current life's bank balance; 0 without a life or finances.
   static float BankBalance();
+  // Adds to the current life's bank balance (a negative amount takes away, and nothing refuses it:
+  // the balance may go below 0); nothing changes without a life or finances.
+  static void AddToBankBalance(float amount);
+  // Whether the current hero's occupation is still this very job, service or enrolment: an earlier
+  // dialog of the chain may have ended it. False without a hero, and for null.
+  static bool HeroStillHolds(const std::shared_ptr<PalimorSimOccupation>& occupation);
 
   // --- the chain ------------------------------------------------------------------------------
   // Inserts `inserted` (one scenario, or the first of a chain of them) ahead of the rest of
@@ -92,7 +105,20 @@ public:
       PalimorScenario& scenario, const std::string& title, const std::string& body,
       std::shared_ptr<PalimorSimLover> newPartner = nullptr);
 
+  // --- places ---------------------------------------------------------------------------------------
+  // Whether two places lie in the same country: their countries' names are equal. A place or country
+  // that is not known counts as the same country, so a missing record never sends anyone abroad.
+  static bool InSameCountry(const std::shared_ptr<PalimorSimPlace>& a,
+                            const std::shared_ptr<PalimorSimPlace>& b);
+  // The full name of the place's country; empty when it is not known.
+  static std::string CountryFullName(const std::shared_ptr<PalimorSimPlace>& place);
+
   // --- phrases ----------------------------------------------------------------------------------
+  // An amount as every text and row shows money: whole dollars, cut toward zero ("$1,234", "$-7").
+  static std::string MoneyText(float amount);
+  // A person's first and full names; empty for a person without a name.
+  static std::string FirstName(const PalimorSimPerson& person);
+  static std::string FullName(const PalimorSimPerson& person);
   // The partner phrase: the relationship word (the status in lower case) and the first name,
   // "girlfriend, Anna" or "husband, Tom"; taken as the partner stands at the call.
   static std::string PartnerPhrase(const PalimorSimLover& partner);
@@ -105,6 +131,10 @@ public:
   static std::string RelativePhrase(const std::string& owner, const PalimorSimPerson& relative,
                                     ChildWord childWord = ChildWord::Relationship);
 
+  // A relative's death as the dialogs tell it: "Your mother passed away at the age of 78." or "Your
+  // son, Tom, passed away at the age of 9.", then the death's sentence told of "She" or "He".
+  static std::string DeathAnnouncement(const PalimorSimPerson& deceased);
+
   // --- pronouns by gender (GENDER: 1 female, anything else male) --------------------------------
   static std::string HeOrShe(int gender);
   static std::string HimOrHer(int gender);
@@ -112,6 +142,7 @@ public:
   static std::string HimselfOrHerself(int gender);
   static std::string ManOrWoman(int gender);
   static std::string BoyOrGirl(int gender);
+  static std::string MotherOrFather(int gender);
 
   // --- filling texts (one pass: an inserted value is never read as a template again) ------------
   static constexpr const char* kPronoun = "<pronoun>";
@@ -124,10 +155,19 @@ public:
   // Appends the sentence, filled like Fill, to the current life's obituary sentences.
   static void AppendObituarySentence(const std::string& pattern, const std::vector<std::string>& values = {});
 
+  // --- dialog bars ------------------------------------------------------------------------------
+  // A bar of an attribute or a relationship strength (0 to 100), in whole points.
+  static GenericBarGraph AttributeBar(const std::string& label, float value);
+
   // --- scores from the catalogue ----------------------------------------------------------------
   // A catalogue score for an impact operation, clamped to -6..6, the range the impact table knows:
   // outside it a score would silently move nothing. Negate before clamping for a loss.
   static int ImpactScoreFromCatalogue(int score);
+
+  // --- choices --------------------------------------------------------------------------------
+  // The lower-cased title of the choice at indexZI, the text an answer looks for its key words in;
+  // empty outside the choices.
+  static std::string ChoiceKey(const PalimorScenario& scenario, int indexZI);
 
   // --- log lines --------------------------------------------------------------------------------
   // The screen refresh of the current life, then its log line (an empty text writes nothing), the

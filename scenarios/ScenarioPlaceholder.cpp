@@ -49,6 +49,5 @@ bool ScenarioPlaceholder::StillLivesWithHero(const std::shared_ptr<PalimorSimChi
 }
 
 bool ScenarioPlaceholder::HeroStillHolds(const std::shared_ptr<PalimorSimOccupation>& occupation) {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  return hero && occupation && hero->Occupation == occupation;
+  return ScenarioKit::HeroStillHolds(occupation);
 }

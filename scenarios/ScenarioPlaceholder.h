@@ -33,6 +33,6 @@ class ScenarioPlaceholder {
   static bool StillOwned(const std::shared_ptr<PalimorSimCar>& car);
   // The child is alive and still lives with the hero.
   static bool StillLivesWithHero(const std::shared_ptr<PalimorSimChild>& child);
-  // The hero's occupation is still this very job, service or enrolment.
+  // The hero's occupation is still this very job, service or enrolment (ScenarioKit::HeroStillHolds).
   static bool HeroStillHolds(const std::shared_ptr<PalimorSimOccupation>& occupation);
 };

@@ -16,6 +16,7 @@
 #include "scenarios/career/PalimorScenarioSchoolBully.h"
 #include "scenarios/career/PalimorScenarioSchoolCC.h"
 #include "scenarios/career/PalimorScenarioSchoolDance.h"
+#include "scenarios/career/PalimorScenarioSchoolExpel.h"
 #include "scenarios/career/PalimorScenarioSchoolGED.h"
 #include "scenarios/career/PalimorScenarioSchoolTeacherFlirts.h"
 #include "scenarios/career/PalimorScenarioSchoolUniversity.h"
@@ -35,6 +36,8 @@ const ScenarioRegistry::Entry kCareerScenarios[] = {
     ScenarioRegistry::Register<PalimorScenarioSchoolTeacherFlirts>(),
     ScenarioRegistry::Register<PalimorScenarioJobTeamBuilding>(),
     ScenarioRegistry::Register<PalimorScenarioJobSocializeBoss>(),
+    // chained by other scenarios
+    ScenarioRegistry::Register<PalimorScenarioSchoolExpel>(),
     // opened by the player from the toolbar panels
     ScenarioRegistry::Register<PalimorScenarioSchoolGED>(),
     ScenarioRegistry::Register<PalimorScenarioSchoolCC>(),

@@ -1,6 +1,7 @@
 // The registration list of the school, work, money and property scenarios: every class of the folder that can
 // be made from its name alone. The classes that need the model objects they are about are made by their
-// callers with those objects: PalimorScenarioSchoolGraduate, PalimorScenarioMilitaryTermination,
+// callers with those objects: PalimorScenarioSchoolGraduate, PalimorScenarioSchoolFund,
+// PalimorScenarioMilitaryTermination,
 // PalimorScenarioJobTermination, PalimorScenarioRepossession, PalimorScenarioRepossessionWarning,
 // PalimorScenarioCarScrap, PalimorScenarioCarRepair.
 // The toolbar panels make these with theirs: PalimorScenarioProfileSchool,

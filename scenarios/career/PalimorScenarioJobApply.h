@@ -1,5 +1,6 @@
-// One job offer of the hero's city, opened from the jobs list of the occupation panel.
-// For now a stand-in: its one choice hires a qualified hero at once; anyone else is turned down.
+// One job offer of the hero's city, opened from a row of the occupation panel's jobs list. Its one
+// choice applies: the job's qualification test hires the hero (leaving a held job), or turns the
+// application down with a stated reason, or without an interview.
 #pragma once
 
 #include <memory>
@@ -22,7 +23,7 @@ class PalimorScenarioJobApply : public PalimorScenario {
   bool ScenarioStillApplies() override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The offer's rows and the one choice; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

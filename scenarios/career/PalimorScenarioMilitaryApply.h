@@ -1,11 +1,28 @@
-// The recruiting office of one military branch, opened from the military list of the occupation panel.
-// For now a stand-in: one "Enlist" choice that enlists a hero of 18 to 35 at the first enlisted grade.
+// The recruiting office of one military branch, opened from the military list of the occupation
+// panel. The hero enlists or applies as an officer: a fixed order of checks refuses the hero (most
+// refusals name their reason) or makes the hero a soldier at the highest grade reached before. A hero
+// wanted for open crimes where it lives is arrested instead, whichever choice was made.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
+
+class PalimorDataMilitaryRank;
+
+namespace MILITARY_REJECTION_REASON {
+enum : int {
+  _NONE = 0,
+  _ATTRIBUTES = 1,
+  _DRUG_TEST = 2,
+  _CRIMINAL_RECORD = 3,
+  _AGE = 4,
+  _OFFICER_BEFORE = 5,
+  _EDUCATION = 6,
+  _DISHONORABLY_DISCHARGED = 7,
+};
+}  // namespace MILITARY_REJECTION_REASON
 
 class PalimorScenarioMilitaryApply : public PalimorScenario {
  public:
@@ -18,10 +35,15 @@ class PalimorScenarioMilitaryApply : public PalimorScenario {
   void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The two salaries and the two choices; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 
-  int _militaryBranch;
+  // The grade a hero would start at in each status: the highest reached before in it, at least the
+  // first. Null when the catalogue has no such grade.
+  std::shared_ptr<PalimorDataMilitaryRank> GetProspectiveEnlistedRank() const;
+  std::shared_ptr<PalimorDataMilitaryRank> GetProspectiveOfficerRank() const;
+
+  int _militaryBranch;  // MILITARY_BRANCH
 };

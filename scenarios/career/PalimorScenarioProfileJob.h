@@ -1,5 +1,6 @@
-// The screen of the hero's current job, opened by the occupation button while employed.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The screen of the hero's current job, opened by the occupation button while employed. Its choices
+// browse the city's other offers, resign (or, from the country's retirement age, retire) after a
+// confirmation, and ask for a promotion or, at the top of a track with nowhere to go, a raise.
 #pragma once
 
 #include <memory>
@@ -16,11 +17,13 @@ class PalimorScenarioProfileJob : public PalimorScenario {
   explicit PalimorScenarioProfileJob(std::shared_ptr<PalimorSimOccupationEmployee> theEmployee);
   std::string ClassName() const override { return kClassName; }
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   // False once this employment is no longer the hero's occupation.
   bool ScenarioStillApplies() override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The employment's rows and the three choices; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

@@ -1,5 +1,6 @@
-// The screen of the hero's current military service, opened by the occupation button.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The screen of the hero's current military service, opened by the occupation button. After a
+// confirmation the hero deserts (and is wanted for it where it lives) or asks for a discharge, which
+// is honourable once the service has lasted the minimum years and refused before.
 #pragma once
 
 #include <memory>
@@ -16,11 +17,13 @@ class PalimorScenarioProfileMilitary : public PalimorScenario {
   explicit PalimorScenarioProfileMilitary(std::shared_ptr<PalimorSimOccupationMilitary> theMilitary);
   std::string ClassName() const override { return kClassName; }
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   // False once this service is no longer the hero's occupation.
   bool ScenarioStillApplies() override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The service's rows and the two choices; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

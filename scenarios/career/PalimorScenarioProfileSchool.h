@@ -1,5 +1,7 @@
-// The screen of the hero's current school, opened by the occupation button while in school.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The screen of the hero's current school, opened by the occupation button while the hero is a
+// student: the major, the years done and left and how it is paid for. "Study harder" gives smarts and
+// discipline at most once in five years; dropping out ends the enrolment, except that elementary
+// school never lets the hero go and high school only one time in two.
 #pragma once
 
 #include <memory>
@@ -18,9 +20,11 @@ class PalimorScenarioProfileSchool : public PalimorScenario {
 
   // False once this enrolment is no longer the hero's occupation.
   bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The enrolment's rows and the two choices; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

@@ -1,5 +1,6 @@
-// Enrolment in community college, opened from the education list of the occupation panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// Enrolment in community college, opened from the education list of the occupation panel. It is free
+// and open to those whose newest completed school is high school or the GED: they are enrolled at
+// once; anyone else is denied with its card.
 #pragma once
 
 #include <memory>
@@ -14,9 +15,15 @@ class PalimorScenarioSchoolCC : public PalimorScenario {
   PalimorScenarioSchoolCC();
   std::string ClassName() const override { return kClassName; }
 
+  // Never for a prisoner: the enrolment would end the sentence.
+  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The newest completed school is high school or the GED; no completed school admits nobody.
+  bool WillBeAccepted();
+  // The free cost and the one choice; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

@@ -1,5 +1,6 @@
-// The General Equivalency Diploma exam, opened from the education list of the occupation panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The General Equivalency Diploma exam, opened from the education list of the occupation panel while
+// high school is not completed. It costs a flat fee; a pass files a completed GED in the hero's
+// school history, a fail only costs happiness, and it can be taken again at any time.
 #pragma once
 
 #include <memory>
@@ -14,9 +15,11 @@ class PalimorScenarioSchoolGED : public PalimorScenario {
   PalimorScenarioSchoolGED();
   std::string ClassName() const override { return kClassName; }
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The exam's offer and cost; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

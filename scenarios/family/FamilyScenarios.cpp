@@ -22,6 +22,7 @@
 #include "scenarios/family/PalimorScenarioSexualityChallenge.h"
 #include "scenarios/family/PalimorScenarioSexualityDeclare.h"
 #include "scenarios/family/PalimorScenarioSuicide.h"
+#include "scenarios/family/PalimorScenarioWeddingPlanning.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ const ScenarioRegistry::Entry kFamilyScenarios[] = {
     ScenarioRegistry::Register<PalimorScenarioLoverDemandsWedding>(),
     ScenarioRegistry::Register<PalimorScenarioDeathHero>(),
     ScenarioRegistry::Register<PalimorScenarioDivorceSettlement>(),
+    // chained by the partner's wedding plans
+    ScenarioRegistry::Register<PalimorScenarioWeddingPlanning>(),
     // opened by the player from the toolbar panels
     ScenarioRegistry::Register<PalimorScenarioSuicide>(),
     ScenarioRegistry::Register<PalimorScenarioLoveThreesome>(),

@@ -1,5 +1,7 @@
-// The adoption office, opened from the relationships panel with this year's candidate of the city.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The adoption office, opened from the relationships panel with this year's candidate of the hero's
+// city, which it offers one time in three. A hero outside the age range, with a criminal record,
+// without work, with too many children or who gave a child away is rejected with a reason; an
+// accepted adoption adds the child to the family and leaves the city without a candidate that year.
 #pragma once
 
 #include <memory>
@@ -13,16 +15,24 @@ class PalimorScenarioChildAdopt : public PalimorScenario {
  public:
   static constexpr const char* kClassName = "PalimorScenarioChildAdopt";
 
+  class Constants {
+   public:
+    static const int ADOPTION_REQUIREMENT_MAX_CHILDREN;
+    static const int ADOPTION_REQUIREMENT_MIN_AGE;
+    static const int ADOPTION_REQUIREMENT_MAX_AGE;
+  };
+
   explicit PalimorScenarioChildAdopt(std::shared_ptr<PalimorSimChild> theChild);
   std::string ClassName() const override { return kClassName; }
 
-  // False once the candidate has joined the family some other way.
+  // False once the candidate has joined the family.
   bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The offer, the rejection with its reason, or the empty office; then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 
   // The candidate, kept one time in three; null otherwise.

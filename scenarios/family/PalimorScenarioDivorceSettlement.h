@@ -1,6 +1,7 @@
 // The court's settlement with the former spouse, chained wherever a marriage ends; it reads the last
-// former partner when it is shown, so the caller has appended the spouse by then.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// former partner when it is shown, so the caller has appended the spouse by then. Its one choice
+// collects what the former spouse owes, pays what the hero owes (even into debt) or finalizes the
+// divorce when nothing is owed.
 #pragma once
 
 #include <memory>
@@ -17,14 +18,17 @@ class PalimorScenarioDivorceSettlement : public PalimorScenario {
   PalimorScenarioDivorceSettlement();
   std::string ClassName() const override { return kClassName; }
 
-  void ShowFromDerived() override;
   // Only while there is a former partner to settle with.
   bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
+  void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The amount the judge sets now, with its text, row and choice; then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 
   std::shared_ptr<PalimorSimLover> _exSpouse;  // set by the refresh
+  // Set by the refresh: above 0 the former spouse pays the hero, below 0 the hero pays.
+  float _settlementAmount = 0.0f;
 };

@@ -1,5 +1,7 @@
-// The profile of the hero's father or mother, opened from the relationships panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The profile of the hero's father or mother, opened from the relationships panel. A living parent's
+// facts and bars, and from the hero's sixth year on the requests for money (a gift or a refusal, which
+// both cost relationship) and for time together; a dead parent's death, and mourning, which moves
+// karma and happiness once per hero age.
 #pragma once
 
 #include <memory>
@@ -18,11 +20,12 @@ class PalimorScenarioProfileParent : public PalimorScenario {
 
   // False once the parent is no longer one of the life's two parents.
   bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The living parent's facts and requests, or the dead parent's death; then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 
   std::shared_ptr<PalimorSimParent> _parent;

@@ -1,8 +1,8 @@
-// The player's own end-of-life screen, opened from the activities panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The player's own end-of-life screen, opened from the activities panel. Its content is built when it
+// is made. "Continue this life" changes nothing; "End this life", once confirmed, kills the hero on
+// the spot and chains the hero's death dialog.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -16,10 +16,10 @@ class PalimorScenarioSuicide : public PalimorScenario {
 
   // False once the hero is dead.
   bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
+  // Shows the content made by the constructor.
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
-  void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 };

@@ -1,5 +1,6 @@
-// The prison profile, opened by the occupation button while the hero serves a sentence.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The prison profile, opened by the occupation button while the hero serves a term: the years, the
+// crimes and the place of the term, and three actions: start a riot, attempt to escape (once a hero
+// year each), and appeal the sentence (once a term).
 #pragma once
 
 #include <memory>
@@ -16,11 +17,13 @@ class PalimorScenarioProfilePrison : public PalimorScenario {
   explicit PalimorScenarioProfilePrison(std::shared_ptr<PalimorSimOccupationPrisoner> thePrisoner);
   std::string ClassName() const override { return kClassName; }
 
-  // False once this sentence is no longer the hero's occupation.
+  // False once this term is no longer the hero's occupation.
   bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The term's rows and the actions still open; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

@@ -200,5 +200,13 @@ TEST_F(ScenarioKitTest, ACatalogueScoreOutsideTheTableMovesLikeItsEnd) {
   EXPECT_FLOAT_EQ(hero.Att_health, 20);
 }
 
+TEST_F(ScenarioKitTest, AChoiceKeyIsTheLowerCasedTitleAndEmptyOutsideTheChoices) {
+  auto scenario = MakeChoices("A", 0, journal);
+  scenario->ChoiceArray.emplace_back("Call the Police on HIM", false, false);
+  EXPECT_EQ(ScenarioKit::ChoiceKey(*scenario, 0), "call the police on him");
+  EXPECT_EQ(ScenarioKit::ChoiceKey(*scenario, 1), "");
+  EXPECT_EQ(ScenarioKit::ChoiceKey(*scenario, -1), "");
+}
+
 }  // namespace
 }  // namespace kestrum::test

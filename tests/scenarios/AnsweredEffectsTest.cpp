@@ -43,7 +43,8 @@ TEST_F(AnsweredEffectsTest, TheBirthEndsTheHerosPregnancyFirstElseThePartners) {
   game.Open(std::make_shared<PalimorScenarioChildBirth>());
   EXPECT_EQ(game.Hero().Pregnant, PREGNANT::_NO);
   EXPECT_EQ(partner->Pregnant, PREGNANT::_FROM_RELATIONSHIP);  // a second birth comes next year
-  Continue();
+  game.Choose("Select name");
+  game.Settle();
   game.Open(std::make_shared<PalimorScenarioChildBirth>());
   EXPECT_EQ(partner->Pregnant, PREGNANT::_NO);
 }
@@ -52,7 +53,8 @@ TEST_F(AnsweredEffectsTest, ADismissalEndsTheJobOnlyWhenAnswered) {
   auto employee = GiveJob(game.Hero());
   game.Open(std::make_shared<PalimorScenarioJobTermination>(employee, 2));
   EXPECT_EQ(game.Hero().Occupation, employee);
-  Continue();
+  game.Choose("Wish my supervisor well");
+  game.Settle();
   EXPECT_EQ(game.Hero().Occupation, nullptr);
   EXPECT_EQ(employee->TerminationType, JOB_TERMINATION_TYPE::_FIRED);
   EXPECT_EQ(life.Past->EmployeeHistoryArray,
@@ -72,7 +74,8 @@ TEST_F(AnsweredEffectsTest, ADischargeEndsTheServiceAsDishonourable) {
   auto military = PutInMilitary(game.Hero());
   game.Open(std::make_shared<PalimorScenarioMilitaryTermination>(military, 1));
   EXPECT_EQ(game.Hero().Occupation, military);
-  Continue();
+  game.Choose("Wish my commanding officer well");
+  game.Settle();
   EXPECT_EQ(game.Hero().Occupation, nullptr);
   EXPECT_EQ(military->MilitaryDischargeType, MILITARY_DISCHARGE_TYPE::_DISHONORABLE);
   ASSERT_EQ(life.Past->MilitaryHistoryArray.size(), 1u);
@@ -157,7 +160,8 @@ TEST_F(AnsweredEffectsTest, TheDeportedHeroMovesToTheLastLegalResidence) {
   life.Past->EmigrationHistoryArray = {legal, illegal};
   hero.PlaceOfResidence = abroad;
   game.Open(std::make_shared<PalimorScenarioDeportation>());
-  Continue();
+  game.Choose("Cooperate with authorities");
+  game.Settle();
   EXPECT_EQ(hero.PlaceOfResidence, home);
   ASSERT_EQ(life.Past->EmigrationHistoryArray.size(), 3u);
   const auto& move = life.Past->EmigrationHistoryArray.back();
@@ -171,7 +175,8 @@ TEST_F(AnsweredEffectsTest, WithNoLegalMoveTheDeportedHeroGoesToItsBirthplace) {
   auto birthplace = PlaceIn("Birthland");
   game.Hero().PlaceOfBirth = birthplace;
   game.Open(std::make_shared<PalimorScenarioDeportation>());
-  Continue();
+  game.Choose("Cooperate with authorities");
+  game.Settle();
   EXPECT_EQ(game.Hero().PlaceOfResidence, birthplace);
 }
 

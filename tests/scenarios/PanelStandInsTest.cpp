@@ -129,7 +129,9 @@ TEST(PanelStandInTest, AQualifiedApplicantGetsTheOfferedJobAndAnotherIsTurnedDow
     game.Open(std::make_shared<PalimorScenarioJobApply>(job));
     game.Choose("Apply for this position");
     game.Settle();
-    EXPECT_EQ(game.ReadDialog().header, qualified ? "Welcome aboard" : "Rejected");
+    // A woman's career does not even give a man an interview.
+    const std::string body = game.ReadDialog().body;
+    EXPECT_EQ(body.rfind(qualified ? "Welcome to " : "You didn't get an interview ", 0), 0u) << body;
     const auto employee = PalimorSimOccupation::As<PalimorSimOccupationEmployee>(game.Hero().Occupation);
     EXPECT_EQ(employee != nullptr, qualified);
     if (employee) {
@@ -145,10 +147,15 @@ TEST(PanelStandInTest, EnlistingTakesHeroesFrom18To35IntoTheChosenBranch) {
     TestGame game;
     PalimorLife& life = game.NewLife(age, GENDER::_FEMALE);
     Settle(life);
+    game.Hero().Att_health = 60;
+    auto diploma = std::make_shared<PalimorSimOccupationStudent>();
+    diploma->SchoolType = SCHOOL_TYPE::_HIGH;
+    diploma->SchoolStatus = SCHOOL_STATUS::_COMPLETED;
+    life.Past->StudentHistoryArray.push_back(diploma);
     game.Open(std::make_shared<PalimorScenarioMilitaryApply>(MILITARY_BRANCH::_NAVY));
     game.Choose("Enlist in the Navy");
     game.Settle();
-    EXPECT_EQ(game.ReadDialog().header, accepted ? "Welcome aboard" : "Rejected");
+    EXPECT_EQ(game.ReadDialog().header, accepted ? "Aye aye" : "Rejected");
     const auto service = PalimorSimOccupation::As<PalimorSimOccupationMilitary>(game.Hero().Occupation);
     ASSERT_EQ(service != nullptr, accepted);
     if (service) {

@@ -66,6 +66,10 @@ const std::vector<std::string> kMadeByName = {
     "PalimorScenarioDeathHero",
     // chained by the outcomes that end a marriage
     "PalimorScenarioDivorceSettlement",
+    // chained by the partner's wedding plans
+    "PalimorScenarioWeddingPlanning",
+    // chained by a fight with a school bully
+    "PalimorScenarioSchoolExpel",
 };
 
 // The parameterless classes the player opens from the toolbar panels; the panels make them by class,

@@ -58,8 +58,9 @@ void LivingAbroadIllegally(PalimorLife& life) {
   life.Hero->PlaceOfResidence = illegal->ToPlace;
 }
 
-// The year's queue of a deported hero: the deportation, then the stale dialog, made after `setup`
-// has given the life abroad what the dialog is about.
+// The year's queue of a deported hero: the deportation (its result message, and the farewell of a
+// partner, follow it), then the stale dialog, made after `setup` has given the life abroad what the
+// dialog is about.
 template <class Stale>
 Queue AfterADeportation(PalimorLife& life, const std::function<void(PalimorLife&)>& setup) {
   LivingAbroadIllegally(life);
@@ -95,6 +96,7 @@ struct StaleCase {
   // current one when it is called.
   std::function<Queue(PalimorLife&, PalimorSimHero&)> queue;
   std::vector<std::string> shown;  // before the closing "Later" message
+  size_t logLines = 0;             // what the dialogs shown write
 };
 
 TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
@@ -121,20 +123,23 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
          return Queue{std::make_shared<PalimorScenarioJobTermination>(GiveJob(hero), 1),
                       std::make_shared<PalimorScenarioJobTeamBuilding>()};
        },
-       {jobTermination}},
+       {jobTermination, kMessage},
+       1},
       {"an evening with the supervisor after a dismissal",
        [](PalimorLife&, PalimorSimHero& hero) {
          return Queue{std::make_shared<PalimorScenarioJobTermination>(GiveJob(hero), 1),
                       std::make_shared<PalimorScenarioJobSocializeBoss>()};
        },
-       {jobTermination}},
+       {jobTermination, kMessage},
+       1},
       {"a parent upset by a job the hero was dismissed from",
        [](PalimorLife& life, PalimorSimHero& hero) {
          AddParent(life, GENDER::_FEMALE);
          return Queue{std::make_shared<PalimorScenarioJobTermination>(GiveJob(hero, "Dancer", true), 1),
                       std::make_shared<PalimorScenarioJobUpsetsParent>()};
        },
-       {jobTermination}},
+       {jobTermination, kMessage},
+       1},
       {"a proposal after the partner left",
        [](PalimorLife& life, PalimorSimHero&) {
          AddLover(life, GENDER::_FEMALE);
@@ -147,50 +152,60 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
          return AfterADeportation<PalimorScenarioLoverProposes>(
              life, [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE); });
        },
-       {deportation, kMessage}},
+       {deportation, kMessage, kMessage},
+       1},
       {"a wedding demand after a deportation ended the engagement",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioLoverDemandsWedding>(
              life, [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_ENGAGED); });
        },
-       {deportation, kMessage}},
+       {deportation, kMessage, kMessage},
+       1},
       {"a partner leaving after a deportation ended the marriage",
        [](PalimorLife& life, PalimorSimHero&) {
-         return AfterADeportation<PalimorScenarioLoverLeaves>(
-             life, [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_MARRIED); });
+         return AfterADeportation<PalimorScenarioLoverLeaves>(life, [](PalimorLife& l) {
+           // A year of marriage settles nothing.
+           AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_MARRIED)->MarriageYears = 1;
+         });
        },
-       {deportation, kMessage, "PalimorScenarioDivorceSettlement"}},
+       {deportation, kMessage, kMessage, "PalimorScenarioDivorceSettlement"},
+       3},  // the deportation's line, the blank line of a new category, "My divorce is final."
       {"a partner's pregnancy after a deportation ended the partnership",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioPregnancy>(life, [](PalimorLife& l) {
            AddLover(l, GENDER::_FEMALE)->Pregnant = PREGNANT::_FROM_RELATIONSHIP;
          });
        },
-       {deportation, kMessage}},
+       {deportation, kMessage, kMessage},
+       1},
       {"a partner's birth after a deportation ended the partnership",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioChildBirth>(life, [](PalimorLife& l) {
            AddLover(l, GENDER::_FEMALE)->Pregnant = PREGNANT::_FROM_RELATIONSHIP;
          });
        },
-       {deportation, kMessage}},
+       {deportation, kMessage, kMessage},
+       1},
       {"a child's tuition after a move abroad",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioChildTuition>(life, [](PalimorLife& l) { AddChild(l, 18); });
        },
-       {deportation}},
+       {deportation, kMessage},
+       1},
       {"a child's immunisation after a move abroad",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioChildImmunization>(life,
                                                                     [](PalimorLife& l) { AddChild(l, 2); });
        },
-       {deportation}},
+       {deportation, kMessage},
+       1},
       {"an arrest for crimes where the hero no longer lives",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioCrimeCapture>(
              life, [](PalimorLife& l) { OpenCrimeWhereTheHeroLives(l); });
        },
-       {deportation}},
+       {deportation, kMessage},
+       1},
       {"a second arrest after a sentence",
        [](PalimorLife& life, PalimorSimHero& hero) {
          OpenCrimeWhereTheHeroLives(life);
@@ -208,7 +223,8 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
          return Queue{std::make_shared<PalimorScenarioMilitaryTermination>(PutInMilitary(hero), 1),
                       std::make_shared<PalimorScenarioMilitaryRetire>()};
        },
-       {PalimorScenarioMilitaryTermination::kClassName}},
+       {PalimorScenarioMilitaryTermination::kClassName, kMessage},
+       1},
       {"a university offer after a sentence",
        [](PalimorLife&, PalimorSimHero& hero) {
          return Queue{Sentence(hero), std::make_shared<PalimorScenarioSchoolUniversity>()};
@@ -245,7 +261,7 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
     EXPECT_EQ(life.PresentedCountForScenario(stale->ClassName()), 0);
     EXPECT_FALSE(stale->ScenarioAlertPrefab);
     EXPECT_FLOAT_EQ(life.Finances->BankBalance, 500);
-    EXPECT_TRUE(game.LogHistory().empty());
+    EXPECT_EQ(game.LogHistory().size(), c.logLines);
   }
 }
 
