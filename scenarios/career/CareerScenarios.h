@@ -3,7 +3,8 @@
 // callers with those objects: PalimorScenarioSchoolGraduate, PalimorScenarioSchoolFund,
 // PalimorScenarioMilitaryTermination,
 // PalimorScenarioJobTermination, PalimorScenarioRepossession, PalimorScenarioRepossessionWarning,
-// PalimorScenarioCarScrap, PalimorScenarioCarRepair.
+// PalimorScenarioCarScrap, PalimorScenarioCarRepair, and the repair outcome the repair and the accident
+// chain, PalimorScenarioCarRepairOutcome.
 // The toolbar panels make these with theirs: PalimorScenarioProfileSchool,
 // PalimorScenarioSchoolPostUniversity, PalimorScenarioProfileJob, PalimorScenarioJobApply,
 // PalimorScenarioProfileMilitary, PalimorScenarioMilitaryApply, PalimorScenarioCarForSale,

@@ -1,15 +1,21 @@
-// The entry to car shopping, opened by the "Shop for Cars..." row of the assets panel.
+// The entry to car shopping: the invitation or the reason, and the way on to the dealers.
 #include "scenarios/career/PalimorScenarioCarSellers.h"
+
+#include <memory>
 
 #include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioPlaceholder.h"
 #include "shell/GameManager.h"
 
 namespace {
 
 constexpr int kShoppingAge = 18;
+
+int HeroAge() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero ? hero->Age : 0;
+}
 
 }  // namespace
 
@@ -20,23 +26,26 @@ PalimorScenarioCarSellers::PalimorScenarioCarSellers() {
 
 bool PalimorScenarioCarSellers::UserIsEligibleToGoCarShopping() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
-  return life && life->Hero && life->Hero->Age >= kShoppingAge && life->DrivingLicense;
-}
-
-void PalimorScenarioCarSellers::ChoiceSelectedAtIndex(int /*indexZI*/) {
-  if (UserIsEligibleToGoCarShopping() && GameManager::Inst) GameManager::Inst->ShowMyCarDealers();
+  if (!life || !life->Hero || life->Hero->Age < kShoppingAge) return false;
+  return life->DrivingLicense;
 }
 
 void PalimorScenarioCarSellers::RefreshScenario() {
+  Title = "Cars";
   TableDictionary.Clear();
+  ChoiceArray.clear();
   if (UserIsEligibleToGoCarShopping()) {
-    ScenarioPlaceholder::Fill(*this, "Cars", "Go car shopping today!");
+    Body = "Go car shopping today!";
+    ChoiceArray.emplace_back("Shop for cars", false, true);
   } else {
-    const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-    TableDictionary.Set("Reason", hero && hero->Age >= kShoppingAge ? "No Driving License" : "Age");
-    ScenarioPlaceholder::Fill(*this, "Cars", "You are unable to go car shopping.");
+    Body = "You are unable to go car shopping.";
+    TableDictionary.Set("Reason", HeroAge() >= kShoppingAge ? "No Driving License" : "Age");
   }
   PalimorScenario::RefreshScenario();
+}
+
+void PalimorScenarioCarSellers::ChoiceSelectedAtIndex(int /*indexZI*/) {
+  if (GameManager* game = GameManager::Inst) game->ShowMyCarDealers();
 }
 
 void PalimorScenarioCarSellers::ShowFromDerived() {

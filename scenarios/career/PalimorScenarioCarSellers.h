@@ -1,8 +1,8 @@
-// The entry to car shopping, opened by the "Shop for Cars..." row of the assets panel.
-// For now a stand-in: one "Continue" choice that opens the city's car dealers when the hero may shop.
+// The entry to car shopping, opened by the "Shop for Cars..." row of the assets panel, and chained by
+// the partner's demand for a car when the hero may not shop. A hero who may shop gets one choice,
+// which opens the city's car dealers; any other sees why not, and only the dismiss button.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -21,7 +21,7 @@ class PalimorScenarioCarSellers : public PalimorScenario {
   void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The invitation, or the reason the hero cannot shop; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

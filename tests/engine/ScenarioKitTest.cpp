@@ -48,6 +48,15 @@ TEST_F(ScenarioKitTest, PayingComparesWholeDollarsAndChargesTheFullCost) {
   }
 }
 
+TEST_F(ScenarioKitTest, MoneyTextsShowWholeDollarsCutTowardZero) {
+  const std::pair<float, std::string> cases[] = {
+      {12999.99f, "$12,999"}, {0.9f, "$0"}, {-0.9f, "$0"}, {-1250.5f, "$-1,250"}, {1e12f, "$2,147,483,647"}};
+  for (const auto& [amount, text] : cases) {
+    SCOPED_TRACE(amount);
+    EXPECT_EQ(ScenarioKit::MoneyText(amount), text);
+  }
+}
+
 TEST_F(ScenarioKitTest, TheCannotAffordMessageOfAnEmptyAccount) {
   game.NewLife(30, 0, 0);
   auto message = std::make_shared<PalimorScenarioInsufficientFinances>("to take the GED exam", 120, nullptr);

@@ -101,7 +101,8 @@ TEST_F(AnsweredEffectsTest, AScrappedCarLeavesTheLife) {
   auto car = AddCar(life);
   auto other = AddCar(life);
   game.Open(std::make_shared<PalimorScenarioCarScrap>(car));
-  Continue();
+  game.Choose("Scrap it");
+  game.Settle();
   EXPECT_EQ(life.CarArray, std::vector<std::shared_ptr<PalimorSimCar>>{other});
 }
 

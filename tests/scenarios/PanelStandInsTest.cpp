@@ -53,7 +53,7 @@ TEST(PanelStandInTest, ACarBoughtWithCashIsPaidLeavesTheStockAndCannotBeBoughtTw
   game.Life().Finances->BankBalance = 13000.50f;
 
   game.Open(std::make_shared<PalimorScenarioCarForSale>(car));
-  ASSERT_EQ(game.ReadDialog().buttons, std::vector<std::string>{"Buy it with cash"});
+  ASSERT_EQ(game.ReadDialog().buttons, (std::vector<std::string>{"Apply for a car loan", "Buy it with cash"}));
   game.Choose("Buy it with cash");
   game.Settle();
   EXPECT_EQ(game.ReadDialog().header, "New ride");

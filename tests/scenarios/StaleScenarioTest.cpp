@@ -106,7 +106,7 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
   const StaleCase cases[] = {
       {"a repair of a car repossessed earlier",
        [](PalimorLife& life, PalimorSimHero&) {
-         auto car = AddCar(life);
+         auto car = AddCar(life, true);
          return Queue{std::make_shared<PalimorScenarioRepossession>(car),
                       std::make_shared<PalimorScenarioCarRepair>(car)};
        },

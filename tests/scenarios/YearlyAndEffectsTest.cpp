@@ -11,8 +11,6 @@
 #include "engine/PalimorLifeLog.h"
 #include "engine/PalimorScenario.h"
 #include "engine/ScenarioRegistry.h"
-#include "scenarios/career/PalimorScenarioCarRepair.h"
-#include "scenarios/career/PalimorScenarioCarScrap.h"
 #include "scenarios/career/PalimorScenarioMilitaryRetire.h"
 #include "scenarios/career/PalimorScenarioPushDrivingTest.h"
 #include "scenarios/career/PalimorScenarioRepossession.h"
@@ -190,7 +188,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   TestGame game;
   PalimorLife& life = game.NewLife(30, GENDER::_MALE);
   Settle(life);
-  auto car = AddCar(life);
   auto house = AddHouse(life);
   const std::map<std::string, std::string> captions = {
       {"PalimorScenarioLoveDate", "Love"},
@@ -200,10 +197,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioInsultHero", "Conflict"},
       {"PalimorScenarioSexualityChallenge", "Identity"},
       {"PalimorScenarioInsultRelative", "Conflict"},
-      {"PalimorScenarioPushDrivingTest", "Driver"},
-      {"PalimorScenarioCarAccident", "Car"},
-      {"PalimorScenarioRoadRage", "Driver"},
-      {"PalimorScenarioCarDUI", "Driver"},
       {"PalimorScenarioEthicsBreakSomething", "Childhood"},
       {"PalimorScenarioOfferAlcohol", "Alcohol"},
       {"PalimorScenarioEthicsWitnessCrime", "Citizen"},
@@ -222,6 +215,9 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   // The full classes have their own tests.
   const std::set<std::string> fullClasses = {
       PalimorScenario::kClassName,
+      "PalimorScenarioCarAccident",
+      "PalimorScenarioCarDUI",
+      "PalimorScenarioCarSellers",
       "PalimorScenarioChildBirth",
       "PalimorScenarioCrimeCapture",
       "PalimorScenarioDeathHero",
@@ -235,6 +231,9 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       "PalimorScenarioJobUpsetsParent",
       "PalimorScenarioMilitaryRetire",
       "PalimorScenarioPregnancy",
+      "PalimorScenarioPullDrivingTest",
+      "PalimorScenarioPushDrivingTest",
+      "PalimorScenarioRoadRage",
       "PalimorScenarioSchoolBully",
       "PalimorScenarioSchoolCC",
       "PalimorScenarioSchoolDance",
@@ -248,8 +247,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
     if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
   scenarios.push_back(std::make_shared<PalimorScenarioRepossession>(house));
-  scenarios.push_back(std::make_shared<PalimorScenarioCarScrap>(car));
-  scenarios.push_back(std::make_shared<PalimorScenarioCarRepair>(car));
   scenarios.push_back(std::make_shared<PalimorScenarioDiseaseCure>(MakeDisease("flu", 1, 1, 0, 2)));
   ASSERT_GT(scenarios.size(), captions.size());
   for (const auto& scenario : scenarios) {

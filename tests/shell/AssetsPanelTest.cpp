@@ -126,7 +126,7 @@ TEST(AssetsPanelTest, ShoppingForCarsLeadsThroughTheDealersToTheirStockAndBack) 
   TapPanelRow(game, gm.MyCarsItemList, "Shop for Cars...");
   game.Settle();
   EXPECT_EQ(game.ReadDialog().header, "Cars");
-  game.Choose("Continue");
+  game.Choose("Shop for cars");
   game.AdvanceSeconds(1.2);
 
   // On the dealer list at level 0, the dealer names trimmed, each leading further.
