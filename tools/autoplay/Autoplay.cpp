@@ -274,7 +274,10 @@ void Autoplay::UsePanels(Report& report) {
     WaitForSheets();
     SceneObject* sheet = OpenSheet();
     if (!sheet) break;
-    if (!counted) ++report.panelVisits, counted = true;
+    if (!counted) {
+      ++report.panelVisits;
+      counted = true;
+    }
     if (Draw(100) < kEntryTapPercent && TapRandomEntry(*sheet, report))
       AnswerWhatOpened(report);
     else
