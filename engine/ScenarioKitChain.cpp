@@ -1,5 +1,5 @@
-// The shared steps that change a chain: inserting ahead, replacing the rest, the fatal outcome and the
-// end of a relationship.
+// The shared steps that change a chain: inserting ahead, the arrest, replacing the rest, the fatal
+// outcome and the end of a relationship.
 #include <algorithm>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "model/PersonTypes.h"
 #include "scenarios/family/PalimorScenarioDeathHero.h"
 #include "scenarios/family/PalimorScenarioDivorceSettlement.h"
+#include "scenarios/health/PalimorScenarioCrimeCapture.h"
 
 namespace {
 
@@ -66,6 +67,13 @@ std::shared_ptr<PalimorScenario> ScenarioKit::InsertResultWithQuip(PalimorScenar
                                                                    const std::vector<std::string>& quips,
                                                                    const std::string& body) {
   return InsertResult(scenario, DrawOne(quips), body);
+}
+
+bool ScenarioKit::InsertArrestForOpenCrimes(PalimorScenario& scenario) {
+  const std::shared_ptr<PalimorSimPast> past = CurrentPast();
+  if (!past || past->GetOpenCrimesInPlaceOfResidence().empty()) return false;
+  InsertAhead(scenario, std::make_shared<PalimorScenarioCrimeCapture>());
+  return true;
 }
 
 void ScenarioKit::ReplaceRestOfChain(PalimorScenario& scenario,
