@@ -37,6 +37,11 @@ bool PalimorScenarioOfferAlcohol::ScenarioIsEligibleForRandomPush() {
   return hero.Age >= 18 && life->OfferedAlcoholArray.size() < 5 && !hero.CurrentlyInPrison();
 }
 
+bool PalimorScenarioOfferAlcohol::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero && !hero->CurrentlyInPrison();
+}
+
 void PalimorScenarioOfferAlcohol::RefreshScenario() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   const std::vector<std::string> offered = life ? life->OfferedAlcoholArray : std::vector<std::string>();

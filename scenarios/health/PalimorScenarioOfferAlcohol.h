@@ -15,6 +15,8 @@ class PalimorScenarioOfferAlcohol : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // False once an earlier dialog of the chain put the hero in prison.
+  bool ScenarioStillApplies() override;
   using PalimorScenario::ChoiceSelectedAtIndex;
   void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;

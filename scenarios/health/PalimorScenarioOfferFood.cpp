@@ -45,7 +45,8 @@ bool PalimorScenarioOfferFood::ScenarioIsEligibleForRandomPush() {
 }
 
 bool PalimorScenarioOfferFood::ScenarioStillApplies() {
-  return CatalogueOffersAFood();
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero && !hero->CurrentlyInPrison() && CatalogueOffersAFood();
 }
 
 void PalimorScenarioOfferFood::RefreshScenario() {

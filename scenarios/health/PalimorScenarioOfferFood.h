@@ -18,7 +18,7 @@ class PalimorScenarioOfferFood : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
-  // False when the catalogue has no food to offer.
+  // False in prison, and when the catalogue has no food to offer.
   bool ScenarioStillApplies() override;
   using PalimorScenario::ChoiceSelectedAtIndex;
   void ChoiceSelectedAtIndex(int indexZI) override;

@@ -119,6 +119,22 @@ TEST_F(DrinkOfferTest, ADeclinedDrinkBuildsDisciplineAndStillCountsAsOffered) {
   EXPECT_TRUE(life.ObituaryColorArray.empty());
 }
 
+TEST_F(DrinkOfferTest, ADrinkOrFoodOfferReachedInPrisonIsSkippedAndADrugOfferIsNot) {
+  fixtures::PutInPrison(hero);
+  const std::pair<std::shared_ptr<PalimorScenario>, bool> offers[] = {
+      {std::make_shared<PalimorScenarioOfferAlcohol>(), false},
+      {std::make_shared<PalimorScenarioOfferFood>(), false},
+      {std::make_shared<PalimorScenarioOfferDrug>(), true}};
+  for (const auto& [offer, applies] : offers) {
+    SCOPED_TRACE(offer->ClassName());
+    EXPECT_EQ(offer->ScenarioStillApplies(), applies);
+    offer->Destroy();
+  }
+  game.Open(std::make_shared<PalimorScenarioOfferAlcohol>());
+  EXPECT_FALSE(game.HasOpenDialog());
+  EXPECT_TRUE(life.OfferedAlcoholArray.empty());
+}
+
 class DrugOfferTest : public LeisureTest {
  protected:
   static std::shared_ptr<PalimorDataDrug> Drug(int overdose, int enlightenment, int damage = 0,

@@ -347,9 +347,36 @@ TEST_F(VacationTest, APlanThatMatchesNoOfferPlansNoTripAndAnEmptyListIsDrawnAgai
 
   // An empty list within the year, as after a load, is drawn again from the catalogue.
   game.Open(std::make_shared<PalimorScenarioVacationPlanning>(false));
-  const DialogView view = game.ReadDialog();
+  DialogView view = game.ReadDialog();
   EXPECT_FALSE(view.dropdowns.at(0).entries.empty());
   EXPECT_EQ(view.buttons, Names{"Select vacation"});
+  Dismiss();
+
+  // Nowhere to start from: nothing on offer and nothing to select.
+  hero.PlaceOfResidence = nullptr;
+  game.Open(std::make_shared<PalimorScenarioVacationPlanning>(true));
+  view = game.ReadDialog();
+  EXPECT_TRUE(view.dropdowns.at(0).entries.empty());
+  EXPECT_TRUE(view.buttons.empty());
+  EXPECT_TRUE(view.dismissButtonShown);
+}
+
+TEST_F(VacationTest, TheChildrenAloneComeAlongAndShareTheGain) {
+  auto tom = Child("Tom", 40);
+  DrawsByRange draws;
+  draws.Answer(0, 60, 59).Answer(0, 4, 1);
+  Plan(false, kFarland, 3);
+  EXPECT_EQ(game.ReadDialog().body, "Your child, Tom, wants to go with you.\n\nWhat will you do?");
+  Choose("Bring Tom with me");
+  EXPECT_EQ(game.ReadDialog().body, "You have selected a first class vacation for 2 people to Farland.");
+  Choose("Do it");
+  EXPECT_EQ(game.ReadDialog().header, "Much needed");
+  EXPECT_EQ(game.ReadDialog().body, "You took your child, Tom, on a first class vacation to Farland.");
+  EXPECT_EQ(LastLogLine(), "I took my child, Tom, on a first class vacation to Farland.");
+  // 50 + 59 + 20 = 129, held at 100: score 5.
+  EXPECT_NEAR(game.ReadDialog().bars.at(0).width / game.ReadDialog().bars.at(0).fullWidth, 1.0, 0.005);
+  EXPECT_FLOAT_EQ(tom->RelationshipStrength, 90);
+  EXPECT_FLOAT_EQ(hero.Att_happiness, 100);
 }
 
 TEST_F(VacationTest, ADeadChildIsNeitherAskedAlongNorNamed) {
