@@ -182,7 +182,7 @@ TEST_F(ClubTest, InsideOneEventFollowsTheNightsMessageAndTheClubIsRemembered) {
     EXPECT_EQ(view.body, "You went clubbing at Pulse.");
     ASSERT_EQ(view.bars.size(), 1u);
     EXPECT_EQ(view.bars[0].label, "Enjoyment");
-    EXPECT_NEAR(view.bars[0].width / view.bars[0].fullWidth, 0.77, 0.005);
+    EXPECT_NEAR(BarShare(view, 0), 0.77, 0.005);
     EXPECT_EQ(LastLogLine(), "I went clubbing at Pulse.");
     EXPECT_EQ(life.ObituaryColorArray,
               Names{"Clubbers at Pulse hold a moment of silence as they mourn his loss."});

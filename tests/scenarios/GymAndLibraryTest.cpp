@@ -69,7 +69,7 @@ TEST_F(GymTest, TheFirstWorkoutOfAYearGainsAndARepeatCostsTheSameButGainsNothing
   EXPECT_EQ(result.bars[0].label, "Workout");
   EXPECT_EQ(ChainShown(), Names{"Jacked"});
   // 60 + 15 - 10 + 50 = 115, shown as 100; happiness and health +8, looks not after only a year.
-  EXPECT_FLOAT_EQ(result.bars[0].width, result.bars[0].fullWidth);
+  EXPECT_FLOAT_EQ(BarShare(result, 0), 1);
   EXPECT_FLOAT_EQ(hero.Att_happiness, 58);
   EXPECT_FLOAT_EQ(hero.Att_health, 68);
   EXPECT_FLOAT_EQ(hero.Att_appearance, 50);
@@ -81,7 +81,7 @@ TEST_F(GymTest, TheFirstWorkoutOfAYearGainsAndARepeatCostsTheSameButGainsNothing
   const size_t logged = game.LogHistory().size();
   result = WorkOut(15);
   // 68 + 15 - 10 = 73.
-  EXPECT_NEAR(result.bars[0].width / result.bars[0].fullWidth, 0.73, 0.005);
+  EXPECT_NEAR(BarShare(result, 0), 0.73, 0.005);
   EXPECT_FLOAT_EQ(hero.Att_happiness, 58);
   EXPECT_FLOAT_EQ(hero.Att_health, 68);
   EXPECT_FLOAT_EQ(Balance(), 960);
@@ -111,7 +111,7 @@ TEST_F(GymTest, TheWorkoutBarStaysWithinFiveAndAHundredAndLooksGainAfterALongBre
     life.AgeAtLastGymWorkout = c.lastWorkout;
     const DialogView result = WorkOut(c.draw);
     ASSERT_EQ(result.bars.size(), 1u);
-    EXPECT_NEAR(result.bars[0].width / result.bars[0].fullWidth, c.shown, 0.005);
+    EXPECT_NEAR(BarShare(result, 0), c.shown, 0.005);
     EXPECT_FLOAT_EQ(hero.Att_appearance, c.looks);
     TapAway();
   }

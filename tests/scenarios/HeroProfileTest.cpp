@@ -71,8 +71,8 @@ TEST_F(HeroProfileTest, AWorkersSheetHasEveryRowAndTheFourBars) {
   ASSERT_EQ(view.bars.size(), 4u);
   const Names labels = {view.bars[0].label, view.bars[1].label, view.bars[2].label, view.bars[3].label};
   EXPECT_EQ(labels, (Names{"Happiness", "Health", "Smarts", "Looks"}));
-  EXPECT_NEAR(view.bars[0].width / view.bars[0].fullWidth, 0.71, 0.005);
-  EXPECT_NEAR(view.bars[3].width / view.bars[3].fullWidth, 0.30, 0.005);
+  EXPECT_NEAR(BarShare(view, 0), 0.71, 0.005);
+  EXPECT_NEAR(BarShare(view, 3), 0.30, 0.005);
   EXPECT_EQ(view.buttons, Names{"My finances"});
   EXPECT_TRUE(view.dismissButtonShown);
   Dismiss();

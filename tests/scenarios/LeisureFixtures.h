@@ -41,6 +41,11 @@ class LeisureTest : public health::HealthTest {
       chain.push_back(entry->ClassName() == PalimorScenario::kClassName ? entry->Title : entry->ClassName());
     return chain;
   }
+  // How full a bar of the dialog is drawn, 0 to 1; -1 when there is no such bar.
+  static float BarShare(const DialogView& view, size_t bar) {
+    if (bar >= view.bars.size() || view.bars[bar].fullWidth <= 0) return -1;
+    return view.bars[bar].width / view.bars[bar].fullWidth;
+  }
   // The visible dialog's next scenario, or null.
   std::shared_ptr<PalimorScenario> NextAfterVisible() {
     const auto visible = game.Game()._currentVisibleScenario_;

@@ -112,7 +112,7 @@ TEST_F(VacationTest, AHeroAloneGoesStraightToTheTripAndTakesIt) {
   EXPECT_EQ(view.body, "You went on an economy class vacation to Farland.");
   ASSERT_EQ(view.bars.size(), 1u);
   EXPECT_EQ(view.bars[0].label, "Enjoyment");
-  EXPECT_NEAR(view.bars[0].width / view.bars[0].fullWidth, 0.5, 0.005);
+  EXPECT_NEAR(BarShare(view, 0), 0.5, 0.005);
   EXPECT_EQ(LastLogLine(), "I went on an economy class vacation to Farland.");
   EXPECT_FLOAT_EQ(Balance(), 100000 - 2325);
   EXPECT_FLOAT_EQ(hero.Att_happiness, 66);  // 20 + 30 = 50: score 3
@@ -129,7 +129,7 @@ TEST_F(VacationTest, ALoneBudgetTripAtHomeNamesTheCityAndEnjoysFiveToTwentyFour)
     Choose("Do it");
     const DialogView view = game.ReadDialog();
     EXPECT_EQ(view.body, "You went on a budget vacation to Second City.");
-    EXPECT_NEAR(view.bars[0].width / view.bars[0].fullWidth, shown, 0.005);
+    EXPECT_NEAR(BarShare(view, 0), shown, 0.005);
     TapAway();
   }
 }
@@ -374,7 +374,7 @@ TEST_F(VacationTest, TheChildrenAloneComeAlongAndShareTheGain) {
   EXPECT_EQ(game.ReadDialog().body, "You took your child, Tom, on a first class vacation to Farland.");
   EXPECT_EQ(LastLogLine(), "I took my child, Tom, on a first class vacation to Farland.");
   // 50 + 59 + 20 = 129, held at 100: score 5.
-  EXPECT_NEAR(game.ReadDialog().bars.at(0).width / game.ReadDialog().bars.at(0).fullWidth, 1.0, 0.005);
+  EXPECT_NEAR(BarShare(game.ReadDialog(), 0), 1.0, 0.005);
   EXPECT_FLOAT_EQ(tom->RelationshipStrength, 90);
   EXPECT_FLOAT_EQ(hero.Att_happiness, 100);
 }
