@@ -45,6 +45,11 @@ std::shared_ptr<PalimorSimLover> ScenarioKit::CurrentPartner() {
   return life ? life->Lover : nullptr;
 }
 
+std::shared_ptr<PalimorSimLover> ScenarioKit::NextDatingCandidate() {
+  const std::shared_ptr<PalimorSimHero> hero = CurrentHero();
+  return hero && hero->PlaceOfResidence ? hero->PlaceOfResidence->GetLoverCandidate() : nullptr;
+}
+
 bool ScenarioKit::HeroOrPartnerIsPregnant() {
   const std::shared_ptr<PalimorLife> life = CurrentLife();
   if (!life) return false;
@@ -99,11 +104,6 @@ std::string ScenarioKit::CountryFullName(const std::shared_ptr<PalimorSimPlace>&
 
 std::string ScenarioKit::MoneyText(float amount) {
   return PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(amount));
-}
-
-std::string ScenarioKit::DrawOne(const std::vector<std::string>& texts) {
-  const int pick = PalimorReference::GetRandomNumber(0, static_cast<int>(texts.size()));
-  return texts.empty() ? std::string() : texts[static_cast<size_t>(pick)];
 }
 
 std::string ScenarioKit::CountWord(int count, const std::string& singular, const std::string& plural) {
@@ -170,6 +170,15 @@ void ScenarioKit::AppendObituarySentence(const std::string& pattern, const std::
 
 GenericBarGraph ScenarioKit::AttributeBar(const std::string& label, float value) {
   return GenericBarGraph(label, PalimorReference::SafeTruncateToInt(value));
+}
+
+GenericBarGraph ScenarioKit::InverseAttributeBar(const std::string& label, float value) {
+  return GenericBarGraph(label, PalimorReference::SafeTruncateToInt(value), true);
+}
+
+std::vector<GenericBarGraph> ScenarioKit::LoverAttributeBars(const PalimorSimLover& lover) {
+  return {AttributeBar("Looks", lover.Att_appearance), AttributeBar("Smarts", lover.Att_intelligence),
+          AttributeBar("Money", lover.Att_money), InverseAttributeBar("Craziness", lover.Att_craziness)};
 }
 
 int ScenarioKit::ImpactScoreFromCatalogue(int score) {

@@ -99,7 +99,7 @@ void PalimorScenarioOfferAlcohol::ChoiceSelectedAtIndex(int indexZI) {
     }
     line = "I started drinking " + _offeredAlcohol + ".";
     const std::string mishap =
-        ScenarioKit::DrawOne({ScenarioKit::Fill("fell on {0} face", {ScenarioKit::HisOrHer(hero.Gender)}),
+        ScenarioKit::DrawQuip({ScenarioKit::Fill("fell on {0} face", {ScenarioKit::HisOrHer(hero.Gender)}),
                               "barfed", "passed out"});
     ScenarioKit::AppendObituarySentence("Friends recount the time {0} {1} after drinking {2} {3}.",
                                         {ScenarioKit::HeOrShe(hero.Gender), mishap,

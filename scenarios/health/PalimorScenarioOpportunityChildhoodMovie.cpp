@@ -68,7 +68,7 @@ void PalimorScenarioOpportunityChildhoodMovie::RefreshScenario() {
   const std::string verb = PalimorReference::GetRandomNumber(0, 2) == 0
                                ? ScenarioKit::Fill("{0} invited you", {many ? "have" : "has"})
                                : ScenarioKit::Fill("{0} if you want", {many ? "ask" : "asks"});
-  const std::string activity = ScenarioKit::DrawOne({"see the hot new kids movie with " + _inviterPronoun,
+  const std::string activity = ScenarioKit::DrawQuip({"see the hot new kids movie with " + _inviterPronoun,
                                                      "to the movies", "to the movies with " + _inviterPronoun,
                                                      "catch a flick with " + _inviterPronoun});
   Body = PalimorReference::CapitalizeFirstLetterOfSentenceString(ScenarioKit::Fill(
@@ -77,7 +77,7 @@ void PalimorScenarioOpportunityChildhoodMovie::RefreshScenario() {
   TableDictionary.Set("Film", _movieTitle);
   TableDictionary.Set("Genre", _movie->GenreString());
   ChoiceArray.emplace_back("Yeah, I'll go with " + _inviterPronoun, false, true);
-  ChoiceArray.emplace_back(ScenarioKit::DrawOne({"I'd rather stay home", "That sounds boring",
+  ChoiceArray.emplace_back(ScenarioKit::DrawQuip({"I'd rather stay home", "That sounds boring",
                                                  "Tell " + _inviterPronoun + " no", "Maybe next time"}),
                            false, true);
   PalimorScenario::RefreshScenario();

@@ -68,12 +68,12 @@ bool PassTheBouncer(PalimorScenario& club, const PalimorLife& life, PalimorSimHe
 std::shared_ptr<PalimorScenario> Argument() {
   int gender = PalimorReference::GetRandomNumber(0, 2) != 0 ? GENDER::_FEMALE : GENDER::_MALE;
   const std::string goGoDancer = "A go-go dancer";
-  const std::string who = ScenarioKit::DrawOne(
+  const std::string who = ScenarioKit::DrawQuip(
       {"Another clubber", "A drunk person", goGoDancer, "Someone at the bar", "Someone on the dancefloor"});
   if (who == goGoDancer) gender = GENDER::_FEMALE;
   const std::string his = ScenarioKit::HisOrHer(gender);
   const std::string him = ScenarioKit::HimOrHer(gender);
-  const std::string reason = ScenarioKit::DrawOne(
+  const std::string reason = ScenarioKit::DrawQuip(
       {ScenarioKit::Fill("spilled {0} drink", {his}), ScenarioKit::Fill("knocked over {0} drink", {his}),
        ScenarioKit::Fill("bumped into {0}", {him}),
        ScenarioKit::Fill("made eye contact with {0} {1}", {his, gender == GENDER::_FEMALE ? "guy" : "girl"}),

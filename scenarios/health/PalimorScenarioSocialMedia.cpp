@@ -22,7 +22,7 @@ struct Result {
 };
 
 Result Join(PalimorLife& life, PalimorSimHero& hero) {
-  Result result{ScenarioKit::DrawOne({"Everyone's doing it", "Social butterfly", "Better learn photoshop",
+  Result result{ScenarioKit::DrawQuip({"Everyone's doing it", "Social butterfly", "Better learn photoshop",
                                       "Now to find a nice<br>profile pic"}),
                 "You signed up for a social media account.", "I joined social media."};
   hero.ImpactHappiness(2);

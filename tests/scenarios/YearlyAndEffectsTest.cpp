@@ -188,10 +188,7 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   Settle(life);
   auto house = AddHouse(life);
   const std::map<std::string, std::string> captions = {
-      {"PalimorScenarioLoveDate", "Love"},
       {"PalimorScenarioSexualityDeclare", "Identity"},
-      {"PalimorScenarioLoveFirstKiss", "Love"},
-      {"PalimorScenarioLoveHookup", "Hookup"},
       {"PalimorScenarioInsultHero", "Conflict"},
       {"PalimorScenarioSexualityChallenge", "Identity"},
       {"PalimorScenarioInsultRelative", "Conflict"},
@@ -225,6 +222,12 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       "PalimorScenarioJobUpsetsParent",
       "PalimorScenarioLibrary",
       "PalimorScenarioLottery",
+      "PalimorScenarioLoveDate",
+      "PalimorScenarioLoveFirstKiss",
+      "PalimorScenarioLoveHookup",
+      "PalimorScenarioLoveThreesome",
+      "PalimorScenarioLoverCheats",
+      "PalimorScenarioLoverLeaves",
       "PalimorScenarioMeditation",
       "PalimorScenarioMilitaryRetire",
       "PalimorScenarioOfferAlcohol",
