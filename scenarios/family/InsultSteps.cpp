@@ -18,14 +18,16 @@ void InsultSteps::SetAnswers(PalimorScenario& scenario, int insulterGender) {
 void InsultSteps::InsultBack(PalimorScenario& scenario, int insulterGender, const std::string& insultBack,
                              int odds) {
   if (PalimorReference::GetRandomNumber(0, odds) == 0)
-    ScenarioKit::InsertAhead(scenario, std::make_shared<PalimorScenarioAttackInbound>(
-                                           insulterGender,
-                                           PalimorReference::CapitalizeFirstLetterOfSentenceString(
-                                               ScenarioKit::HeOrShe(insulterGender)),
-                                           false));
+    ScenarioKit::InsertAhead(
+        scenario,
+        std::make_shared<PalimorScenarioAttackInbound>(
+            insulterGender,
+            PalimorReference::CapitalizeFirstLetterOfSentenceString(ScenarioKit::HeOrShe(insulterGender)),
+            false));
   // Inserted after the attack, so it shows first.
-  ScenarioKit::InsertResult(scenario, "Take that",
-                            ScenarioKit::Fill("You called {0} {1}!", {ScenarioKit::HimOrHer(insulterGender), insultBack}));
+  ScenarioKit::InsertResult(
+      scenario, "Take that",
+      ScenarioKit::Fill("You called {0} {1}!", {ScenarioKit::HimOrHer(insulterGender), insultBack}));
 }
 
 std::string InsultSteps::ProneOrStruggled() {

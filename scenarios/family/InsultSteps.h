@@ -14,7 +14,8 @@ class InsultSteps {
   static void SetAnswers(PalimorScenario& scenario, int insulterGender);
   // The "Take that" card of the insult thrown back; before it, when a draw of 0 to below `odds`
   // gives 0, the insulter's attack, which then shows after the card.
-  static void InsultBack(PalimorScenario& scenario, int insulterGender, const std::string& insultBack, int odds);
+  static void InsultBack(PalimorScenario& scenario, int insulterGender, const std::string& insultBack,
+                         int odds);
   // "was prone to" on a draw of 1, "struggled with" on 0.
   static std::string ProneOrStruggled();
   // "severe" on a draw of 1, "serious" on 0.

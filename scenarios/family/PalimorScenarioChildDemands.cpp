@@ -85,12 +85,12 @@ void PalimorScenarioChildDemands::RefreshScenario() {
     _demandAmount = factor * static_cast<float>(PalimorDataHub::GetChildDemandAmountForAge(child.Age));
     const std::string money = ScenarioKit::MoneyText(_demandAmount);
     Body = ScenarioKit::Fill("Your {0}, {1}, is asking you for {2} to {3}.\n\nWill you give it to {4}?",
-                             {child.RelationshipStatusString(), ScenarioKit::FirstName(child), money, _demandString,
-                              ScenarioKit::HimOrHer(child.Gender)});
-    ChoiceArray.emplace_back(ScenarioKit::Fill("Yes, give {0} {1}", {ScenarioKit::HimOrHer(child.Gender), money}),
+                             {child.RelationshipStatusString(), ScenarioKit::FirstName(child), money,
+                              _demandString, ScenarioKit::HimOrHer(child.Gender)});
+    ChoiceArray.emplace_back(
+        ScenarioKit::Fill("Yes, give {0} {1}", {ScenarioKit::HimOrHer(child.Gender), money}), false, true);
+    ChoiceArray.emplace_back(ScenarioKit::Fill("No, {0} has enough", {ScenarioKit::HeOrShe(child.Gender)}),
                              false, true);
-    ChoiceArray.emplace_back(ScenarioKit::Fill("No, {0} has enough", {ScenarioKit::HeOrShe(child.Gender)}), false,
-                             true);
   }
   PalimorScenario::RefreshScenario();
 }
@@ -114,10 +114,10 @@ void PalimorScenarioChildDemands::ChoiceSelectedAtIndex(int indexZI) {
     }
   } else if (key.find("no") != std::string::npos) {
     line = "I refused to give my " + named + ", " + money + " to " + _demandString + ".";
-    ScenarioKit::AppendObituarySentence("A stern {0}, {1} once refused to give {2} {3} money to {4}.",
-                                        {ScenarioKit::MotherOrFather(hero->Gender), ScenarioKit::HeOrShe(hero->Gender),
-                                         ScenarioKit::HisOrHer(hero->Gender), child.RelationshipStatusString(),
-                                         _demandString});
+    ScenarioKit::AppendObituarySentence(
+        "A stern {0}, {1} once refused to give {2} {3} money to {4}.",
+        {ScenarioKit::MotherOrFather(hero->Gender), ScenarioKit::HeOrShe(hero->Gender),
+         ScenarioKit::HisOrHer(hero->Gender), child.RelationshipStatusString(), _demandString});
     RefusalEffects(child, *hero);
   }
   ScenarioKit::RefreshAndLog(line);

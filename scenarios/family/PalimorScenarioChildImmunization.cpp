@@ -42,9 +42,10 @@ void PalimorScenarioChildImmunization::RefreshScenario() {
   ChoiceArray.clear();
   if (_child) {
     const PalimorSimChild& child = *_child;
-    Body = "It's time to immunize your " + child.RelationshipStatusString() + ", " + ScenarioKit::FirstName(child) +
-           ".\n\nWhat will you do?";
-    ChoiceArray.emplace_back(ScenarioKit::Fill("Immunize {0}", {ScenarioKit::HimOrHer(child.Gender)}), false, true);
+    Body = "It's time to immunize your " + child.RelationshipStatusString() + ", " +
+           ScenarioKit::FirstName(child) + ".\n\nWhat will you do?";
+    ChoiceArray.emplace_back(ScenarioKit::Fill("Immunize {0}", {ScenarioKit::HimOrHer(child.Gender)}), false,
+                             true);
     ChoiceArray.emplace_back("I'm against immunization", false, true);
   }
   PalimorScenario::RefreshScenario();
@@ -58,13 +59,14 @@ void PalimorScenarioChildImmunization::ChoiceSelectedAtIndex(int indexZI) {
   if (ScenarioKit::ChoiceKey(*this, indexZI).find("immunize") != std::string::npos) {
     hero->ImpactKarma(1);
     hero->ImpactDiscipline(1);
-    line = "I chose to immunize my " + _child->RelationshipStatusString() + ", " + ScenarioKit::FirstName(*_child) +
-           ".";
+    line = "I chose to immunize my " + _child->RelationshipStatusString() + ", " +
+           ScenarioKit::FirstName(*_child) + ".";
   } else {
     hero->ImpactKarma(-2);
     hero->ImpactDiscipline(-2);
-    ScenarioKit::AppendObituarySentence("Friends say {0} was a {1} of principles and strong beliefs.",
-                                        {ScenarioKit::HeOrShe(hero->Gender), ScenarioKit::ManOrWoman(hero->Gender)});
+    ScenarioKit::AppendObituarySentence(
+        "Friends say {0} was a {1} of principles and strong beliefs.",
+        {ScenarioKit::HeOrShe(hero->Gender), ScenarioKit::ManOrWoman(hero->Gender)});
     line = "I said no to immunization.";
   }
   ScenarioKit::RefreshAndLog(line);

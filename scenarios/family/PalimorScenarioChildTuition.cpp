@@ -51,7 +51,8 @@ void InsertPaidCard(PalimorScenarioChildTuition& tuition, const PalimorSimChild&
       "You paid for your " + StatusAndPossessive(child) + ", college education.");
   card->CustomWidth = kPaidCardWidth;
   card->BarGraphArray.push_back(ScenarioKit::AttributeBar(
-      PalimorReference::CapitalizeFirstLetterOfSentenceString(ScenarioKit::HisOrHer(child.Gender)) + " Appreciation",
+      PalimorReference::CapitalizeFirstLetterOfSentenceString(ScenarioKit::HisOrHer(child.Gender)) +
+          " Appreciation",
       static_cast<float>(PalimorReference::GetRandomNumber(0, 101))));
 }
 
@@ -104,10 +105,12 @@ void PalimorScenarioChildTuition::RefreshScenario() {
     const std::string major = PalimorDataHub::GetStringForMajor(_major);
     const std::string his = ScenarioKit::HisOrHer(child.Gender);
     Body = ScenarioKit::Fill(
-        "Your {0}, {1}, is asking you to pay for {2} college education. {3} wants to major in {4}.\n\nWill you pay "
+        "Your {0}, {1}, is asking you to pay for {2} college education. {3} wants to major in {4}.\n\nWill "
+        "you pay "
         "for {5} tuition?",
         {child.RelationshipStatusString(), ScenarioKit::FirstName(child), his,
-         PalimorReference::CapitalizeFirstLetterOfSentenceString(ScenarioKit::HeOrShe(child.Gender)), major, his});
+         PalimorReference::CapitalizeFirstLetterOfSentenceString(ScenarioKit::HeOrShe(child.Gender)), major,
+         his});
     TableDictionary.Set("Major", PalimorReference::CapitalizeString(major));
     TableDictionary.Set("Annual Tuition", ScenarioKit::MoneyText(yearly));
     TableDictionary.Set("Years", std::to_string(college->Years));
@@ -134,8 +137,9 @@ void PalimorScenarioChildTuition::ChoiceSelectedAtIndex(int indexZI) {
   } else {
     line = "I paid for my " + named + ", college education.";
     InsertPaidCard(*this, child);
-    ScenarioKit::AppendObituarySentence("Friends say {0} was a generous soul and a loving {1}.",
-                                        {ScenarioKit::HeOrShe(hero->Gender), ScenarioKit::MotherOrFather(hero->Gender)});
+    ScenarioKit::AppendObituarySentence(
+        "Friends say {0} was a generous soul and a loving {1}.",
+        {ScenarioKit::HeOrShe(hero->Gender), ScenarioKit::MotherOrFather(hero->Gender)});
     PaymentEffects(child, *hero);
   }
   ScenarioKit::RefreshAndLog(line);

@@ -32,7 +32,7 @@ bool PartnerInsults(const std::shared_ptr<PalimorSimLover>& partner) {
 
 // Draws until an insulter is found; the stranger always is. A generator stuck on one answer would
 // never reach the stranger, so after this many draws the stranger insults (at odds of 3/4 a draw,
-// a normal generator gets that far about once in 10^12).
+// a working generator gets that far less than once in 10^12).
 constexpr int kInsulterDraws = 100;
 
 // Answers the insulter and its gender.
@@ -58,22 +58,32 @@ std::pair<int, int> DrawInsulter(const PalimorLife& life, const PalimorSimHero& 
 // The insulter as the body names it: "Your father", "Your girlfriend, Anna," or "Someone".
 std::string InsulterInTheBody(const PalimorLife& life, int insulter) {
   switch (insulter) {
-    case INSULTER::_FATHER: return "Your father";
-    case INSULTER::_MOTHER: return "Your mother";
-    case INSULTER::_LOVER: return life.Lover ? ScenarioKit::RelativePhrase("Your", *life.Lover) : "";
-    case INSULTER::_PRISONER: return "Another prisoner";
-    default: return "Someone";
+    case INSULTER::_FATHER:
+      return "Your father";
+    case INSULTER::_MOTHER:
+      return "Your mother";
+    case INSULTER::_LOVER:
+      return life.Lover ? ScenarioKit::RelativePhrase("Your", *life.Lover) : "";
+    case INSULTER::_PRISONER:
+      return "Another prisoner";
+    default:
+      return "Someone";
   }
 }
 
 // The insulter as the log line names it.
 std::string InsulterInTheLog(const PalimorLife& life, int insulter) {
   switch (insulter) {
-    case INSULTER::_FATHER: return "My father";
-    case INSULTER::_MOTHER: return "My mother";
-    case INSULTER::_LOVER: return life.Lover ? ScenarioKit::FirstName(*life.Lover) : "";
-    case INSULTER::_PRISONER: return "Another prisoner";
-    default: return "Someone";
+    case INSULTER::_FATHER:
+      return "My father";
+    case INSULTER::_MOTHER:
+      return "My mother";
+    case INSULTER::_LOVER:
+      return life.Lover ? ScenarioKit::FirstName(*life.Lover) : "";
+    case INSULTER::_PRISONER:
+      return "Another prisoner";
+    default:
+      return "Someone";
   }
 }
 
@@ -83,12 +93,14 @@ bool IsRelative(int insulter) {
 
 // The hero's assault on the insulter: a parent or the partner by name, anyone else as "him" or "her".
 std::shared_ptr<PalimorScenario> AssaultOn(const PalimorLife& life, int insulter, int gender) {
-  if (insulter == INSULTER::_FATHER && life.Father) return std::make_shared<PalimorScenarioAttackOutbound>(life.Father);
-  if (insulter == INSULTER::_MOTHER && life.Mother) return std::make_shared<PalimorScenarioAttackOutbound>(life.Mother);
-  if (insulter == INSULTER::_LOVER && life.Lover) return std::make_shared<PalimorScenarioAttackOutbound>(life.Lover);
+  if (insulter == INSULTER::_FATHER && life.Father)
+    return std::make_shared<PalimorScenarioAttackOutbound>(life.Father);
+  if (insulter == INSULTER::_MOTHER && life.Mother)
+    return std::make_shared<PalimorScenarioAttackOutbound>(life.Mother);
+  if (insulter == INSULTER::_LOVER && life.Lover)
+    return std::make_shared<PalimorScenarioAttackOutbound>(life.Lover);
   return std::make_shared<PalimorScenarioAttackOutbound>(ScenarioKit::HimOrHer(gender), gender, false);
 }
-
 
 }  // namespace
 

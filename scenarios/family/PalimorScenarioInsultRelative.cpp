@@ -45,17 +45,23 @@ std::vector<int> RelativesToInsult(const PalimorLife& life) {
 // The insulted relative as a person; null when it is no longer there.
 PalimorSimPerson* InsulteeOf(const PalimorScenarioInsultRelative& insult, const PalimorLife& life) {
   switch (insult._insultee) {
-    case INSULTEE::_FATHER: return life.Father.get();
-    case INSULTEE::_MOTHER: return life.Mother.get();
-    case INSULTEE::_LOVER: return life.Lover.get();
-    case INSULTEE::_CHILD: return insult._insulteeChild.get();
-    default: return nullptr;
+    case INSULTEE::_FATHER:
+      return life.Father.get();
+    case INSULTEE::_MOTHER:
+      return life.Mother.get();
+    case INSULTEE::_LOVER:
+      return life.Lover.get();
+    case INSULTEE::_CHILD:
+      return insult._insulteeChild.get();
+    default:
+      return nullptr;
   }
 }
 
 // The relative as a sentence names it after "your" or "my"; the log names the partner by name alone.
 std::string RelativeNamed(const std::string& owner, const PalimorSimPerson& relative, bool partnerByName) {
-  if (partnerByName && relative.Kind() == PalimorSimPerson::PersonKind::Lover) return ScenarioKit::FirstName(relative);
+  if (partnerByName && relative.Kind() == PalimorSimPerson::PersonKind::Lover)
+    return ScenarioKit::FirstName(relative);
   return ScenarioKit::RelativePhrase(owner, relative, ScenarioKit::ChildWord::Gender);
 }
 
@@ -74,7 +80,6 @@ void ImpactRelationship(PalimorSimPerson& relative, int score) {
       break;
   }
 }
-
 
 }  // namespace
 
@@ -105,14 +110,15 @@ void PalimorScenarioInsultRelative::RefreshScenario() {
   const std::vector<int> kinds = life ? RelativesToInsult(*life) : std::vector<int>();
   if (!kinds.empty()) {
     // One of those there are, so the draw never has to be repeated.
-    _insultee = kinds[static_cast<size_t>(PalimorReference::GetRandomNumber(0, static_cast<int>(kinds.size())))];
+    _insultee =
+        kinds[static_cast<size_t>(PalimorReference::GetRandomNumber(0, static_cast<int>(kinds.size())))];
     if (_insultee == INSULTEE::_CHILD) {
       const auto children = ChildrenAtHome(*life);
-      _insulteeChild =
-          children[static_cast<size_t>(PalimorReference::GetRandomNumber(0, static_cast<int>(children.size())))];
+      _insulteeChild = children[static_cast<size_t>(
+          PalimorReference::GetRandomNumber(0, static_cast<int>(children.size())))];
     }
     const PalimorSimPerson& relative = *InsulteeOf(*this, *life);
-    _insulteeGender = _insultee == INSULTEE::_FATHER ? GENDER::_MALE
+    _insulteeGender = _insultee == INSULTEE::_FATHER   ? GENDER::_MALE
                       : _insultee == INSULTEE::_MOTHER ? GENDER::_FEMALE
                                                        : relative.Gender;
     _insult = PalimorDataHub::GetRandomInsultForGender(_insulteeGender);
@@ -148,7 +154,8 @@ void PalimorScenarioInsultRelative::ChoiceSelectedAtIndex(int indexZI) {
                                         {ScenarioKit::HimOrHer(hero.Gender)});
   } else if (key.find("assault") != std::string::npos) {
     ImpactRelationship(*relative, 2);
-    ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioAttackOutbound>(him, _insulteeGender, false));
+    ScenarioKit::InsertAhead(*this,
+                             std::make_shared<PalimorScenarioAttackOutbound>(him, _insulteeGender, false));
     const std::string prone = InsultSteps::ProneOrStruggled();
     const std::string severe = InsultSteps::SevereOrSerious();
     ScenarioKit::AppendObituarySentence(

@@ -56,7 +56,8 @@ void AddActions(PalimorScenarioProfileChild& profile, const PalimorSimChild& chi
                                    "Are you sure you want to abandon your " + named + "?", false);
   if (child.Age <= kOldestToPutUpForAdoption)
     profile.ChoiceArray.emplace_back(ScenarioKit::Fill("Put {0} up for adoption", {him}),
-                                     "Are you sure you want to put your " + named + ", up for adoption?", false);
+                                     "Are you sure you want to put your " + named + ", up for adoption?",
+                                     false);
   profile.ChoiceArray.emplace_back(ScenarioKit::Fill("Spend time with {0}", {him}), false, true);
 }
 
@@ -78,8 +79,8 @@ std::string Abandon(PalimorScenarioProfileChild& profile, PalimorSimChild& child
   return "I abandoned my " + named + ".";
 }
 
-std::string PutUpForAdoption(PalimorScenarioProfileChild& profile, const std::shared_ptr<PalimorSimChild>& child,
-                             PalimorSimHero& hero) {
+std::string PutUpForAdoption(PalimorScenarioProfileChild& profile,
+                             const std::shared_ptr<PalimorSimChild>& child, PalimorSimHero& hero) {
   LetGo(*child, hero, CHILD_RELATIONSHIP_STATUS::_ADOPTED_OUT);
   if (const auto past = ScenarioKit::CurrentPast()) past->ExChildArray.push_back(child);
   if (const auto life = ScenarioKit::CurrentLife())
@@ -117,9 +118,9 @@ std::string SpendTime(PalimorScenarioProfileChild& profile, PalimorSimChild& chi
   }
   hero.ImpactHappiness(-1);
   if (child.Age < 18 || child.RelationshipStrength >= 5.0f) {
-    ScenarioKit::InsertResult(
-        profile, "Denied",
-        ScenarioKit::Fill("You tried to take your {0}, {1}, {2} but {3} refused to go.", {status, name, pastime, he}));
+    ScenarioKit::InsertResult(profile, "Denied",
+                              ScenarioKit::Fill("You tried to take your {0}, {1}, {2} but {3} refused to go.",
+                                                {status, name, pastime, he}));
     return "My " + status + ", " + name + ", refused to go " + pastime + " with me.";
   }
   ScenarioKit::InsertResult(profile, "Denied", "Your " + status + ", " + name + ", refused to see you.");
@@ -164,7 +165,8 @@ PalimorScenarioProfileChild::PalimorScenarioProfileChild(std::shared_ptr<Palimor
 
 bool PalimorScenarioProfileChild::ScenarioStillApplies() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
-  return life && Child && std::find(life->ChildArray.begin(), life->ChildArray.end(), Child) != life->ChildArray.end();
+  return life && Child &&
+         std::find(life->ChildArray.begin(), life->ChildArray.end(), Child) != life->ChildArray.end();
 }
 
 void PalimorScenarioProfileChild::RefreshScenario() {
@@ -186,8 +188,8 @@ void PalimorScenarioProfileChild::RefreshScenario() {
     AddActions(*this, child);
   } else if (Child && !Child->Alive) {
     Body = ScenarioKit::DeathAnnouncement(*Child);
-    ChoiceArray.emplace_back(ScenarioKit::Fill("Mourn {0} death", {ScenarioKit::HisOrHer(Child->Gender)}), false,
-                             true);
+    ChoiceArray.emplace_back(ScenarioKit::Fill("Mourn {0} death", {ScenarioKit::HisOrHer(Child->Gender)}),
+                             false, true);
   }
   PalimorScenario::RefreshScenario();
 }

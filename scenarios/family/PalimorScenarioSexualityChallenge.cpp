@@ -29,13 +29,16 @@ std::shared_ptr<PalimorSimLover> PartnerWhoAsks(const PalimorSimHero& hero) {
 // How the questioner is named after "your": "mother", or the partner phrase with its comma.
 std::string QuestionerWord(int questioner) {
   switch (questioner) {
-    case QUESTIONER::_FATHER: return "father";
-    case QUESTIONER::_MOTHER: return "mother";
+    case QUESTIONER::_FATHER:
+      return "father";
+    case QUESTIONER::_MOTHER:
+      return "mother";
     case QUESTIONER::_LOVER:
       if (const std::shared_ptr<PalimorSimLover> partner = ScenarioKit::CurrentPartner())
         return ScenarioKit::PartnerPhrase(*partner) + ",";
       return {};
-    default: return "friend";
+    default:
+      return "friend";
   }
 }
 

@@ -66,7 +66,8 @@ int ScoreForGay(int was, float homo) {
 
 // A declared change costs a bisexual's partner some affection; any other change, the partner.
 // Answers what the log line gets.
-std::string PartnerAfterTheChange(PalimorScenarioSexualityDeclare& declaration, PalimorSimHero& hero, int was) {
+std::string PartnerAfterTheChange(PalimorScenarioSexualityDeclare& declaration, PalimorSimHero& hero,
+                                  int was) {
   const std::shared_ptr<PalimorSimLover> partner = ScenarioKit::CurrentPartner();
   if (!partner || was == SEXUALITY::_UNDECIDED || hero.Sexuality == was) return {};
   if (hero.Sexuality == SEXUALITY::_BI) {

@@ -100,8 +100,10 @@ TEST_F(ChildTest, TheRowsOfANaturalAndAnAdoptedChildAndTheActionsByAge) {
   mia->MotherNameString = "Eve Roe";
   view = Profile(mia);
   EXPECT_EQ(view.caption, "Daughter");
-  EXPECT_EQ(view.table,
-            (Rows{{"Relationship", "Adopted Daughter"}, {"Age", "9"}, {"Father", "Joe Roe"}, {"Mother", "Eve Roe"}}));
+  EXPECT_EQ(
+      view.table,
+      (Rows{
+          {"Relationship", "Adopted Daughter"}, {"Age", "9"}, {"Father", "Joe Roe"}, {"Mother", "Eve Roe"}}));
   EXPECT_EQ(view.buttons, (Lines{"Abandon her", "Put her up for adoption", "Spend time with her"}));
   game.PressDismissButton();
   game.Settle();
@@ -111,7 +113,8 @@ TEST_F(ChildTest, TheRowsOfANaturalAndAnAdoptedChildAndTheActionsByAge) {
     const char* father;
     const char* mother;
     Rows parentRows;
-  } parents[] = {{"Joe Roe", "Sam Ash", {{"Father", "Joe Roe"}}}, {"Joe Roe", "Eve Roe", {}}, {"Sam Ash", "", {}}};
+  } parents[] = {
+      {"Joe Roe", "Sam Ash", {{"Father", "Joe Roe"}}}, {"Joe Roe", "Eve Roe", {}}, {"Sam Ash", "", {}}};
   for (const auto& p : parents) {
     SCOPED_TRACE(std::string(p.father) + " and " + p.mother);
     auto natural = Child("Kim", GENDER::_FEMALE, 4);
@@ -143,8 +146,8 @@ TEST_F(ChildTest, AnAbandonedChildCanOnlyBeAskedToReconnectAndStaysAbandoned) {
   EXPECT_EQ(tom->RelationshipStatus, CHILD_RELATIONSHIP_STATUS::_ABANDONED);
   EXPECT_EQ(tom->RelationshipStrength, 0);
   EXPECT_TRUE(tom->MovedOut);
-  EXPECT_EQ(game.Hero().Att_karma, 0);        // -6 is 100 points
-  EXPECT_EQ(game.Hero().Att_happiness, 20);   // -4 is 30 points
+  EXPECT_EQ(game.Hero().Att_karma, 0);          // -6 is 100 points
+  EXPECT_EQ(game.Hero().Att_happiness, 20);     // -4 is 30 points
   EXPECT_EQ(partner->RelationshipStrength, 0);  // it was her son too
   CloseCard();
 
@@ -228,7 +231,8 @@ TEST_F(ChildTest, TimeTogetherAtHomeOnceAYearAbroadOrRefused) {
   auto mia = Child("Mia", GENDER::_FEMALE, 15, 8);
   card = Answer(mia, "Spend time with her");
   EXPECT_EQ(card.header, "Denied");
-  const std::string refused = TextBetween(card.body, "You tried to take your daughter, Mia, ", " but she refused to go.");
+  const std::string refused =
+      TextBetween(card.body, "You tried to take your daughter, Mia, ", " but she refused to go.");
   EXPECT_EQ(LastLog(), "My daughter, Mia, refused to go " + refused + " with me.");
   EXPECT_EQ(game.Hero().Att_happiness, 50);
   CloseCard();
@@ -306,7 +310,8 @@ TEST_F(ChildDemandsTest, RefusingCostsAndIsRememberedNotHavingTheMoneyCostsTheSa
   game.Choose("No, she has enough");
   game.Settle();
   EXPECT_EQ(LastLog(), "I refused to give my daughter, Mia, $46 to " + wish + ".");
-  EXPECT_EQ(life.ObituaryColorArray.back(), "A stern father, he once refused to give his daughter money to " + wish + ".");
+  EXPECT_EQ(life.ObituaryColorArray.back(),
+            "A stern father, he once refused to give his daughter money to " + wish + ".");
   EXPECT_EQ(mia->RelationshipStrength, 30);
   EXPECT_EQ(game.Hero().Att_discipline, 34);
   EXPECT_EQ(game.Hero().Att_karma, 34);
@@ -326,7 +331,8 @@ TEST_F(ChildDemandsTest, RefusingCostsAndIsRememberedNotHavingTheMoneyCostsTheSa
   game.Choose("Yes, give her $46");
   game.Settle();
   const DialogView card = game.ReadDialog();
-  EXPECT_EQ(card.body.rfind("You don't have enough money to give your daughter, Mia, to " + wish + ".", 0), 0u)
+  EXPECT_EQ(card.body.rfind("You don't have enough money to give your daughter, Mia, to " + wish + ".", 0),
+            0u)
       << card.body;
   EXPECT_FLOAT_EQ(life.Finances->BankBalance, 45.9f);
   EXPECT_EQ(LastLog(), "I didn't have $46 to give my daughter, Mia, to " + wish + ".");

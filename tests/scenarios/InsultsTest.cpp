@@ -54,7 +54,8 @@ class InsultsTest : public CrimeScenarioTest {
 
   // Answers the dialog and reads what its answer put ahead; then ends the chain there, so that no
   // fight plays out before the next case.
-  std::vector<std::string> AnswerAndCut(const std::shared_ptr<PalimorScenario>& scenario, const std::string& choice) {
+  std::vector<std::string> AnswerAndCut(const std::shared_ptr<PalimorScenario>& scenario,
+                                        const std::string& choice) {
     game.Open(scenario);
     game.Choose(choice);
     const std::vector<std::string> chain = ChainAfter(*scenario);
@@ -88,29 +89,34 @@ TEST_F(InsultsTest, EachInsulterOfTheHeroIsToldInItsOwnWords) {
          d.Answer(0, 4, 0).Answer(0, 50, 30);  // the father, whose 10 is below the draw
        },
        "Your father called you " + male + " in a moment of " + emotion + "!\n\nWhat will you do?",
-       {"Forgive him", "Insult him back", "Assault him"}, "My father called me " + male + "! I forgave him."},
+       {"Forgive him", "Insult him back", "Assault him"},
+       "My father called me " + male + "! I forgave him."},
       {"the mother on bad terms",
        [](PalimorLife& l, PalimorSimHero&, DrawsByRange& d) {
          AddParent(l, GENDER::_FEMALE)->RelationshipStrength = 20;
          d.Answer(0, 4, 1).Answer(0, 50, 21);
        },
        "Your mother called you " + male + " in a moment of " + emotion + "!\n\nWhat will you do?",
-       {"Forgive her", "Insult her back", "Assault her"}, "My mother called me " + male + "! I forgave her."},
+       {"Forgive her", "Insult her back", "Assault her"},
+       "My mother called me " + male + "! I forgave her."},
       {"a crazy partner",
        [](PalimorLife& l, PalimorSimHero&, DrawsByRange& d) {
          AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_DATING, 50, 51);
          d.Answer(0, 4, 2);
        },
        "Your girlfriend, Robin, called you " + male + " in a moment of " + emotion + "!\n\nWhat will you do?",
-       {"Forgive her", "Insult her back", "Assault her"}, "Robin called me " + male + "! I forgave her."},
+       {"Forgive her", "Insult her back", "Assault her"},
+       "Robin called me " + male + "! I forgave her."},
       {"a stranger",
        [](PalimorLife&, PalimorSimHero&, DrawsByRange& d) { d.Answer(0, 4, 3); },
-       "Someone called you " + male + "!\n\nWhat will you do?", {"Forgive him", "Insult him back", "Assault him"},
+       "Someone called you " + male + "!\n\nWhat will you do?",
+       {"Forgive him", "Insult him back", "Assault him"},
        "Someone called me " + male + "! I forgave him."},
       {"another prisoner",
        [](PalimorLife&, PalimorSimHero& h, DrawsByRange&) { PutInPrison(h); },
        "Another prisoner called you " + male + "!\n\nWhat will you do?",
-       {"Forgive him", "Insult him back", "Assault him"}, "Another prisoner called me " + male + "! I forgave him."},
+       {"Forgive him", "Insult him back", "Assault him"},
+       "Another prisoner called me " + male + "! I forgave him."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.who);
@@ -238,7 +244,8 @@ TEST_F(InsultsTest, TheInsultedMotherIsForgivenAndTheStrangerIsAWoman) {
   EXPECT_EQ(LastLog(), "I saw someone call my mother " + female + "! I forgave her.");
   EXPECT_EQ(Hero().Att_discipline, 58);
   EXPECT_EQ(mother->RelationshipStrength, 40);
-  EXPECT_EQ(life.ObituaryColorArray.back(), "Friends say he was sometimes passive when he was needed the most.");
+  EXPECT_EQ(life.ObituaryColorArray.back(),
+            "Friends say he was sometimes passive when he was needed the most.");
   EXPECT_FALSE(game.HasOpenDialog());
 }
 
@@ -260,7 +267,8 @@ TEST_F(InsultsTest, DefendingAChildOrThePartnerWinsTheirAffection) {
   temper.Always(0, 2, 1);
   auto insult = std::make_shared<PalimorScenarioInsultRelative>();
   game.Open(insult);
-  EXPECT_EQ(game.ReadDialog().body, "You saw someone call your girlfriend, Robin, " + female + "!\n\nWhat will you do?");
+  EXPECT_EQ(game.ReadDialog().body,
+            "You saw someone call your girlfriend, Robin, " + female + "!\n\nWhat will you do?");
   game.Choose("Assault her");
   const auto assault = std::dynamic_pointer_cast<PalimorScenarioAttackOutbound>(insult->NextScenario());
   ASSERT_NE(assault, nullptr);
@@ -270,8 +278,9 @@ TEST_F(InsultsTest, DefendingAChildOrThePartnerWinsTheirAffection) {
   game.Settle();
   EXPECT_EQ(LastLog(), "I saw someone call Robin " + female + "!");
   EXPECT_EQ(girlfriend->RelationshipStrength, 48);
-  EXPECT_EQ(life.ObituaryColorArray.back(),
-            "Friends say he was prone to a severe temper which often escalated into dangerous confrontations.");
+  EXPECT_EQ(
+      life.ObituaryColorArray.back(),
+      "Friends say he was prone to a severe temper which often escalated into dangerous confrontations.");
 }
 
 TEST_F(InsultsTest, InsultingBackTheStrangerMayBringHerAttackAfterTheCard) {

@@ -66,13 +66,20 @@ TEST_F(SexualityTest, TheBandOfTheAttractionSetsTheTendencyAndTheHighlightedAnsw
     const char* tendency;
     const std::vector<std::string>& answers;
   } cases[] = {
-      {0, "very strong heterosexual", straight}, {2, "very strong heterosexual", straight},
-      {3, "strong heterosexual", straight},      {7, "strong heterosexual", straight},
-      {8, "heterosexual", straight},             {15, "heterosexual", straight},
-      {16, "bisexual", bisexual},                {40, "bisexual", bisexual},
-      {41, "homosexual", gay},                   {60, "homosexual", gay},
-      {61, "strong homosexual", gay},            {80, "strong homosexual", gay},
-      {81, "very strong homosexual", gay},       {100, "very strong homosexual", gay},
+      {0, "very strong heterosexual", straight},
+      {2, "very strong heterosexual", straight},
+      {3, "strong heterosexual", straight},
+      {7, "strong heterosexual", straight},
+      {8, "heterosexual", straight},
+      {15, "heterosexual", straight},
+      {16, "bisexual", bisexual},
+      {40, "bisexual", bisexual},
+      {41, "homosexual", gay},
+      {60, "homosexual", gay},
+      {61, "strong homosexual", gay},
+      {80, "strong homosexual", gay},
+      {81, "very strong homosexual", gay},
+      {100, "very strong homosexual", gay},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.homo);
@@ -218,26 +225,38 @@ TEST_F(SexualityTest, ThePartnerOfTheOtherGenderAsksFirstThenTheMotherTheFatherO
     const char* body;
     std::vector<std::string> buttons;
   } cases[] = {
-      {"a girlfriend", GENDER::_MALE, [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE); AddParent(l, GENDER::_FEMALE); },
+      {"a girlfriend",
+       GENDER::_MALE,
+       [](PalimorLife& l) {
+         AddLover(l, GENDER::_FEMALE);
+         AddParent(l, GENDER::_FEMALE);
+       },
        "Your girlfriend, Robin, has accused you of being gay.\n\nHow will you respond?",
        {"I swear I'm not gay", "Argue with her", "She's right, I'm coming out"}},
-      {"a partner of the hero's gender, and the mother", GENDER::_MALE,
+      {"a partner of the hero's gender, and the mother",
+       GENDER::_MALE,
        [](PalimorLife& l) {
          AddLover(l, GENDER::_MALE);
          AddParent(l, GENDER::_FEMALE);
          AddParent(l, GENDER::_MALE);
        },
-       "Your mother has confronted you about your sexuality, suspecting you are gay.\n\nHow will you respond?",
+       "Your mother has confronted you about your sexuality, suspecting you are gay.\n\nHow will you "
+       "respond?",
        {"I swear I'm not gay", "Argue with her", "She's right, I'm coming out"}},
-      {"a dead mother and the father", GENDER::_FEMALE,
+      {"a dead mother and the father",
+       GENDER::_FEMALE,
        [](PalimorLife& l) {
          AddParent(l, GENDER::_FEMALE, false);
          AddParent(l, GENDER::_MALE);
        },
-       "Your father has confronted you about your sexuality, suspecting you are gay.\n\nHow will you respond?",
+       "Your father has confronted you about your sexuality, suspecting you are gay.\n\nHow will you "
+       "respond?",
        {"I swear I'm not gay", "Argue with him", "He's right, I'm coming out"}},
-      {"no living parent", GENDER::_FEMALE, [](PalimorLife& l) { AddParent(l, GENDER::_FEMALE, false); },
-       "Your friend has confronted you about your sexuality, suspecting you are gay.\n\nHow will you respond?",
+      {"no living parent",
+       GENDER::_FEMALE,
+       [](PalimorLife& l) { AddParent(l, GENDER::_FEMALE, false); },
+       "Your friend has confronted you about your sexuality, suspecting you are gay.\n\nHow will you "
+       "respond?",
        {"I swear I'm not gay", "Argue with her", "She's right, I'm coming out"}},
   };
   for (const auto& c : cases) {
@@ -262,7 +281,8 @@ TEST_F(SexualityTest, DenyingOrArguingCostsAndChangesNothingElse) {
   game.Open(std::make_shared<PalimorScenarioSexualityChallenge>());
   game.Choose("I swear I'm not gay");
   game.Settle();
-  EXPECT_EQ(game.LogHistory().back(), "My mother suspects I am gay. I told her I am absolutely positively not gay.");
+  EXPECT_EQ(game.LogHistory().back(),
+            "My mother suspects I am gay. I told her I am absolutely positively not gay.");
   EXPECT_EQ(Attributes(), (std::vector<float>{34, 42, 42}));
   EXPECT_EQ(game.Hero().Sexuality, SEXUALITY::_HETERO);
   EXPECT_FALSE(game.HasOpenDialog());
@@ -274,7 +294,8 @@ TEST_F(SexualityTest, DenyingOrArguingCostsAndChangesNothingElse) {
   game.Settle();
   const DialogView card = game.ReadDialog();
   EXPECT_EQ(card.header, "Mind your own business");
-  const std::string action = TextBetween(card.body, "You ", " your girlfriend, Robin, for questioning your sexuality.");
+  const std::string action =
+      TextBetween(card.body, "You ", " your girlfriend, Robin, for questioning your sexuality.");
   EXPECT_EQ(game.LogHistory().back(), "Robin accused me of being gay. I " + action + " her.");
   EXPECT_EQ(Attributes(), (std::vector<float>{34, 34, 42}));
   EXPECT_EQ(game.Hero().Sexuality, SEXUALITY::_UNDECIDED);
@@ -297,7 +318,8 @@ TEST_F(SexualityTest, ComingOutMakesTheHeroGayAndCostsThePartnerAffectionNotTheP
     const DialogView card = game.ReadDialog();
     EXPECT_EQ(card.header, c.title);
     EXPECT_EQ(card.body, "You came out of the closet.");
-    EXPECT_EQ(game.LogHistory().back(), "Robin accused me of being gay. I decided to come out of the closet.");
+    EXPECT_EQ(game.LogHistory().back(),
+              "Robin accused me of being gay. I decided to come out of the closet.");
     EXPECT_EQ(game.Hero().Sexuality, SEXUALITY::_HOMO);
     EXPECT_EQ(Attributes(), (std::vector<float>{66, 66, 66}));
     EXPECT_EQ(life.Lover, girlfriend);

@@ -66,10 +66,10 @@ TEST_F(FamilyYearTest, TheDegreeIsPricedAtTheLifesCostAndPayingItWinsTheChild) {
   EXPECT_EQ(view.body,
             "Your daughter, Mia, is asking you to pay for her college education. She wants to major in "
             "biology.\n\nWill you pay for her tuition?");
-  EXPECT_EQ(view.table, (Rows{{"Major", "Biology"},
-                              {"Annual Tuition", "$30,600"},
-                              {"Years", "4"},
-                              {"Total Cost", "$122,400"}}));
+  EXPECT_EQ(
+      view.table,
+      (Rows{
+          {"Major", "Biology"}, {"Annual Tuition", "$30,600"}, {"Years", "4"}, {"Total Cost", "$122,400"}}));
   EXPECT_EQ(view.buttons, (Lines{"Yes, pay her tuition", "That's not my responsibility"}));
   EXPECT_FALSE(view.dismissButtonShown);
 
@@ -98,7 +98,8 @@ TEST_F(FamilyYearTest, RefusingOrNotHavingTheMoneyCostsTheSameAndBlocksTheNextFo
     const char* line;
     const char* cardStart;  // "" for no card
   } cases[] = {
-      {"refused", 1e6f, "That's not my responsibility", "I refused to pay for my son, Tom's, college education.", ""},
+      {"refused", 1e6f, "That's not my responsibility",
+       "I refused to pay for my son, Tom's, college education.", ""},
       {"not affordable", 122399.9f, "Yes, pay his tuition",
        "I couldn't afford to pay for my son, Tom's college education.",
        "You don't have enough money to pay for your son, Tom's, college education."},
@@ -200,7 +201,8 @@ TEST_F(FamilyYearTest, AQueuedRequestWhoseChildOrCollegeIsGoneIsSkipped) {
 }
 
 TEST(TuitionWithoutACollegeTest, ARequestTheCatalogueCannotPriceIsSkipped) {
-  CatalogueWithSet colleges("ENC_colleges", std::string(kCollegeHeader) + "Pharmacy,Chemistry|Biology,4,25000,4\n");
+  CatalogueWithSet colleges("ENC_colleges",
+                            std::string(kCollegeHeader) + "Pharmacy,Chemistry|Biology,4,25000,4\n");
   TestGame game;
   PalimorLife& life = game.NewLife(45, GENDER::_MALE, 1e6f);
   Settle(life);
