@@ -15,6 +15,7 @@
 #include "scenarios/family/PalimorScenarioChildDemands.h"
 #include "scenarios/family/PalimorScenarioProfileChild.h"
 #include "tests/model/DrawsByRange.h"
+#include "tests/scenarios/AnsweredDilemma.h"
 #include "tests/scenarios/CatalogueWithSet.h"
 #include "tests/scenarios/DialogText.h"
 #include "tests/scenarios/ScenarioFixtures.h"
@@ -349,9 +350,7 @@ TEST_F(ChildDemandsTest, NoDemandForAnAgeTheCatalogueHasNoWishFor) {
   auto demand = std::make_shared<PalimorScenarioChildDemands>();
   EXPECT_EQ(demand->_child, nullptr);
   EXPECT_FALSE(demand->ScenarioIsEligibleForRandomPush());
-  game.Open(demand);
-  EXPECT_FALSE(game.HasOpenDialog());
-  EXPECT_EQ(life.PresentedCountForScenario(PalimorScenarioChildDemands::kClassName), 0);
+  ExpectSkipped(game, {demand});
 
   // Beside a child of an age with a wish, the draw only ever finds that one.
   auto ben = Child("Ben", GENDER::_MALE, 12, 60);

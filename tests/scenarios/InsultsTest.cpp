@@ -14,6 +14,7 @@
 #include "scenarios/family/PalimorScenarioInsultRelative.h"
 #include "scenarios/health/PalimorScenarioAttackInbound.h"
 #include "scenarios/health/PalimorScenarioAttackOutbound.h"
+#include "tests/scenarios/AnsweredDilemma.h"
 #include "tests/scenarios/CrimeTestSupport.h"
 
 namespace kestrum::test {
@@ -38,27 +39,12 @@ class InsultsTest : public CrimeScenarioTest {
     game.Hero().Name = std::make_shared<PalimorSimPersonName>("Sam", "Ash", false);
   }
 
-  void OpenAndChoose(const std::shared_ptr<PalimorScenario>& scenario, const std::string& choice) {
-    game.Open(scenario);
-    game.Choose(choice);
-    game.Settle();
-  }
-
-  // What follows `scenario` in its chain: a message by its title, any other by its class.
-  static std::vector<std::string> ChainAfter(const PalimorScenario& scenario) {
-    std::vector<std::string> chain;
-    for (auto entry = scenario.NextScenario(); entry; entry = entry->NextScenario())
-      chain.push_back(entry->ClassName() == PalimorScenario::kClassName ? entry->Title : entry->ClassName());
-    return chain;
-  }
-
   // Answers the dialog and reads what its answer put ahead; then ends the chain there, so that no
   // fight plays out before the next case.
-  std::vector<std::string> AnswerAndCut(const std::shared_ptr<PalimorScenario>& scenario,
-                                        const std::string& choice) {
+  Chain AnswerAndCut(const std::shared_ptr<PalimorScenario>& scenario, const std::string& choice) {
     game.Open(scenario);
     game.Choose(choice);
-    const std::vector<std::string> chain = ChainAfter(*scenario);
+    const Chain chain = ChainAfter(scenario);
     ScenarioKit::ReplaceRestOfChain(*scenario, nullptr);
     game.Settle();
     return chain;
@@ -171,7 +157,7 @@ TEST_F(InsultsTest, InsultingThePartnerBackBringsTheTakeThatCardAndSometimesHerA
     game.Settle();
     EXPECT_EQ(game.ReadDialog().header, "Take that");
     EXPECT_EQ(game.ReadDialog().body, "You called her " + female + "!");
-    EXPECT_EQ(ChainAfter(*insult), c.chain);
+    EXPECT_EQ(ChainAfter(insult), c.chain);
     EXPECT_EQ(game.LogHistory().back(), "Robin called me " + male + "! I called her " + female + ".");
     EXPECT_EQ(game.Hero().Att_discipline, 42);
     EXPECT_EQ(fresh.ObituaryColorArray.back(), "Friends say he did not suffer fools lightly.");
@@ -299,9 +285,7 @@ TEST_F(InsultsTest, OnlyARelativeWhoIsThereCanBeInsultedAndWithoutOneTheDialogIs
   AddParent(life, GENDER::_MALE, false);
   auto insult = std::make_shared<PalimorScenarioInsultRelative>();
   EXPECT_FALSE(insult->ScenarioIsEligibleForRandomPush());
-  game.Open(insult);
-  EXPECT_FALSE(game.HasOpenDialog());
-  EXPECT_EQ(life.PresentedCountForScenario(PalimorScenarioInsultRelative::kClassName), 0);
+  ExpectSkipped(game, {insult});
 
   // Every draw at its top, the last child of the list: still the one at home.
   auto home = Son("Home");

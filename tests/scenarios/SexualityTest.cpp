@@ -13,6 +13,7 @@
 #include "scenarios/family/PalimorScenarioSexualityDeclare.h"
 #include "shell/ScenarioAlert.h"
 #include "tests/model/DrawsByRange.h"
+#include "tests/scenarios/AnsweredDilemma.h"
 #include "tests/scenarios/DialogText.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
@@ -40,18 +41,12 @@ class SexualityTest : public ::testing::Test {
     return {hero.Att_karma, hero.Att_discipline, hero.Att_happiness};
   }
 
-  void Declare(const std::string& answer) {
-    game.Open(std::make_shared<PalimorScenarioSexualityDeclare>());
+  std::shared_ptr<PalimorScenarioSexualityDeclare> Declare(const std::string& answer) {
+    auto declaration = std::make_shared<PalimorScenarioSexualityDeclare>();
+    game.Open(declaration);
     game.Choose(answer);
     game.Settle();
-  }
-
-  // What the chain shows from the open dialog on: a message by its title, any other by its class.
-  std::vector<std::string> ChainFromTheOpenDialog() {
-    std::vector<std::string> chain;
-    for (auto entry = game.Game()._currentVisibleScenario_; entry; entry = entry->NextScenario())
-      chain.push_back(entry->ClassName() == PalimorScenario::kClassName ? entry->Title : entry->ClassName());
-    return chain;
+    return declaration;
   }
 
   TestGame game;
@@ -144,12 +139,11 @@ TEST_F(SexualityTest, EachAnswerCostsOrPaysByTheSexualityBeforeAndTheAttraction)
 TEST_F(SexualityTest, ASpouseLeavesAChangeOfSexualityAndTheDivorceIsSettledAfterTheMessage) {
   PalimorLife& life = Life(GENDER::_MALE, 50, SEXUALITY::_HETERO);
   auto wife = AddLover(life, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_MARRIED);
-  Declare("I'm gay");
+  const auto declaration = Declare("I'm gay");
   // +2 for a straight hero of attraction 50 coming out, then -4 for the marriage: 58 - 30.
   EXPECT_EQ(game.Hero().Att_happiness, 28);
   EXPECT_EQ(game.LogHistory().back(), "I am homosexual.\nRobin left me.");
-  EXPECT_EQ(ChainFromTheOpenDialog(),
-            (std::vector<std::string>{"Oops", PalimorScenarioDivorceSettlement::kClassName}));
+  EXPECT_EQ(ChainAfter(declaration), (Chain{"Oops", PalimorScenarioDivorceSettlement::kClassName}));
   EXPECT_EQ(game.ReadDialog().body, "Your wife, Robin, has left you.");
   EXPECT_EQ(wife->RelationshipStatus, LOVER_RELATIONSHIP_STATUS::_DIVORCED);
   EXPECT_EQ(life.Lover, nullptr);
@@ -180,11 +174,11 @@ TEST_F(SexualityTest, APartnerStaysAFirstDeclarationOrABisexualOneAndLeavesAnyOt
     SCOPED_TRACE("bisexual to straight");
     PalimorLife& life = Life(GENDER::_FEMALE, 50, SEXUALITY::_BI);
     auto boyfriend = AddLover(life, GENDER::_MALE);
-    Declare("I'm straight");
+    const auto declaration = Declare("I'm straight");
     EXPECT_EQ(game.Hero().Att_happiness, 34);  // -3 (16 points) for a partner who was not a spouse
     EXPECT_EQ(boyfriend->RelationshipStatus, LOVER_RELATIONSHIP_STATUS::_NONE);
     EXPECT_EQ(life.Lover, nullptr);
-    EXPECT_EQ(ChainFromTheOpenDialog(), std::vector<std::string>{"Oops"});
+    EXPECT_EQ(ChainAfter(declaration), Chain{"Oops"});
     EXPECT_EQ(game.ReadDialog().body, "Your boyfriend, Robin, has left you.");
     EXPECT_EQ(game.LogHistory().back(), "I am heterosexual.\nRobin left me.");
   }
@@ -334,9 +328,7 @@ TEST_F(SexualityTest, AConfrontationOfAHeroWhoCameOutEarlierInTheChainIsSkipped)
   auto challenge = std::make_shared<PalimorScenarioSexualityChallenge>();
   EXPECT_TRUE(challenge->ScenarioStillApplies());
   game.Hero().Sexuality = SEXUALITY::_BI;
-  game.Open(challenge);
-  EXPECT_FALSE(game.HasOpenDialog());
-  EXPECT_EQ(game.Life().PresentedCountForScenario(PalimorScenarioSexualityChallenge::kClassName), 0);
+  ExpectSkipped(game, {challenge});
 }
 
 }  // namespace

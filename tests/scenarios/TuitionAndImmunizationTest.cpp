@@ -13,6 +13,7 @@
 #include "scenarios/family/PalimorScenarioChildImmunization.h"
 #include "scenarios/family/PalimorScenarioChildTuition.h"
 #include "tests/model/DrawsByRange.h"
+#include "tests/scenarios/AnsweredDilemma.h"
 #include "tests/scenarios/CatalogueWithSet.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
@@ -192,9 +193,7 @@ TEST_F(FamilyYearTest, AQueuedRequestWhoseChildOrCollegeIsGoneIsSkipped) {
     auto child = Child("Tom", GENDER::_MALE, c.age);
     const std::shared_ptr<PalimorScenario> queued = c.make();
     c.since(*child);
-    game.Open(queued);
-    EXPECT_FALSE(game.HasOpenDialog());
-    EXPECT_EQ(life.PresentedCountForScenario(queued->ClassName()), 0);
+    ExpectSkipped(game, {queued});
     EXPECT_FLOAT_EQ(life.Finances->BankBalance, 1e6f);
     EXPECT_EQ(game.Hero().Att_karma, 50);
   }
@@ -208,10 +207,7 @@ TEST(TuitionWithoutACollegeTest, ARequestTheCatalogueCannotPriceIsSkipped) {
   Settle(life);
   AddChild(life, 18, 60, 60);
   ASSERT_TRUE(PalimorScenarioChildTuition::ScenarioIsAgeAppropriateForPush());
-  auto tuition = std::make_shared<PalimorScenarioChildTuition>();
-  game.Open(tuition);
-  EXPECT_FALSE(game.HasOpenDialog());
-  EXPECT_EQ(life.PresentedCountForScenario(PalimorScenarioChildTuition::kClassName), 0);
+  ExpectSkipped(game, {std::make_shared<PalimorScenarioChildTuition>()});
   EXPECT_FLOAT_EQ(life.Finances->BankBalance, 1e6f);
 }
 
