@@ -40,6 +40,11 @@ std::shared_ptr<PalimorSimLover> ScenarioKit::CurrentPartner() {
   return life ? life->Lover : nullptr;
 }
 
+std::shared_ptr<PalimorSimLover> ScenarioKit::NextDatingCandidate() {
+  const std::shared_ptr<PalimorSimHero> hero = CurrentHero();
+  return hero && hero->PlaceOfResidence ? hero->PlaceOfResidence->GetLoverCandidate() : nullptr;
+}
+
 bool ScenarioKit::HeroOrPartnerIsPregnant() {
   const std::shared_ptr<PalimorLife> life = CurrentLife();
   if (!life) return false;
@@ -167,6 +172,15 @@ void ScenarioKit::AppendObituarySentence(const std::string& pattern, const std::
 
 GenericBarGraph ScenarioKit::AttributeBar(const std::string& label, float value) {
   return GenericBarGraph(label, PalimorReference::SafeTruncateToInt(value));
+}
+
+GenericBarGraph ScenarioKit::InverseAttributeBar(const std::string& label, float value) {
+  return GenericBarGraph(label, PalimorReference::SafeTruncateToInt(value), true);
+}
+
+std::vector<GenericBarGraph> ScenarioKit::LoverAttributeBars(const PalimorSimLover& lover) {
+  return {AttributeBar("Looks", lover.Att_appearance), AttributeBar("Smarts", lover.Att_intelligence),
+          AttributeBar("Money", lover.Att_money), InverseAttributeBar("Craziness", lover.Att_craziness)};
 }
 
 int ScenarioKit::ImpactScoreFromCatalogue(int score) {

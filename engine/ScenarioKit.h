@@ -1,7 +1,7 @@
 // The steps every scenario outcome shares, each with one home: the current life, inserting results and
 // scenarios ahead of the rest of a chain, paying with the cannot-afford message, the fatal outcome,
-// the end of a relationship, the phrases and pronoun fills of dialog, log and obituary texts, scores
-// read from the catalogue, and the log line written after the screen refresh.
+// the end of a relationship, a disease caught, the phrases and pronoun fills of dialog, log and
+// obituary texts, scores read from the catalogue, and the log line written after the screen refresh.
 //
 // A chain is the run of scenarios linked by their next scenarios; the dialog shows the next one when
 // it closes (PalimorScenario::ShowScenarioOfAnyClass). The steps below that take a `scenario` change
@@ -19,6 +19,7 @@ class PalimorLife;
 class PalimorScenario;
 class PalimorSimChild;
 class PalimorSimDeath;
+class PalimorSimDisease;
 class PalimorSimHero;
 class PalimorSimLover;
 class PalimorSimOccupation;
@@ -36,6 +37,9 @@ public:
   static std::shared_ptr<PalimorSimHero> CurrentHero();
   // The current life's partner; null without one.
   static std::shared_ptr<PalimorSimLover> CurrentPartner();
+  // The next dating candidate of the city the hero lives in (PalimorSimPlace::GetLoverCandidate); null
+  // once the city has handed out this year's, and without a hero or a residence.
+  static std::shared_ptr<PalimorSimLover> NextDatingCandidate();
   // Whether the hero or the current partner is pregnant.
   static bool HeroOrPartnerIsPregnant();
   // The current life's past, else the controller's; null when there is neither.
@@ -62,7 +66,7 @@ public:
   // A plain result message (title, body) inserted ahead (InsertAhead). Returns the message.
   static std::shared_ptr<PalimorScenario> InsertResult(PalimorScenario& scenario, const std::string& title,
                                                        const std::string& body);
-  // The same with a title drawn from `quips` (PalimorReference::GetRandomNumber(0, count)).
+  // The same with a title drawn from `quips` (DrawQuip).
   static std::shared_ptr<PalimorScenario> InsertResultWithQuip(PalimorScenario& scenario,
                                                                const std::vector<std::string>& quips,
                                                                const std::string& body);
@@ -70,10 +74,18 @@ public:
   // arrested, a new PalimorScenarioCrimeCapture inserted ahead (InsertAhead), and true is answered;
   // otherwise nothing changes and false is answered.
   static bool InsertArrestForOpenCrimes(PalimorScenario& scenario);
+  // One of `quips`, drawn with PalimorReference::GetRandomNumber(0, count); empty for none.
+  static std::string DrawQuip(const std::vector<std::string>& quips);
   // Makes `replacement` (a scenario, a chain, or null to end the chain) `scenario`'s next in place
   // of the rest of the chain. Every dropped entry, one that `replacement` does not lead to, has its
   // hidden dialog released, as it will never show. Like InsertAhead, it makes no cycle.
   static void ReplaceRestOfChain(PalimorScenario& scenario, std::shared_ptr<PalimorScenario> replacement);
+  // Makes the scenario's dialog a plain message of `title` and `body`, for a scenario with nothing to
+  // offer ("No luck"): the message look, no caption, and no table, bars or choices.
+  static void TurnIntoMessage(PalimorScenario& scenario, const std::string& title, const std::string& body);
+  // For a scenario that finds, when it comes to show, that it has nothing to show: its hidden dialog
+  // is released and the rest of its chain shows in its place, as if the chain had skipped it.
+  static void PassOver(PalimorScenario& scenario);
 
   // --- paying -----------------------------------------------------------------------------------
   // Whole dollars against whole dollars: the balance and the cost each truncated toward zero.
@@ -109,6 +121,19 @@ public:
   static std::shared_ptr<PalimorSimLover> EndRelationshipWithMessage(
       PalimorScenario& scenario, const std::string& title, const std::string& body,
       std::shared_ptr<PalimorSimLover> newPartner = nullptr);
+
+  // Whether the partner finds out and starts an argument: the life has a partner who has not argued
+  // yet at the hero's present age (AgeAtLastLoverArgument), and 100 minus the partner's craziness is
+  // greater than PalimorReference::GetRandomNumber(0, outOf), drawn only when the rest holds.
+  static bool PartnerFindsOut(int outOf);
+
+  // --- diseases ---------------------------------------------------------------------------------
+  // The hero catches a sexually transmitted disease of a type drawn from the catalogue. A type the
+  // hero already suffers from (or none drawn) changes nothing and null is returned. Otherwise the
+  // hero's happiness takes -4, the hero contracts the disease, the partner may find out
+  // (PartnerFindsOut(50)) and argue about it, and the disease notice is inserted ahead of that
+  // argument, so it shows first. Returns the new disease.
+  static std::shared_ptr<PalimorSimDisease> CatchSexuallyTransmittedDisease(PalimorScenario& scenario);
 
   // --- places ---------------------------------------------------------------------------------------
   // Whether two places lie in the same country: their countries' names are equal. A place or country
@@ -168,6 +193,10 @@ public:
   // --- dialog bars ------------------------------------------------------------------------------
   // A bar of an attribute or a relationship strength (0 to 100), in whole points.
   static GenericBarGraph AttributeBar(const std::string& label, float value);
+  // The same for a value that is bad when high (craziness, regret): coloured by 100 minus the value.
+  static GenericBarGraph InverseAttributeBar(const std::string& label, float value);
+  // A partner's or candidate's "Looks", "Smarts", "Money" and "Craziness" (inverse), in that order.
+  static std::vector<GenericBarGraph> LoverAttributeBars(const PalimorSimLover& lover);
 
   // --- scores from the catalogue ----------------------------------------------------------------
   // A catalogue score for an impact operation, clamped to -6..6, the range the impact table knows:

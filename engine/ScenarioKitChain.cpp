@@ -1,13 +1,15 @@
-// The shared steps that change a chain: inserting ahead, the arrest, replacing the rest, the fatal
-// outcome and the end of a relationship.
+// The shared steps that change a chain: inserting ahead, the arrest, replacing the rest, passing
+// over, the fatal outcome, the end of a relationship and a disease caught.
 #include <algorithm>
 #include <vector>
 
+#include "data/PalimorDataHub.h"
 #include "engine/PalimorLife.h"
 #include "engine/PalimorReference.h"
 #include "engine/PalimorScenario.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimDeath.h"
+#include "model/PalimorSimDisease.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
 #include "model/PalimorSimPast.h"
@@ -15,6 +17,8 @@
 #include "scenarios/family/PalimorScenarioDeathHero.h"
 #include "scenarios/family/PalimorScenarioDivorceSettlement.h"
 #include "scenarios/health/PalimorScenarioCrimeCapture.h"
+#include "scenarios/family/PalimorScenarioLoverArgues.h"
+#include "scenarios/health/PalimorScenarioDiseaseContract.h"
 
 namespace {
 
@@ -66,9 +70,12 @@ std::shared_ptr<PalimorScenario> ScenarioKit::InsertResult(PalimorScenario& scen
 std::shared_ptr<PalimorScenario> ScenarioKit::InsertResultWithQuip(PalimorScenario& scenario,
                                                                    const std::vector<std::string>& quips,
                                                                    const std::string& body) {
+  return InsertResult(scenario, DrawQuip(quips), body);
+}
+
+std::string ScenarioKit::DrawQuip(const std::vector<std::string>& quips) {
   const int pick = PalimorReference::GetRandomNumber(0, static_cast<int>(quips.size()));
-  const std::string title = quips.empty() ? std::string() : quips[static_cast<size_t>(pick)];
-  return InsertResult(scenario, title, body);
+  return quips.empty() ? std::string() : quips[static_cast<size_t>(pick)];
 }
 
 bool ScenarioKit::InsertArrestForOpenCrimes(PalimorScenario& scenario) {
@@ -85,6 +92,23 @@ void ScenarioKit::ReplaceRestOfChain(PalimorScenario& scenario,
     if (entry.get() != &scenario && !Contains(kept, entry.get())) entry->Destroy();
   scenario.SetNextScenario(nullptr);
   InsertAhead(scenario, std::move(replacement));
+}
+
+void ScenarioKit::TurnIntoMessage(PalimorScenario& scenario, const std::string& title,
+                                  const std::string& body) {
+  scenario.FeedbackStyleScenario = true;
+  scenario.ExteriorTitle = "";
+  scenario.Title = title;
+  scenario.Body = body;
+  scenario.TableDictionary.Clear();
+  scenario.BarGraphArray.clear();
+  scenario.ChoiceArray.clear();
+}
+
+void ScenarioKit::PassOver(PalimorScenario& scenario) {
+  const std::shared_ptr<PalimorScenario> rest = scenario.NextScenario();
+  scenario.Destroy();
+  PalimorScenario::ShowScenarioOfAnyClass(rest);
 }
 
 std::shared_ptr<PalimorScenario> ScenarioKit::KillHero(
@@ -130,4 +154,23 @@ std::shared_ptr<PalimorSimLover> ScenarioKit::EndRelationshipWithMessage(
   std::shared_ptr<PalimorSimLover> former = EndRelationship(scenario, std::move(newPartner));
   if (former) InsertResult(scenario, title, body);
   return former;
+}
+
+bool ScenarioKit::PartnerFindsOut(int outOf) {
+  const std::shared_ptr<PalimorLife> life = CurrentLife();
+  if (!life || !life->Hero || !life->Lover || life->AgeAtLastLoverArgument == life->Hero->Age) return false;
+  return 100 - life->Lover->Att_craziness > static_cast<float>(PalimorReference::GetRandomNumber(0, outOf));
+}
+
+std::shared_ptr<PalimorSimDisease> ScenarioKit::CatchSexuallyTransmittedDisease(PalimorScenario& scenario) {
+  const std::shared_ptr<PalimorSimHero> hero = CurrentHero();
+  if (!hero) return nullptr;
+  const std::shared_ptr<PalimorDataDiseaseType> type = PalimorDataHub::GetRandomSTDDiseaseType();
+  if (!type || hero->CurrentlySufferingFromDiseaseType(type)) return nullptr;
+  hero->ImpactHappiness(-4);
+  std::shared_ptr<PalimorSimDisease> disease = hero->ContractDiseaseType(type);
+  if (!disease) return nullptr;
+  if (PartnerFindsOut(50)) InsertAhead(scenario, std::make_shared<PalimorScenarioLoverArgues>(type));
+  InsertAhead(scenario, std::make_shared<PalimorScenarioDiseaseContract>(disease));
+  return disease;
 }

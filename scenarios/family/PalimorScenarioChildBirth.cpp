@@ -148,8 +148,7 @@ void PalimorScenarioChildBirth::Show() {
   RefreshScenario();
   if (!_newChild) {
     // The pregnancy has ended without a baby: nothing to tell, so the chain goes on.
-    Destroy();
-    PalimorScenario::ShowScenarioOfAnyClass(NextScenario());
+    ScenarioKit::PassOver(*this);
     return;
   }
   PalimorScenario::Show();

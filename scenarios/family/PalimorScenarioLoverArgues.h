@@ -1,6 +1,9 @@
-// The partner argues with the hero about a cheat, a disease the hero brought home or a request for a
-// threesome; chained where the partner finds out.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The partner argues with the hero because the hero cheated, brought home a sexually transmitted
+// disease or asked for a threesome; chained where the partner finds out (ScenarioKit::PartnerFindsOut).
+// Showing it marks the hero's age, so the partner argues at most once a hero year, even when the
+// player closes it with the dismiss button, which changes nothing more. Arguing back costs
+// relationship and happiness and shows a result message; apologising costs a little less of the
+// relationship and more happiness.
 #pragma once
 
 #include <memory>
@@ -10,25 +13,32 @@
 
 class PalimorDataDiseaseType;
 
+namespace LOVER_ARGUE_REASON {
+enum : int { _CHEAT = 0, _STD = 1, _THREESOME = 2 };
+}  // namespace LOVER_ARGUE_REASON
+
 class PalimorScenarioLoverArgues : public PalimorScenario {
  public:
   static constexpr const char* kClassName = "PalimorScenarioLoverArgues";
 
-  // About the disease the hero passed on.
+  // About the disease the hero passed on (LOVER_ARGUE_REASON::_STD).
   explicit PalimorScenarioLoverArgues(std::shared_ptr<PalimorDataDiseaseType> theDiseaseType);
-  // theReason: 0 a cheat, 1 a disease, 2 a threesome.
+  // theReason a LOVER_ARGUE_REASON; a disease reason without a disease argues about a cheat.
   explicit PalimorScenarioLoverArgues(int theReason);
   std::string ClassName() const override { return kClassName; }
 
   // Only while there is a partner to argue.
   bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The partner's reproach and the two answers, and the hero age of the argument; then the base
+  // refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  // Passes over to the rest of the chain when there is no partner.
   void Show();
 
-  int _reason = 0;
+  int _reason = LOVER_ARGUE_REASON::_CHEAT;
   std::shared_ptr<PalimorDataDiseaseType> _diseaseType;  // only for a disease
 };

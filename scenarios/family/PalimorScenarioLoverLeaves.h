@@ -1,5 +1,7 @@
-// The partner breaks up with the hero or asks for a divorce, queued by the hero's year.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The partner breaks up with the hero or asks for a divorce, queued by the hero's year. Opening it
+// already hurts the hero. The hero wishes the partner well, begs the partner to stay (which may
+// work), insults the partner one last time or, when free, assaults the partner. Unless begging
+// works, the relationship ends: a spouse's divorce is settled next, after the answer's own message.
 #pragma once
 
 #include <memory>
@@ -20,8 +22,9 @@ class PalimorScenarioLoverLeaves : public PalimorScenario {
   // While the life still has a partner: an earlier dialog of the chain may have ended it.
   bool ScenarioStillApplies() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The partner's news (with a break-up story for a couple of two genders), the hero's happiness
+  // drop and the answers; then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  // Passes over to the rest of the chain when there is no partner.
   void Show();
 };

@@ -11,16 +11,12 @@
 #include "engine/PalimorReference.h"
 #include "engine/ScenarioKit.h"
 #include "model/CrimeTypes.h"
-#include "model/PalimorSimDisease.h"
 #include "model/PalimorSimHero.h"
-#include "model/PalimorSimLover.h"
 #include "model/PalimorSimPlace.h"
 #include "model/PersonTypes.h"
-#include "scenarios/family/PalimorScenarioLoverArgues.h"
 #include "scenarios/health/PalimorScenarioAttackInbound.h"
 #include "scenarios/health/PalimorScenarioAttackOutbound.h"
 #include "scenarios/health/PalimorScenarioCrimeSentence.h"
-#include "scenarios/health/PalimorScenarioDiseaseContract.h"
 
 namespace {
 
@@ -31,18 +27,9 @@ bool ProstitutionIsLegalWhereTheHeroLives(const PalimorSimHero& hero) {
 
 // A disease is caught when 100 - karma beats the draw; answers whether the roll was lost, whether or
 // not a new disease came of it. A disease the hero has already brings nothing.
-bool CatchDisease(PalimorScenario& encounter, PalimorLife& life, PalimorSimHero& hero) {
+bool CatchDisease(PalimorScenario& encounter, const PalimorSimHero& hero) {
   if (100 - hero.Att_karma <= PalimorReference::GetRandomNumber(0, 200)) return false;
-  const std::shared_ptr<PalimorDataDiseaseType> type = PalimorDataHub::GetRandomSTDDiseaseType();
-  if (!type || hero.CurrentlySufferingFromDiseaseType(type)) return true;
-  hero.ImpactHappiness(-4);
-  const std::shared_ptr<PalimorSimDisease> disease = hero.ContractDiseaseType(type);
-  if (!disease) return true;
-  if (life.Lover && life.AgeAtLastLoverArgument != hero.Age &&
-      100 - life.Lover->Att_craziness > PalimorReference::GetRandomNumber(0, 50))
-    ScenarioKit::InsertAhead(encounter, std::make_shared<PalimorScenarioLoverArgues>(type));
-  // Inserted after the partner's argument, so the notice shows first.
-  ScenarioKit::InsertAhead(encounter, std::make_shared<PalimorScenarioDiseaseContract>(disease));
+  ScenarioKit::CatchSexuallyTransmittedDisease(encounter);
   return true;
 }
 
@@ -62,7 +49,7 @@ std::string Solicit(PalimorScenario& encounter, PalimorLife& life, PalimorSimHer
                     const std::string& term) {
   hero.ImpactDiscipline(-3);
   life.NumSexualPartners += 1;
-  if (!CatchDisease(encounter, life, hero)) FaceTheLaw(encounter, hero);
+  if (!CatchDisease(encounter, hero)) FaceTheLaw(encounter, hero);
   const std::shared_ptr<PalimorScenario> result = ScenarioKit::InsertResultWithQuip(
       encounter,
       {ScenarioKit::Fill("Naughty {0}", {ScenarioKit::BoyOrGirl(hero.Gender)}), "Ooh la la",

@@ -17,6 +17,7 @@
 #include "model/PalimorSimDeath.h"
 #include "model/PalimorSimFinances.h"
 #include "model/PalimorSimHero.h"
+#include "platform/random/RandomGenerator.h"
 #include "scenarios/family/PalimorScenarioDeathHero.h"
 #include "tests/scenarios/AnswerEveryDialog.h"
 #include "tests/scenarios/ScenarioFixtures.h"
@@ -348,6 +349,36 @@ TEST_F(ScenarioKitChainTest, TheYearSkipsAFirstEntryThatNoLongerApplies) {
   game.Settle();
   EXPECT_EQ(game.ReadDialog().header, "Released");
   EXPECT_FALSE(gone->ScenarioAlertPrefab);
+}
+
+TEST_F(ScenarioKitChainTest, PassingOverShowsTheRestInPlaceOfTheScenario) {
+  auto empty = Scenario("Empty");
+  auto rest = Scenario("Rest");
+  empty->SetNextScenario(rest);
+  ScenarioKit::PassOver(*empty);
+  game.Settle();
+  EXPECT_EQ(game.ReadDialog().header, "Rest");
+  EXPECT_FALSE(empty->ScenarioAlertPrefab);
+  EXPECT_EQ(*journal, std::vector<std::string>{"show Rest"});
+  EXPECT_EQ(game.Life().PresentedCountForScenario(RecordingScenario::kClassName), 1);
+
+  // With nothing after it, nothing shows.
+  game.ChooseAndSettle(1);
+  auto alone = Scenario("Alone");
+  ScenarioKit::PassOver(*alone);
+  game.Settle();
+  EXPECT_FALSE(game.HasOpenDialog());
+  EXPECT_FALSE(alone->ScenarioAlertPrefab);
+}
+
+TEST_F(ScenarioKitChainTest, AQuipIsDrawnFromItsList) {
+  const std::vector<std::string> quips = {"One", "Two", "Three"};
+  for (int pick = 0; pick < 3; ++pick) {
+    RandomGenerator::SetScript([pick](int, int) { return pick; });
+    EXPECT_EQ(ScenarioKit::DrawQuip(quips), quips[static_cast<size_t>(pick)]);
+  }
+  RandomGenerator::SetScript(nullptr);
+  EXPECT_EQ(ScenarioKit::DrawQuip({}), "");
 }
 
 }  // namespace

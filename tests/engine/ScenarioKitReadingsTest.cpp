@@ -97,6 +97,52 @@ TEST(ScenarioKitReadingsTest, MoneyAndBarsInWholeNumbers) {
   const GenericBarGraph bar = ScenarioKit::AttributeBar("Looks", 62.9f);
   EXPECT_EQ(bar.Label, "Looks");
   EXPECT_EQ(bar.Percentage, 62);
+  EXPECT_FALSE(bar.InverseColor);
+  const GenericBarGraph regret = ScenarioKit::InverseAttributeBar("Regret", 99.9f);
+  EXPECT_EQ(regret.Percentage, 99);
+  EXPECT_TRUE(regret.InverseColor);
+}
+
+TEST(ScenarioKitReadingsTest, ThePartnersBarsAndTheCitysCandidates) {
+  TestGame game;
+  PalimorLife& life = game.NewLife(30);
+  auto partner = AddLover(life, GENDER::_FEMALE);
+  partner->Att_appearance = 10.5f;
+  partner->Att_intelligence = 20;
+  partner->Att_money = 30;
+  partner->Att_craziness = 40;
+  const std::vector<GenericBarGraph> bars = ScenarioKit::LoverAttributeBars(*partner);
+  ASSERT_EQ(bars.size(), 4u);
+  const char* const labels[] = {"Looks", "Smarts", "Money", "Craziness"};
+  for (size_t i = 0; i < bars.size(); ++i) {
+    EXPECT_EQ(bars[i].Label, labels[i]);
+    EXPECT_EQ(bars[i].Percentage, static_cast<int>(10 * (i + 1)));
+    EXPECT_EQ(bars[i].InverseColor, i == 3);
+  }
+
+  EXPECT_EQ(ScenarioKit::NextDatingCandidate(), nullptr);  // nowhere to meet anyone
+  Settle(life);
+  for (int i = 0; i < PalimorSimPlace::kLoversPerYear; ++i) EXPECT_TRUE(ScenarioKit::NextDatingCandidate());
+  EXPECT_EQ(ScenarioKit::NextDatingCandidate(), nullptr);
+}
+
+TEST(ScenarioKitReadingsTest, AScenarioTurnedIntoAMessageOffersNothing) {
+  TestGame game;
+  game.NewLife(30);
+  auto scenario = MakeChoices("Offer", 2, std::make_shared<Journal>());
+  scenario->ExteriorTitle = "Love";
+  scenario->TableDictionary.Set("Job", "Baker");
+  scenario->BarGraphArray.emplace_back("Looks", 50);
+  ScenarioKit::TurnIntoMessage(*scenario, "No luck", "Nobody.");
+  game.Open(scenario);
+  const DialogView view = game.ReadDialog();
+  EXPECT_TRUE(view.messageStyle);
+  EXPECT_EQ(view.header, "No luck");
+  EXPECT_EQ(view.body, "Nobody.");
+  EXPECT_TRUE(view.table.empty());
+  EXPECT_TRUE(view.bars.empty());
+  EXPECT_TRUE(view.buttons.empty());
+  EXPECT_TRUE(scenario->ExteriorTitle.empty());
 }
 
 TEST(ScenarioKitReadingsTest, APregnancyOfTheHeroOrThePartner) {

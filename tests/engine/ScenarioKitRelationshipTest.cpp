@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ScenarioKit.h"
+#include "platform/random/RandomGenerator.h"
 #include "scenarios/family/PalimorScenarioDivorceSettlement.h"
 #include "tests/scenarios/AnswerEveryDialog.h"
 #include "tests/scenarios/ScenarioFixtures.h"
@@ -104,6 +105,32 @@ TEST_F(ScenarioKitRelationshipTest, ASettlementWithNoFormerPartnerIsSkipped) {
   EXPECT_FALSE(settlement->ScenarioStillApplies());
   life.Past->ExLoverArray.push_back(Partner(LOVER_RELATIONSHIP_STATUS::_DIVORCED));
   EXPECT_TRUE(settlement->ScenarioStillApplies());
+}
+
+TEST_F(ScenarioKitRelationshipTest, APartnerFindsOutOnceAYearByCalm) {
+  EXPECT_FALSE(ScenarioKit::PartnerFindsOut(150));  // no partner
+  auto partner = Partner(LOVER_RELATIONSHIP_STATUS::_DATING);
+  partner->Att_craziness = 40;
+  const struct {
+    int lastArgument;
+    int draw;
+    bool findsOut;
+  } cases[] = {{0, 59, true}, {0, 60, false}, {34, 0, true}, {35, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lastArgument << " " << c.draw);
+    life.AgeAtLastLoverArgument = c.lastArgument;
+    int draws = 0;
+    RandomGenerator::SetScript([&draws, draw = c.draw](int min, int max) {
+      EXPECT_EQ(min, 0);
+      EXPECT_EQ(max, 100);
+      ++draws;
+      return draw;
+    });
+    EXPECT_EQ(ScenarioKit::PartnerFindsOut(100), c.findsOut);
+    // Nothing is drawn once the partner has argued this year.
+    EXPECT_EQ(draws, c.lastArgument == 35 ? 0 : 1);
+    RandomGenerator::SetScript(nullptr);
+  }
 }
 
 }  // namespace

@@ -144,7 +144,8 @@ TEST_F(AnsweredEffectsTest, ThePartnerWhoLeavesJoinsTheFormerPartners) {
     game.Open(std::make_shared<PalimorScenarioLoverLeaves>());
     EXPECT_EQ(game.ReadDialog().header,
               c.status == LOVER_RELATIONSHIP_STATUS::_MARRIED ? "Divorce" : "Break Up");
-    Continue();
+    game.Choose("Wish her well");
+    game.Settle();
     EXPECT_EQ(life.Lover, nullptr);
     EXPECT_EQ(partner->RelationshipStatus, c.after);
     ASSERT_FALSE(life.Past->ExLoverArray.empty());

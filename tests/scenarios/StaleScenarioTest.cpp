@@ -146,7 +146,8 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
          return Queue{std::make_shared<PalimorScenarioLoverLeaves>(),
                       std::make_shared<PalimorScenarioLoverProposes>()};
        },
-       {PalimorScenarioLoverLeaves::kClassName}},
+       {PalimorScenarioLoverLeaves::kClassName},
+       1},  // "Robin broke up with me. I wished her the best."
       {"a proposal after a deportation ended the partnership",
        [](PalimorLife& life, PalimorSimHero&) {
          return AfterADeportation<PalimorScenarioLoverProposes>(

@@ -188,9 +188,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   Settle(life);
   auto house = AddHouse(life);
   const std::map<std::string, std::string> captions = {
-      {"PalimorScenarioLoveDate", "Love"},
-      {"PalimorScenarioLoveFirstKiss", "Love"},
-      {"PalimorScenarioLoveHookup", "Hookup"},
       {"PalimorScenarioOfferAlcohol", "Alcohol"},
       {"PalimorScenarioOfferDrug", "Drugs"},
       {"PalimorScenarioOpportunityClub", "Leisure"},
@@ -228,6 +225,12 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       "PalimorScenarioJobSocializeBoss",
       "PalimorScenarioJobTeamBuilding",
       "PalimorScenarioJobUpsetsParent",
+      "PalimorScenarioLoveDate",
+      "PalimorScenarioLoveFirstKiss",
+      "PalimorScenarioLoveHookup",
+      "PalimorScenarioLoveThreesome",
+      "PalimorScenarioLoverCheats",
+      "PalimorScenarioLoverLeaves",
       "PalimorScenarioMeditation",
       "PalimorScenarioMilitaryRetire",
       "PalimorScenarioOpportunitySmuggle",

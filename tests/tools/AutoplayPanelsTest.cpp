@@ -44,7 +44,9 @@ TEST(AutoplayPanelsTest, LookingIntoAPanelEveryYearReachesWhatOnlyThePanelsOpen)
   }
   EXPECT_TRUE(report.failures.empty()) << report.failures.front();
   EXPECT_EQ(report.lives, 2);
-  EXPECT_GE(report.panelVisits, report.years / 2);
+  // Not every year: in prison, and for a pupil, worker or prisoner behind the occupation button,
+  // the toolbar opens a profile instead of a panel.
+  EXPECT_GE(report.panelVisits, report.years / 4);
   EXPECT_GT(report.panelTaps, report.panelVisits / 2);
   // A parent's profile opens from the relationships panel, these activities from theirs.
   EXPECT_GT(LivesShowing(report, "PalimorScenarioProfileParent"), 0);
