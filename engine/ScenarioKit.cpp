@@ -141,6 +141,17 @@ std::string ScenarioKit::RelativePhrase(const std::string& owner, const PalimorS
   }
 }
 
+std::string ScenarioKit::ChildCaption(const PalimorSimChild& child) {
+  static const std::string kAdopted = "adopted ";
+  std::string caption = child.RelationshipStatusString();
+  if (caption.rfind(kAdopted, 0) == 0) caption.erase(0, kAdopted.size());
+  return PalimorReference::CapitalizeString(caption);
+}
+
+bool ScenarioKit::ChildStillLivesWithHero(const std::shared_ptr<PalimorSimChild>& child) {
+  return child && child->Alive && child->IsLivingWithHero();
+}
+
 std::string ScenarioKit::DeathAnnouncement(const PalimorSimPerson& deceased) {
   const int ageAtDeath = deceased.Death ? deceased.Death->AgeAtDeath : deceased.Age;
   const std::string sentence = deceased.Death ? deceased.Death->DescriptiveSentence : std::string();

@@ -17,6 +17,7 @@
 class GenericBarGraph;
 class PalimorLife;
 class PalimorScenario;
+class PalimorSimChild;
 class PalimorSimDeath;
 class PalimorSimDisease;
 class PalimorSimHero;
@@ -163,6 +164,11 @@ public:
   // named by the first name alone.
   static std::string RelativePhrase(const std::string& owner, const PalimorSimPerson& relative,
                                     ChildWord childWord = ChildWord::Relationship);
+
+  // A child's caption: its relationship without "adopted ", capitalised ("Son", "Daughter").
+  static std::string ChildCaption(const PalimorSimChild& child);
+  // Whether the child is alive and still lives with the hero; false for null.
+  static bool ChildStillLivesWithHero(const std::shared_ptr<PalimorSimChild>& child);
 
   // A relative's death as the dialogs tell it: "Your mother passed away at the age of 78." or "Your
   // son, Tom, passed away at the age of 9.", then the death's sentence told of "She" or "He".

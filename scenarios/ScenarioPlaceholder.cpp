@@ -4,11 +4,9 @@
 #include <algorithm>
 
 #include "engine/PalimorLife.h"
-#include "engine/PalimorReference.h"
 #include "engine/PalimorScenario.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimCar.h"
-#include "model/PalimorSimChild.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
 #include "model/PalimorSimOccupationStudent.h"
@@ -26,13 +24,6 @@ int ScenarioPlaceholder::CurrentSchoolType(const PalimorSimHero& hero) {
   return student ? student->SchoolType : 0;
 }
 
-std::string ScenarioPlaceholder::ChildCaption(const PalimorSimChild& child) {
-  static const std::string kAdopted = "adopted ";
-  std::string caption = child.RelationshipStatusString();
-  if (caption.rfind(kAdopted, 0) == 0) caption.erase(0, kAdopted.size());
-  return PalimorReference::CapitalizeString(caption);
-}
-
 bool ScenarioPlaceholder::SomeoneIsPregnant() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (!life || !life->Hero) return false;
@@ -42,10 +33,6 @@ bool ScenarioPlaceholder::SomeoneIsPregnant() {
 bool ScenarioPlaceholder::StillOwned(const std::shared_ptr<PalimorSimCar>& car) {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   return life && car && std::find(life->CarArray.begin(), life->CarArray.end(), car) != life->CarArray.end();
-}
-
-bool ScenarioPlaceholder::StillLivesWithHero(const std::shared_ptr<PalimorSimChild>& child) {
-  return child && child->Alive && child->IsLivingWithHero();
 }
 
 bool ScenarioPlaceholder::HeroStillHolds(const std::shared_ptr<PalimorSimOccupation>& occupation) {

@@ -8,7 +8,6 @@
 
 class PalimorScenario;
 class PalimorSimCar;
-class PalimorSimChild;
 class PalimorSimHero;
 class PalimorSimOccupation;
 
@@ -23,16 +22,12 @@ class ScenarioPlaceholder {
 
   // The school type of the hero's current enrolment; 0 when the hero is not in school.
   static int CurrentSchoolType(const PalimorSimHero& hero);
-  // The child's relationship without "adopted ", capitalised: "Son" or "Daughter".
-  static std::string ChildCaption(const PalimorSimChild& child);
 
   // What the still-applies tests read of the current life; each is false without one.
   // The hero or the life's partner is pregnant.
   static bool SomeoneIsPregnant();
   // The car is still one of the life's cars.
   static bool StillOwned(const std::shared_ptr<PalimorSimCar>& car);
-  // The child is alive and still lives with the hero.
-  static bool StillLivesWithHero(const std::shared_ptr<PalimorSimChild>& child);
   // The hero's occupation is still this very job, service or enrolment (ScenarioKit::HeroStillHolds).
   static bool HeroStillHolds(const std::shared_ptr<PalimorSimOccupation>& occupation);
 };

@@ -1,5 +1,6 @@
-// A child living with the hero asks for something; drawn by the year's random draw, at most three times.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// A child of 4 to 18 living at home asks for money for a wish of its age; drawn by the year's random
+// draw, at most three times a life. Paying wins the child's affection, discipline and karma;
+// refusing, or not having the money, costs them.
 #pragma once
 
 #include <memory>
@@ -16,17 +17,23 @@ class PalimorScenarioChildDemands : public PalimorScenario {
   PalimorScenarioChildDemands();
   std::string ClassName() const override { return kClassName; }
 
-  // Among the living children aged 4 to 18, living with the hero and with a relationship above 5,
-  // one drawn at random; null when there is none.
+  // Among the living children aged 4 to 18, living with the hero, with a relationship above 5 and a
+  // wish in the catalogue for their age, one drawn at random; null when there is none.
   static std::shared_ptr<PalimorSimChild> GetChildToDemand();
 
+  // A child to ask, and shown fewer than three times.
   bool ScenarioIsEligibleForRandomPush() override;
+  // While the child is alive, at home and has a wish for its age.
+  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // Draws the wish and the sum again; then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 
+  std::string _demandString;
+  float _demandAmount = 0;
   std::shared_ptr<PalimorSimChild> _child;
 };

@@ -1,5 +1,6 @@
-// A two-year-old child is due for immunisation; one of the five yearly scenarios, once per life.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// A two-year-old child at home is due for immunisation: one of the five yearly scenarios, asked once
+// a life whatever the number of children. Immunising raises karma and discipline; refusing lowers
+// them and gives the obituary a sentence about the hero's principles.
 #pragma once
 
 #include <memory>
@@ -18,9 +19,9 @@ class PalimorScenarioChildImmunization : public PalimorScenario {
   PalimorScenarioChildImmunization();
   std::string ClassName() const override { return kClassName; }
 
-  // The class-level test of the yearly scenarios, asked before any object is made. (A static
-  // member cannot share the base's parameterless signature, so it takes the life, the current one
-  // by default.)
+  // The class-level test of the yearly scenarios, asked before any object is made: a child to
+  // immunise, and never shown before. (A static member cannot share the base's parameterless
+  // signature, so it takes the life, the current one by default.)
   static bool ScenarioIsAgeAppropriateForPush(std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife());
   // The last child of the life that is alive, living with the hero and exactly 2 years old.
   static std::shared_ptr<PalimorSimChild> GetChildToImmunize(
@@ -29,11 +30,12 @@ class PalimorScenarioChildImmunization : public PalimorScenario {
   // have moved the hero abroad.
   bool ScenarioStillApplies() override;
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The question and its two answers; then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 
   std::shared_ptr<PalimorSimChild> _child;

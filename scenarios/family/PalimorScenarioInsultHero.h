@@ -1,8 +1,9 @@
-// Someone insults the hero; drawn by the year's random draw, at most ten times.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// Someone insults the hero: the father or mother on bad terms, a partner prone to craziness, a
+// stranger, or in prison another prisoner; drawn by the year's random draw, at most ten times a
+// life, and every showing costs happiness. Forgiving raises discipline, insulting back lowers it and
+// may bring the insulter's attack, assaulting the insulter starts the fight.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -11,14 +12,33 @@ class PalimorScenarioInsultHero : public PalimorScenario {
  public:
   static constexpr const char* kClassName = "PalimorScenarioInsultHero";
 
+  struct INSULTER {
+    enum : int {
+      _NONE = 0,
+      _FATHER = 1,
+      _MOTHER = 2,
+      _LOVER = 3,
+      _RANDOM = 4,
+      _COWORKER = 5,
+      _CLASSMATE = 6,
+      _PRISONER = 7
+    };
+  };
+
   PalimorScenarioInsultHero();
   std::string ClassName() const override { return kClassName; }
 
+  // An adult hero, shown fewer than ten times.
   bool ScenarioIsEligibleForRandomPush() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // Costs happiness, picks the insulter and the insult; then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
+
+  int _insulter = INSULTER::_NONE;
+  int _personGender = 0;
+  std::string _insult;
 };

@@ -1,5 +1,7 @@
-// The profile of one of the hero's children, opened from the relationships panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The profile of one of the hero's children, opened from the relationships panel. A living child's
+// facts and bars, with abandoning it, putting it up for adoption up to 17 (it leaves the life's
+// children for the former ones) and spending time with it; an abandoned child offers only
+// reconnecting; a dead child's death, and mourning, which moves karma and happiness once a hero age.
 #pragma once
 
 #include <memory>
@@ -18,12 +20,13 @@ class PalimorScenarioProfileChild : public PalimorScenario {
 
   // False once the child has left the life's children.
   bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The living child's facts and actions, or the dead child's death; then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 
-  std::shared_ptr<PalimorSimChild> _child;
+  std::shared_ptr<PalimorSimChild> Child;
 };

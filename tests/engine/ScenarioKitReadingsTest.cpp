@@ -1,7 +1,10 @@
-// The kit's small readings and money step: the partner, the residence, names, a text drawn from a
-// list, the chosen button's key-word text, the country test of funerals and visits, and adding to the
-// balance without a refusal.
+// The kit's small readings and money step: the partner, the residence, names, a child's caption and
+// whether it still lives with the hero, the chosen button's key-word text, the country test of funerals
+// and visits, and adding to the balance without a refusal.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include "engine/PalimorLife.h"
 #include "engine/ScenarioKit.h"
@@ -70,6 +73,32 @@ TEST(ScenarioKitReadingsTest, TheResidenceOfTheHero) {
   EXPECT_EQ(ScenarioKit::CurrentResidence(), nullptr);
   Settle(life);
   EXPECT_EQ(ScenarioKit::CurrentResidence(), life.Hero->PlaceOfResidence);
+}
+
+TEST(ScenarioKitReadingsTest, AChildsCaptionAndWhetherItStillLivesWithTheHero) {
+  TestGame game;
+  PalimorLife& life = game.NewLife(40);
+  Settle(life);
+  auto child = AddChild(life, 9);
+  EXPECT_EQ(ScenarioKit::ChildCaption(*child), "Son");
+  child->Gender = GENDER::_FEMALE;
+  child->ChildType = CHILD_TYPE::_ADOPTED;
+  EXPECT_EQ(ScenarioKit::ChildCaption(*child), "Daughter");
+
+  EXPECT_TRUE(ScenarioKit::ChildStillLivesWithHero(child));
+  const std::vector<std::function<void(PalimorSimChild&)>> gone = {
+      [](PalimorSimChild& c) { c.Alive = false; },
+      [](PalimorSimChild& c) { c.MovedOut = true; },
+      [](PalimorSimChild& c) { c.RelationshipStatus = CHILD_RELATIONSHIP_STATUS::_ABANDONED; },
+      [](PalimorSimChild& c) { c.PlaceOfResidence = PlaceIn("Farland"); },
+  };
+  for (size_t way = 0; way < gone.size(); ++way) {
+    SCOPED_TRACE(way);
+    auto leaving = AddChild(life, 9);
+    gone[way](*leaving);
+    EXPECT_FALSE(ScenarioKit::ChildStillLivesWithHero(leaving));
+  }
+  EXPECT_FALSE(ScenarioKit::ChildStillLivesWithHero(nullptr));
 }
 
 TEST(ScenarioKitReadingsTest, MoneyAndBarsInWholeNumbers) {

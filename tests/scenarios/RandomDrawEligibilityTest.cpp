@@ -230,8 +230,16 @@ std::vector<EligibilityCase> Cases() {
             AddParent(life, GENDER::_MALE, false);
           }),
        false},
-      {"InsultRelative", "a child, even a dead one",
-       At(30, [](PalimorLife& life, PalimorSimHero&) { AddChild(life, 5)->Alive = false; }), true},
+      {"InsultRelative", "a child at home", At(30, [](PalimorLife& life, PalimorSimHero&) { AddChild(life, 5); }),
+       true},
+      {"InsultRelative", "only a dead child",
+       At(30, [](PalimorLife& life, PalimorSimHero&) { AddChild(life, 5)->Alive = false; }), false},
+      {"InsultRelative", "only an abandoned child",
+       At(30,
+          [](PalimorLife& life, PalimorSimHero&) {
+            AddChild(life, 5)->RelationshipStatus = CHILD_RELATIONSHIP_STATUS::_ABANDONED;
+          }),
+       false},
       {"InsultRelative", "in prison",
        At(30,
           [&](PalimorLife& life, PalimorSimHero& hero) {

@@ -188,10 +188,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   Settle(life);
   auto house = AddHouse(life);
   const std::map<std::string, std::string> captions = {
-      {"PalimorScenarioSexualityDeclare", "Identity"},
-      {"PalimorScenarioInsultHero", "Conflict"},
-      {"PalimorScenarioSexualityChallenge", "Identity"},
-      {"PalimorScenarioInsultRelative", "Conflict"},
   };
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
   // The full classes have their own tests.
@@ -201,6 +197,9 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       "PalimorScenarioCarDUI",
       "PalimorScenarioCarSellers",
       "PalimorScenarioChildBirth",
+      "PalimorScenarioChildDemands",
+      "PalimorScenarioChildImmunization",
+      "PalimorScenarioChildTuition",
       "PalimorScenarioCrimeCapture",
       "PalimorScenarioDeathHero",
       "PalimorScenarioDeportation",
@@ -217,6 +216,8 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       "PalimorScenarioEthicsSaveLife",
       "PalimorScenarioEthicsWitnessCrime",
       "PalimorScenarioGym",
+      "PalimorScenarioInsultHero",
+      "PalimorScenarioInsultRelative",
       "PalimorScenarioJobSocializeBoss",
       "PalimorScenarioJobTeamBuilding",
       "PalimorScenarioJobUpsetsParent",
@@ -251,6 +252,8 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       "PalimorScenarioSchoolGED",
       "PalimorScenarioSchoolTeacherFlirts",
       "PalimorScenarioSchoolUniversity",
+      "PalimorScenarioSexualityChallenge",
+      "PalimorScenarioSexualityDeclare",
       "PalimorScenarioSocialMedia",
       "PalimorScenarioSuicide",
       "PalimorScenarioWatchAds",

@@ -136,7 +136,7 @@ TEST(RelationshipsPanelTest, EachRowOpensItsDialogOnTheLifesOwnPerson) {
        }},
       {"Ines Quist", "PalimorScenarioProfileChild", false,
        [](PalimorScenario& s, PalimorLife& life) {
-         return dynamic_cast<PalimorScenarioProfileChild&>(s)._child == life.ChildArray.front();
+         return dynamic_cast<PalimorScenarioProfileChild&>(s).Child == life.ChildArray.front();
        }},
       {"Robin Vale", "PalimorScenarioProfileLover", true,
        [](PalimorScenario& s, PalimorLife& life) {
