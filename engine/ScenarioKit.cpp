@@ -18,6 +18,7 @@
 #include "model/PalimorSimFinances.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
+#include "model/PalimorSimPast.h"
 #include "model/PalimorSimPersonName.h"
 #include "model/PalimorSimPlace.h"
 #include "model/PersonTypes.h"
@@ -51,6 +52,11 @@ std::shared_ptr<PalimorSimPast> ScenarioKit::CurrentPast() {
   const std::shared_ptr<PalimorLife> life = CurrentLife();
   if (life && life->Past) return life->Past;
   return CurrentLife::Past();
+}
+
+bool ScenarioKit::HeroIsWantedWhereItLives() {
+  const std::shared_ptr<PalimorSimPast> past = CurrentPast();
+  return past && !past->GetOpenCrimesInPlaceOfResidence().empty();
 }
 
 float ScenarioKit::BankBalance() {

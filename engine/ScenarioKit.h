@@ -39,6 +39,9 @@ public:
   static bool HeroOrPartnerIsPregnant();
   // The current life's past, else the controller's; null when there is neither.
   static std::shared_ptr<PalimorSimPast> CurrentPast();
+  // Whether the hero has open crimes in the country it lives in, where the police who meet it can
+  // arrest it; false without a past.
+  static bool HeroIsWantedWhereItLives();
   // The current life's bank balance; 0 without a life or finances.
   static float BankBalance();
   // Adds to the current life's bank balance (a negative amount takes away, and nothing refuses it:

@@ -48,6 +48,22 @@ TEST(ScenarioKitReadingsTest, PlacesShareACountryByItsNameAndAnUnknownOneSendsNo
   EXPECT_EQ(ScenarioKit::CountryFullName(nullptr), "");
 }
 
+TEST(ScenarioKitReadingsTest, TheHeroIsWantedForOpenCrimesInTheCountryItLivesIn) {
+  TestGame game;
+  PalimorLife& life = game.NewLife(30);
+  Settle(life);
+  EXPECT_FALSE(ScenarioKit::HeroIsWantedWhereItLives());
+  auto crime = std::make_shared<PalimorSimCrime>();
+  crime->PlaceOfCrime = PlaceIn("Farland");
+  life.Past->OpenCrimeArray.push_back(crime);
+  EXPECT_FALSE(ScenarioKit::HeroIsWantedWhereItLives()) << "a crime abroad";
+  crime->PlaceOfCrime = PlaceIn("Home");  // another city record of the hero's country
+  EXPECT_TRUE(ScenarioKit::HeroIsWantedWhereItLives());
+  life.Past = nullptr;
+  game.Game()._past_ = nullptr;
+  EXPECT_FALSE(ScenarioKit::HeroIsWantedWhereItLives());
+}
+
 TEST(ScenarioKitReadingsTest, NamesAndThePartnerOfTheLife) {
   TestGame game;
   PalimorLife& life = game.NewLife(30);

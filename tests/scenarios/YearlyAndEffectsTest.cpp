@@ -13,8 +13,6 @@
 #include "engine/ScenarioRegistry.h"
 #include "scenarios/career/PalimorScenarioMilitaryRetire.h"
 #include "scenarios/career/PalimorScenarioPushDrivingTest.h"
-#include "scenarios/career/PalimorScenarioRepossession.h"
-#include "scenarios/career/PalimorScenarioRepossessionWarning.h"
 #include "scenarios/career/PalimorScenarioSchoolUniversity.h"
 #include "scenarios/family/PalimorScenarioChildBirth.h"
 #include "scenarios/family/PalimorScenarioChildImmunization.h"
@@ -188,7 +186,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   TestGame game;
   PalimorLife& life = game.NewLife(30, GENDER::_MALE);
   Settle(life);
-  auto house = AddHouse(life);
   const std::map<std::string, std::string> captions = {
       {"PalimorScenarioLoveDate", "Love"},
       {"PalimorScenarioSexualityDeclare", "Identity"},
@@ -223,14 +220,20 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       "PalimorScenarioDeathHero",
       "PalimorScenarioDeportation",
       "PalimorScenarioDivorceSettlement",
+      "PalimorScenarioEmigrateCountry",
       "PalimorScenarioEncounterAnimal",
       "PalimorScenarioEncounterPerson",
       "PalimorScenarioEncounterProstitute",
+      "PalimorScenarioHouseSellers",
       "PalimorScenarioJobSocializeBoss",
       "PalimorScenarioJobTeamBuilding",
       "PalimorScenarioJobUpsetsParent",
+      "PalimorScenarioLoverDemandsStuff",
+      "PalimorScenarioLoverDemandsWedding",
+      "PalimorScenarioLoverProposes",
       "PalimorScenarioMilitaryRetire",
       "PalimorScenarioPregnancy",
+      "PalimorScenarioProfileFinances",
       "PalimorScenarioPullDrivingTest",
       "PalimorScenarioPushDrivingTest",
       "PalimorScenarioRoadRage",
@@ -246,7 +249,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   };
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
     if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
-  scenarios.push_back(std::make_shared<PalimorScenarioRepossession>(house));
   scenarios.push_back(std::make_shared<PalimorScenarioDiseaseCure>(MakeDisease("flu", 1, 1, 0, 2)));
   ASSERT_GT(scenarios.size(), captions.size());
   for (const auto& scenario : scenarios) {
