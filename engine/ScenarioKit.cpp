@@ -15,6 +15,7 @@
 #include "model/CurrentLife.h"
 #include "model/PalimorSimChild.h"
 #include "model/PalimorSimDeath.h"
+#include "model/PalimorSimEmigration.h"
 #include "model/PalimorSimFinances.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
@@ -96,6 +97,20 @@ bool ScenarioKit::InSameCountry(const std::shared_ptr<PalimorSimPlace>& a,
 
 std::string ScenarioKit::CountryFullName(const std::shared_ptr<PalimorSimPlace>& place) {
   return place && place->Country ? place->Country->FullName() : std::string();
+}
+
+void ScenarioKit::MoveHeroTo(const std::shared_ptr<PalimorSimPlace>& destination, int emigrationType) {
+  const std::shared_ptr<PalimorSimHero> hero = CurrentHero();
+  if (!hero) return;
+  if (const std::shared_ptr<PalimorSimPast> past = CurrentPast()) {
+    auto move = std::make_shared<PalimorSimEmigration>();
+    move->Type = emigrationType;
+    move->FromPlace = hero->PlaceOfResidence;  // read before the hero moves
+    move->ToPlace = destination;
+    move->HeroAgeAtEmigration = hero->Age;
+    past->EmigrationHistoryArray.push_back(move);
+  }
+  hero->PlaceOfResidence = destination;
 }
 
 std::string ScenarioKit::MoneyText(float amount) {

@@ -115,6 +115,10 @@ public:
                             const std::shared_ptr<PalimorSimPlace>& b);
   // The full name of the place's country; empty when it is not known.
   static std::string CountryFullName(const std::shared_ptr<PalimorSimPlace>& place);
+  // Moves the hero to `destination`, first appending the move to the past's emigration history: its
+  // EMIGRATION_TYPE, the residence it leaves, the destination and the hero's age. Without a hero
+  // nothing changes; without a past the move is not recorded.
+  static void MoveHeroTo(const std::shared_ptr<PalimorSimPlace>& destination, int emigrationType);
 
   // --- phrases ----------------------------------------------------------------------------------
   // An amount as every text and row shows money: whole dollars, cut toward zero ("$1,234", "$-7").

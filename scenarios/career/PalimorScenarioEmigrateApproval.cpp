@@ -12,7 +12,6 @@
 #include "model/OccupationTypes.h"
 #include "model/PalimorSimChild.h"
 #include "model/PalimorSimCrime.h"
-#include "model/PalimorSimEmigration.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
 #include "model/PalimorSimOccupationEmployee.h"
@@ -51,18 +50,6 @@ bool ComesAlong(const PalimorSimChild& child, const PalimorSimHero& hero, bool p
       child.RelationshipStatus != CHILD_RELATIONSHIP_STATUS::_NORMAL || !child.IsLivingWithHero())
     return false;
   return hero.Gender == GENDER::_FEMALE || (partnerComes && child.IsChildWithCurrentLover());
-}
-
-void RecordMove(PalimorSimHero& hero, int type, const std::shared_ptr<PalimorSimPlace>& destination) {
-  auto move = std::make_shared<PalimorSimEmigration>();
-  move->Type = type;
-  // The residence being left, so read before anyone moves.
-  move->FromPlace = hero.PlaceOfResidence;
-  move->ToPlace = destination;
-  move->HeroAgeAtEmigration = hero.Age;
-  if (const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast())
-    past->EmigrationHistoryArray.push_back(move);
-  hero.PlaceOfResidence = destination;
 }
 
 }  // namespace
@@ -143,7 +130,7 @@ void PalimorScenarioEmigrateApproval::ChoiceSelectedAtIndex(int indexZI) {
     // An unaffordable move changes nothing; the answer is still logged.
     if (ScenarioKit::ChargeOrChainCannotAfford(*this, _cost, "to emigrate to " + CountryFullName(_place))) {
       LeaveOccupation(hero, body);
-      MoveLegally(hero, body);
+      MoveLegally(body);
       ScenarioKit::InsertResultWithQuip(
           *this, {"A fresh start", "Left it all behind", "New beginnings", "Change of pace"}, body);
     }
@@ -182,9 +169,9 @@ void PalimorScenarioEmigrateApproval::LeaveOccupation(PalimorSimHero& hero, std:
   }
 }
 
-void PalimorScenarioEmigrateApproval::MoveLegally(PalimorSimHero& hero, std::string& body) {
+void PalimorScenarioEmigrateApproval::MoveLegally(std::string& body) {
   const std::shared_ptr<PalimorSimLover> partner = ScenarioKit::CurrentPartner();
-  RecordMove(hero, EMIGRATION_TYPE::_LEGAL, _place);
+  ScenarioKit::MoveHeroTo(_place, EMIGRATION_TYPE::_LEGAL);
   if (partner && _currentLoverGoing) partner->PlaceOfResidence = _place;
   for (const auto& child : _emigratingChildArray)
     child->PlaceOfResidence = _place;
@@ -206,7 +193,7 @@ void PalimorScenarioEmigrateApproval::MoveLegally(PalimorSimHero& hero, std::str
 
 bool PalimorScenarioEmigrateApproval::MoveIllegally(PalimorSimHero& hero, std::string& body) {
   hero.ImpactKarma(-3);
-  RecordMove(hero, EMIGRATION_TYPE::_ILLEGAL, _place);
+  ScenarioKit::MoveHeroTo(_place, EMIGRATION_TYPE::_ILLEGAL);
   const std::string country = CountryFullName(_place);
   // The karma after this move's own cost.
   if (hero.Att_karma < PalimorReference::GetRandomNumber(0, kCaughtBound)) {

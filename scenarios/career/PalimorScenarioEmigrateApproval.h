@@ -46,7 +46,7 @@ class PalimorScenarioEmigrateApproval : public PalimorScenario {
   // The school, service or job the hero leaves behind, added to the card's body and the narrative.
   void LeaveOccupation(PalimorSimHero& hero, std::string& body);
   // The approved move of everybody who comes; adds to the card's body and the narrative.
-  void MoveLegally(PalimorSimHero& hero, std::string& body);
+  void MoveLegally(std::string& body);
   // Sneaking in; adds to the card's body and the narrative; answers whether the hero got through.
   bool MoveIllegally(PalimorSimHero& hero, std::string& body);
   // The partner who stays behind leaves the hero.

@@ -26,6 +26,7 @@ constexpr int kGuestsAlwaysCome = 5;
 constexpr int kQuietPartyGuests = 20;
 constexpr int kGuestsPerOverdose = 100;
 constexpr int kApologyBound = 100;
+constexpr const char* kGreatTime = "Everyone had a great time.";
 constexpr int kArgumentBound = 200;
 
 std::string Words(int number) {
@@ -108,8 +109,8 @@ void PalimorScenarioHouseParty::RefreshScenario() {
     // Without a drug in the catalogue nobody can overdose on one.
     if (drug.empty()) {
       _successfulParty = true;
-      _narrative += " Everyone had a great time.";
-      Body = came + "\n\nEveryone had a great time.";
+      _narrative += std::string(" ") + kGreatTime;
+      Body = came + "\n\n" + kGreatTime;
     } else {
       _partyOutcome = PARTY_OUTCOME_OVERDOSE;
       _overdoseDrugName = drug;

@@ -47,26 +47,30 @@ void ThrowParty(PalimorScenario& profile, const std::shared_ptr<PalimorSimHouse>
 std::string TrySelling(PalimorScenario& profile, PalimorLife& life, const std::shared_ptr<PalimorSimHouse>& house) {
   const int heroAge = life.Hero->Age;
   const std::string name = HouseReadings::TypeName(*house);
-  const std::string noBuyer = "You were unable to find a buyer for your " + name + ".";
+  std::string line;
+  bool sold = false;
   // One attempt a year: asking again within the same age finds nobody, and logs nothing.
-  if (house->AgeAtLastSellAttempt == heroAge) {
-    ScenarioKit::InsertResult(profile, "No luck", noBuyer);
-    return "";
+  if (house->AgeAtLastSellAttempt != heroAge) {
+    house->AgeAtLastSellAttempt = heroAge;
+    if (PalimorReference::GetRandomNumber(0, 5) >= kFirstNoBuyerDraw) {
+      line = "I tried to sell my " + name + " but I couldn't find a buyer.";
+    } else {
+      // 105 % down to 96 % of the value in ten steps; the mortgage is paid off from the price, so a
+      // house worth less than its mortgage costs money to sell.
+      const int step = PalimorReference::GetRandomNumber(0, 10);
+      const float price =
+          static_cast<float>(static_cast<double>(house->PropertyValue()) * (1.05 - step / 100.0));
+      ScenarioKit::AddToBankBalance(price - HouseReadings::MortgageBalance(*house));
+      ScenarioKit::InsertResult(profile, "I'll take it",
+                                "You managed to get " + ScenarioKit::MoneyText(price) + " for your " + name + ".");
+      life.HouseArray.erase(std::remove(life.HouseArray.begin(), life.HouseArray.end(), house),
+                            life.HouseArray.end());
+      line = "I sold my " + name + " for " + ScenarioKit::MoneyText(price) + ".";
+      sold = true;
+    }
   }
-  house->AgeAtLastSellAttempt = heroAge;
-  if (PalimorReference::GetRandomNumber(0, 5) >= kFirstNoBuyerDraw) {
-    ScenarioKit::InsertResult(profile, "No luck", noBuyer);
-    return "I tried to sell my " + name + " but I couldn't find a buyer.";
-  }
-  // 105 % down to 96 % of the value in ten steps; the mortgage is paid off from the price, so a
-  // house worth less than its mortgage costs money to sell.
-  const int step = PalimorReference::GetRandomNumber(0, 10);
-  const float price = static_cast<float>(static_cast<double>(house->PropertyValue()) * (1.05 - step / 100.0));
-  ScenarioKit::AddToBankBalance(price - HouseReadings::MortgageBalance(*house));
-  ScenarioKit::InsertResult(profile, "I'll take it",
-                            "You managed to get " + ScenarioKit::MoneyText(price) + " for your " + name + ".");
-  life.HouseArray.erase(std::remove(life.HouseArray.begin(), life.HouseArray.end(), house), life.HouseArray.end());
-  return "I sold my " + name + " for " + ScenarioKit::MoneyText(price) + ".";
+  if (!sold) ScenarioKit::InsertResult(profile, "No luck", "You were unable to find a buyer for your " + name + ".");
+  return line;
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr const char* kTitle = "Repossession";
+
 template <class T>
 void RemoveFrom(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -27,7 +29,7 @@ PalimorScenarioRepossession::PalimorScenarioRepossession(std::shared_ptr<Palimor
     : _house(std::move(theHouse)) {
   HasDismissButton = false;
   ExteriorTitle = "House";
-  Title = "Repossession";
+  Title = kTitle;
   if (!_house) return;
   _refund = _house->PropertyValue() - HouseReadings::MortgageBalance(*_house);
   // A refund below a dollar is paid but not worth a sentence.
@@ -45,7 +47,7 @@ PalimorScenarioRepossession::PalimorScenarioRepossession(std::shared_ptr<Palimor
   HasDismissButton = true;
   DismissSelectedCallback = true;
   ExteriorTitle = "Car";
-  Title = "Repossession";
+  Title = kTitle;
   if (_car) Body = "The bank has repossessed your " + CarReadings::MakeAndModel(*_car) + ".";
 }
 

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr const char* kTitle = "Repossession";
+
 // The loan's payment and balance under those labels; nothing for a loan the year has paid off.
 void SetLoanRows(ScenarioTable& table, const std::shared_ptr<PalimorSimLoan>& loan, const char* paymentLabel,
                  const char* balanceLabel) {
@@ -22,13 +24,18 @@ void SetLoanRows(ScenarioTable& table, const std::shared_ptr<PalimorSimLoan>& lo
   table.Set(balanceLabel, ScenarioKit::MoneyText(loan->Balance));
 }
 
+// The balance as the year step left it; the last row of both notices.
+void SetBankBalanceRow(ScenarioTable& table) {
+  table.Set("Bank Balance", ScenarioKit::MoneyText(ScenarioKit::BankBalance()));
+}
+
 }  // namespace
 
 PalimorScenarioRepossessionWarning::PalimorScenarioRepossessionWarning(std::shared_ptr<PalimorSimHouse> theHouse)
     : _house(std::move(theHouse)) {
   FeedbackStyleScenario = true;
   ExteriorTitle = "House";
-  Title = "Repossession";
+  Title = kTitle;
   HasDismissButton = true;
   DismissSelectedCallback = true;
   if (!_house) return;
@@ -36,21 +43,21 @@ PalimorScenarioRepossessionWarning::PalimorScenarioRepossessionWarning(std::shar
          ".\n\nThe bank is threatening to repossess your property.";
   SetLoanRows(TableDictionary, _house->Mortgage, "Monthly Mortgage", "Mortgage Balance");
   TableDictionary.Set("Property Value", ScenarioKit::MoneyText(_house->PropertyValue()));
-  TableDictionary.Set("Bank Balance", ScenarioKit::MoneyText(ScenarioKit::BankBalance()));
+  SetBankBalanceRow(TableDictionary);
 }
 
 PalimorScenarioRepossessionWarning::PalimorScenarioRepossessionWarning(std::shared_ptr<PalimorSimCar> theCar)
     : _car(std::move(theCar)) {
   FeedbackStyleScenario = true;
   ExteriorTitle = "Car";
-  Title = "Repossession";
+  Title = kTitle;
   HasDismissButton = true;
   DismissSelectedCallback = true;
   if (!_car) return;
   Body = "You are behind on the car payments for your " + CarReadings::MakeAndModel(*_car) +
          ".\n\nThe bank is threatening to repossess your car.";
   SetLoanRows(TableDictionary, _car->CarLoan, "Monthly Payment", "Loan Balance");
-  TableDictionary.Set("Bank Balance", ScenarioKit::MoneyText(ScenarioKit::BankBalance()));
+  SetBankBalanceRow(TableDictionary);
 }
 
 bool PalimorScenarioRepossessionWarning::ScenarioStillApplies() {
