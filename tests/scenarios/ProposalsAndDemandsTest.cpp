@@ -407,7 +407,7 @@ TEST_F(PartnerAsksTest, ArguingOrRefusingCostsTheHeroAndTheRelationship) {
 TEST_F(PartnerAsksTest, ShoppingOpensTheDealersOrBrokersAtLevelZeroOrSaysWhyNot) {
   struct Case {
     const char* what;
-    bool ownsCar;  // the house is demanded
+    bool ownsCar;  // and so demands the house; else owns a house and demands the car
     int age;
     bool licensed;
     std::string list;    // the panel list shown, "" for none
@@ -430,7 +430,11 @@ TEST_F(PartnerAsksTest, ShoppingOpensTheDealersOrBrokersAtLevelZeroOrSaysWhyNot)
     game.Game().SetToolBarState(GameManager::ToolbarState::GameStarted);
     auto partner = AddLover(life, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_MARRIED);
     partner->Name = std::make_shared<PalimorSimPersonName>("Anna", "Smith", false);
-    if (c.ownsCar) OwnCar(life);
+    // Owning one of the two leaves only the other to demand.
+    if (c.ownsCar)
+      OwnCar(life);
+    else
+      OwnHouse(life);
 
     game.Open(std::make_shared<PalimorScenarioLoverDemandsStuff>());
     game.Choose(c.ownsCar ? "Shop for houses" : "Shop for cars");

@@ -1,6 +1,7 @@
-// Plays N random lives headless and reports lives, years, dialogs, failures and the year step's
-// time; exits non-zero on any failure.
-//   kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR]
+// Plays N random lives headless and reports lives, years, dialogs, panel visits, failures and the
+// year step's time, and with --classes how many lives reached each scenario class; exits non-zero
+// on any failure.
+//   kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--classes]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/ScenarioRegistry.h"
 #include "tools/autoplay/Autoplay.h"
 
 namespace {
@@ -21,11 +23,12 @@ struct Options {
   uint64_t seed = 0;
   bool seedGiven = false;
   std::string dataDir;
+  bool classes = false;
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "kestrum_autoplay: " << problem << "\n"
-            << "usage: kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR]\n";
+            << "usage: kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--classes]\n";
   std::exit(2);
 }
 
@@ -45,6 +48,10 @@ Options Parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
+    if (flag == "--classes") {
+      options.classes = true;
+      continue;
+    }
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     if (flag == "--lives") {
       const unsigned long long lives = Number(flag, value);
@@ -104,6 +111,7 @@ int main(int argc, char** argv) {
   std::printf("lives: %d\n", report.lives);
   std::printf("years: %lld\n", report.years);
   std::printf("dialogs shown: %lld\n", report.dialogs);
+  std::printf("panel visits: %lld, entries tapped: %lld\n", report.panelVisits, report.panelTaps);
   std::printf("failures: %zu\n", report.failures.size());
   std::printf("year step, save excluded: median %.1f us, 99th percentile %.1f us, max %.1f us\n",
               Percentile(steps, 0.5), Percentile(steps, 0.99),
@@ -113,5 +121,6 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < shown; ++i)
     std::printf("  %s\n", report.failures[i].c_str());
   if (report.failures.size() > shown) std::printf("  ... and %zu more\n", report.failures.size() - shown);
+  if (options.classes) std::fputs(report.classes.Format(ScenarioRegistry::Game().ClassNames()).c_str(), stdout);
   return report.failures.empty() && report.lives == options.lives ? 0 : 1;
 }
