@@ -52,6 +52,94 @@ bool ComesAlong(const PalimorSimChild& child, const PalimorSimHero& hero, bool p
   return hero.Gender == GENDER::_FEMALE || (partnerComes && child.IsChildWithCurrentLover());
 }
 
+// The partner who stays behind leaves the hero.
+void PartnerStaysBehind(PalimorScenarioEmigrateApproval& approval) {
+  const std::shared_ptr<PalimorSimLover> partner = ScenarioKit::CurrentPartner();
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  if (!partner || !hero) return;
+  approval.NarrativeString += "\n" + ScenarioKit::FirstName(*partner) + " left me.";
+  hero->ImpactHappiness(partner->RelationshipStatus == LOVER_RELATIONSHIP_STATUS::_MARRIED ? -3 : -2);
+  // A spouse's divorce is settled after the farewell.
+  ScenarioKit::EndRelationshipWithMessage(approval, "Farewell",
+                                          "Your " + ScenarioKit::PartnerPhrase(*partner) + ", has left you.");
+}
+
+// The school, service or job the hero leaves behind, added to the card's body and the narrative.
+void LeaveOccupation(PalimorScenarioEmigrateApproval& approval, PalimorSimHero& hero, std::string& body) {
+  if (const std::shared_ptr<PalimorSimOccupationStudent> student = SchoolSteps::CurrentEnrolment(hero)) {
+    const std::string school = kestrum::AsciiLower(student->SchoolTypeString());
+    student->SchoolStatus = SCHOOL_STATUS::_DROPPED_OUT;
+    if (const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast())
+      past->StudentHistoryArray.push_back(student);
+    hero.Occupation = nullptr;
+    body += "You dropped out of " + school + ".\n\n";
+    approval.NarrativeString += "\nI dropped out of " + school + ".";
+  } else if (const auto service = MilitaryReading::HeroService()) {
+    const std::string army = CrimeTexts::ResidenceDemonym() + " " + MilitaryReading::BranchName(service);
+    body += "You deserted the " + army + ".\n\n";
+    approval.NarrativeString += "\nI deserted the " + army + ".";
+    // Deserting also opens a desertion crime where the hero serves.
+    hero.LeaveMilitaryWithDischargeType(MILITARY_DISCHARGE_TYPE::_DESERTED);
+  } else if (const auto employee = JobReading::HeroEmployment()) {
+    const std::string job =
+        JobReading::Title(employee->Job) + " for " + JobReading::EmployerName(employee->Job);
+    body += "You quit your job as " + job + ".\n\n";
+    approval.NarrativeString += "\nI quit my job as " + job + ".";
+    hero.LeaveCurrentJobWithTerminationType(JOB_TERMINATION_TYPE::_RESIGNED);
+  }
+}
+
+// The approved move of everybody who comes; adds to the card's body and the narrative.
+void MoveLegally(PalimorScenarioEmigrateApproval& approval, std::string& body) {
+  const std::shared_ptr<PalimorSimPlace>& destination = approval._place;
+  const std::vector<std::shared_ptr<PalimorSimChild>>& children = approval._emigratingChildArray;
+  const std::shared_ptr<PalimorSimLover> partner = ScenarioKit::CurrentPartner();
+  const bool partnerComes = partner && approval._currentLoverGoing;
+  std::string& narrative = approval.NarrativeString;
+
+  ScenarioKit::MoveHeroTo(destination, EMIGRATION_TYPE::_LEGAL);
+  if (partnerComes) partner->PlaceOfResidence = destination;
+  for (const auto& child : children)
+    child->PlaceOfResidence = destination;
+
+  body += "You have emigrated to " + destination->Description() + ".";
+  narrative += "\nI emigrated to " + destination->Description() + ".";
+  if (partnerComes) narrative += " " + ScenarioKit::FirstName(*partner) + " came with me.";
+  if (!children.empty())
+    narrative = ScenarioKit::Fill(
+        "{0} My {1}, {2}, came with me.",
+        {narrative, ChildWord(children.size()), PalimorReference::StringForChildArray(children)});
+
+  const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast();
+  if (past && !past->GetOpenCrimesInPlace(destination).empty())
+    ScenarioKit::InsertAhead(approval, std::make_shared<PalimorScenarioCrimeCapture>());
+  if (partner && !partnerComes) PartnerStaysBehind(approval);
+}
+
+// Sneaking in; adds to the card's body and the narrative; answers whether the hero got through.
+bool MoveIllegally(PalimorScenarioEmigrateApproval& approval, PalimorSimHero& hero, std::string& body) {
+  const std::shared_ptr<PalimorSimPlace>& destination = approval._place;
+  std::string& narrative = approval.NarrativeString;
+  hero.ImpactKarma(-3);
+  ScenarioKit::MoveHeroTo(destination, EMIGRATION_TYPE::_ILLEGAL);
+  // The karma after this move's own cost.
+  if (hero.Att_karma < PalimorReference::GetRandomNumber(0, kCaughtBound)) {
+    hero.ImpactHappiness(-2);
+    body += "You were caught sneaking into " + CountryFullName(destination) + "!";
+    narrative += "\nI was caught trying to sneak into " + CountryFullName(destination) + ".";
+    // The deportation deals with the partner, who stayed where the hero was.
+    ScenarioKit::InsertAhead(approval, std::make_shared<PalimorScenarioDeportation>());
+    return false;
+  }
+  if (const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast())
+    past->OpenCrimeArray.push_back(
+        std::make_shared<PalimorSimCrime>(CRIME_TYPE::_ILLEGAL_IMMIGRATION, hero.Age, destination));
+  body += "You illegally emigrated to " + destination->Description() + ".";
+  narrative += "\nI illegally emigrated to " + destination->Description() + ".";
+  if (ScenarioKit::CurrentPartner()) PartnerStaysBehind(approval);
+  return true;
+}
+
 }  // namespace
 
 PalimorScenarioEmigrateApproval::PalimorScenarioEmigrateApproval(std::shared_ptr<PalimorSimPlace> thePlace)
@@ -129,14 +217,14 @@ void PalimorScenarioEmigrateApproval::ChoiceSelectedAtIndex(int indexZI) {
   if (key.find("emigrate to") != std::string::npos) {
     // An unaffordable move changes nothing; the answer is still logged.
     if (ScenarioKit::ChargeOrChainCannotAfford(*this, _cost, "to emigrate to " + CountryFullName(_place))) {
-      LeaveOccupation(hero, body);
-      MoveLegally(body);
+      LeaveOccupation(*this, hero, body);
+      MoveLegally(*this, body);
       ScenarioKit::InsertResultWithQuip(
           *this, {"A fresh start", "Left it all behind", "New beginnings", "Change of pace"}, body);
     }
   } else if (key.find("illegally") != std::string::npos) {
-    LeaveOccupation(hero, body);
-    if (MoveIllegally(hero, body))
+    LeaveOccupation(*this, hero, body);
+    if (MoveIllegally(*this, hero, body))
       ScenarioKit::InsertResultWithQuip(
           *this, {"Made it", "On the run", "Unwelcome", "They'll never catch me alive"}, body);
     else
@@ -144,85 +232,6 @@ void PalimorScenarioEmigrateApproval::ChoiceSelectedAtIndex(int indexZI) {
           *this, {"Busted", "You was this close", "This is all a misunderstanding", "I plead the 5th"}, body);
   }
   ScenarioKit::RefreshAndLog(NarrativeString);
-}
-
-void PalimorScenarioEmigrateApproval::LeaveOccupation(PalimorSimHero& hero, std::string& body) {
-  if (const std::shared_ptr<PalimorSimOccupationStudent> student = SchoolSteps::CurrentEnrolment(hero)) {
-    const std::string school = kestrum::AsciiLower(student->SchoolTypeString());
-    student->SchoolStatus = SCHOOL_STATUS::_DROPPED_OUT;
-    if (const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast())
-      past->StudentHistoryArray.push_back(student);
-    hero.Occupation = nullptr;
-    body += "You dropped out of " + school + ".\n\n";
-    NarrativeString += "\nI dropped out of " + school + ".";
-  } else if (const auto service = MilitaryReading::HeroService()) {
-    const std::string army = CrimeTexts::ResidenceDemonym() + " " + MilitaryReading::BranchName(service);
-    body += "You deserted the " + army + ".\n\n";
-    NarrativeString += "\nI deserted the " + army + ".";
-    // Deserting also opens a desertion crime where the hero serves.
-    hero.LeaveMilitaryWithDischargeType(MILITARY_DISCHARGE_TYPE::_DESERTED);
-  } else if (const auto employee = JobReading::HeroEmployment()) {
-    const std::string job = JobReading::Title(employee->Job) + " for " + JobReading::EmployerName(employee->Job);
-    body += "You quit your job as " + job + ".\n\n";
-    NarrativeString += "\nI quit my job as " + job + ".";
-    hero.LeaveCurrentJobWithTerminationType(JOB_TERMINATION_TYPE::_RESIGNED);
-  }
-}
-
-void PalimorScenarioEmigrateApproval::MoveLegally(std::string& body) {
-  const std::shared_ptr<PalimorSimLover> partner = ScenarioKit::CurrentPartner();
-  ScenarioKit::MoveHeroTo(_place, EMIGRATION_TYPE::_LEGAL);
-  if (partner && _currentLoverGoing) partner->PlaceOfResidence = _place;
-  for (const auto& child : _emigratingChildArray)
-    child->PlaceOfResidence = _place;
-
-  const std::string destination = _place->Description();
-  body += "You have emigrated to " + destination + ".";
-  NarrativeString += "\nI emigrated to " + destination + ".";
-  if (partner && _currentLoverGoing) NarrativeString += " " + ScenarioKit::FirstName(*partner) + " came with me.";
-  if (!_emigratingChildArray.empty())
-    NarrativeString = ScenarioKit::Fill("{0} My {1}, {2}, came with me.",
-                                        {NarrativeString, ChildWord(_emigratingChildArray.size()),
-                                         PalimorReference::StringForChildArray(_emigratingChildArray)});
-
-  const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast();
-  if (past && !past->GetOpenCrimesInPlace(_place).empty())
-    ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioCrimeCapture>());
-  if (partner && !_currentLoverGoing) PartnerStaysBehind();
-}
-
-bool PalimorScenarioEmigrateApproval::MoveIllegally(PalimorSimHero& hero, std::string& body) {
-  hero.ImpactKarma(-3);
-  ScenarioKit::MoveHeroTo(_place, EMIGRATION_TYPE::_ILLEGAL);
-  const std::string country = CountryFullName(_place);
-  // The karma after this move's own cost.
-  if (hero.Att_karma < PalimorReference::GetRandomNumber(0, kCaughtBound)) {
-    hero.ImpactHappiness(-2);
-    body += "You were caught sneaking into " + country + "!";
-    NarrativeString += "\nI was caught trying to sneak into " + country + ".";
-    // The deportation deals with the partner, who stayed where the hero was.
-    ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioDeportation>());
-    return false;
-  }
-  if (const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast())
-    past->OpenCrimeArray.push_back(
-        std::make_shared<PalimorSimCrime>(CRIME_TYPE::_ILLEGAL_IMMIGRATION, hero.Age, _place));
-  const std::string destination = _place->Description();
-  body += "You illegally emigrated to " + destination + ".";
-  NarrativeString += "\nI illegally emigrated to " + destination + ".";
-  if (ScenarioKit::CurrentPartner()) PartnerStaysBehind();
-  return true;
-}
-
-void PalimorScenarioEmigrateApproval::PartnerStaysBehind() {
-  const std::shared_ptr<PalimorSimLover> partner = ScenarioKit::CurrentPartner();
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  if (!partner || !hero) return;
-  NarrativeString += "\n" + ScenarioKit::FirstName(*partner) + " left me.";
-  hero->ImpactHappiness(partner->RelationshipStatus == LOVER_RELATIONSHIP_STATUS::_MARRIED ? -3 : -2);
-  // A spouse's divorce is settled after the farewell.
-  ScenarioKit::EndRelationshipWithMessage(*this, "Farewell",
-                                          "Your " + ScenarioKit::PartnerPhrase(*partner) + ", has left you.");
 }
 
 void PalimorScenarioEmigrateApproval::ShowFromDerived() {

@@ -13,7 +13,6 @@
 #include "engine/PalimorScenario.h"
 
 class PalimorSimChild;
-class PalimorSimHero;
 class PalimorSimPlace;
 
 class PalimorScenarioEmigrateApproval : public PalimorScenario {
@@ -41,14 +40,4 @@ class PalimorScenarioEmigrateApproval : public PalimorScenario {
   std::vector<std::shared_ptr<PalimorSimChild>> _emigratingChildArray;
   float _cost = 0.0f;
   std::string NarrativeString;  // the first-person log text of the outcome
-
- private:
-  // The school, service or job the hero leaves behind, added to the card's body and the narrative.
-  void LeaveOccupation(PalimorSimHero& hero, std::string& body);
-  // The approved move of everybody who comes; adds to the card's body and the narrative.
-  void MoveLegally(std::string& body);
-  // Sneaking in; adds to the card's body and the narrative; answers whether the hero got through.
-  bool MoveIllegally(PalimorSimHero& hero, std::string& body);
-  // The partner who stays behind leaves the hero.
-  void PartnerStaysBehind();
 };

@@ -69,9 +69,9 @@ void PalimorScenarioEmigrateCountry::RefreshScenario() {
   PalimorScenario::RefreshScenario();
 }
 
-void PalimorScenarioEmigrateCountry::ChoiceSelectedAtIndex(int /*indexZI*/,
-                                                           const std::vector<std::string>& /*inputFieldStrings*/,
-                                                           const std::vector<std::string>& dropDownStrings) {
+void PalimorScenarioEmigrateCountry::ChoiceSelectedAtIndex(
+    int /*indexZI*/, const std::vector<std::string>& /*inputFieldStrings*/,
+    const std::vector<std::string>& dropDownStrings) {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (!life || dropDownStrings.empty()) return;
   if (const std::shared_ptr<PalimorSimPlace> destination = DestinationIn(*life, dropDownStrings.front()))

@@ -62,9 +62,10 @@ void PalimorScenarioHouseForSale::RefreshScenario() {
     TableDictionary.Set("Specs", HouseReadings::Specs(house));
     TableDictionary.Set("Age", AgeText(house.Age));
     TableDictionary.Set("Monthly Expense", ScenarioKit::MoneyText(house.MonthlyExpense()));
-    TableDictionary.Set("Monthly Mortgage",
-                        ScenarioKit::MoneyText(PalimorSimLoan::GetEstimatedMonthlyPaymentForFullAmountWithLoanType(
-                            value, LOAN_TYPE::_MORTGAGE)));
+    TableDictionary.Set(
+        "Monthly Mortgage",
+        ScenarioKit::MoneyText(PalimorSimLoan::GetEstimatedMonthlyPaymentForFullAmountWithLoanType(
+            value, LOAN_TYPE::_MORTGAGE)));
     BarGraphArray.emplace_back("Condition", PalimorReference::SafeTruncateToInt(house.Condition), false);
     ChoiceArray.emplace_back("Apply for a mortgage", false, true);
     ChoiceArray.emplace_back("Buy it with cash", false, true);

@@ -42,12 +42,76 @@ std::string HimOrThem(int guests) {
 }
 
 int GuestBound(const PalimorSimHouse& house) {
-  return house.Bedrooms * (house.Bedrooms >= kMansionBedrooms ? kGuestsPerBedroomOfAMansion : kGuestsPerBedroom);
+  return house.Bedrooms *
+         (house.Bedrooms >= kMansionBedrooms ? kGuestsPerBedroomOfAMansion : kGuestsPerBedroom);
 }
 
 // A catalogue drug's name as the texts use it; empty when the catalogue has none.
 std::string DrugName(const std::shared_ptr<PalimorDataDrug>& drug) {
   return drug ? drug->GetNameOrNickname() : std::string();
+}
+
+// The overdosed guests taken to hospital or kicked out; answers the log line.
+std::string AnswerTheOverdose(const PalimorScenarioHouseParty& party, const std::string& key) {
+  PalimorSimHero& hero = *ScenarioKit::CurrentHero();
+  if (key.find("hospital") != std::string::npos) {
+    hero.ImpactKarma(2);
+    hero.ImpactDiscipline(2);
+    hero.ImpactHappiness(-3);
+    return "I took " + Words(party._overdoseGuests) + " of my guests who overdosed on " +
+           party._overdoseDrugName + " to the hospital.";
+  }
+  if (key.find("kick") != std::string::npos) {
+    hero.ImpactKarma(-5);
+    hero.ImpactDiscipline(-5);
+    hero.ImpactHappiness(-1);
+    return ScenarioKit::Fill(
+        "{0} of my guests overdosed on {1}. I kicked {2} out onto the street.",
+        {CapitalWords(party._overdoseGuests), party._overdoseDrugName, HimOrThem(party._overdoseGuests)});
+  }
+  return "";
+}
+
+// The police at the door: the outcome of apologising or arguing; answers the log line.
+std::string AnswerThePolice(PalimorScenario& party, const std::string& key) {
+  PalimorSimHero& hero = *ScenarioKit::CurrentHero();
+  const bool apologized = key.find("apologize") != std::string::npos;
+  if (!apologized && key.find("argue") == std::string::npos) return "";
+  // Both tests read the karma before this answer changes it.
+  const int bound = apologized ? kApologyBound : kArgumentBound;
+  const bool arrested = hero.Att_karma < PalimorReference::GetRandomNumber(0, bound);
+  const bool captured =
+      ScenarioKit::HeroIsWantedWhereItLives() && hero.Att_karma < PalimorReference::GetRandomNumber(0, bound);
+  hero.ImpactKarma(apologized ? 2 : -1);
+  hero.ImpactDiscipline(apologized ? 2 : -2);
+
+  if (captured) {
+    ScenarioKit::ReplaceRestOfChain(party, std::make_shared<PalimorScenarioCrimeCapture>());
+    return "";
+  }
+  if (!arrested) {
+    ScenarioKit::InsertResult(party, "There is a god", "The police gave you a warning.");
+    return "The police came and gave me a warning.";
+  }
+  hero.ImpactHappiness(-4);
+  std::string body;
+  std::string line;
+  if (PalimorReference::GetRandomNumber(0, 2) == 1) {
+    ScenarioKit::InsertAhead(party,
+                             std::make_shared<PalimorScenarioCrimeSentence>(CRIME_TYPE::_DRUG_POSSESSION));
+    const std::string drug = DrugName(PalimorDataHub::GetRandomIllegalDrug());
+    body = "The police searched your house and found some of your guests using " + drug + "!";
+    line = "The police came and found some of my guests using " + drug + ".";
+  } else {
+    ScenarioKit::InsertAhead(
+        party, std::make_shared<PalimorScenarioCrimeSentence>(CRIME_TYPE::_SUPPLYING_ALCOHOL_TO_MINORS));
+    const std::string drinkers = Words(PalimorReference::GetRandomNumber(0, 5) + 2);
+    body = "The police identified " + drinkers + " underage drinkers at your party!";
+    line = "The police came and identified " + drinkers + " underage drinkers at my party.";
+  }
+  // After the sentence, so it shows first.
+  ScenarioKit::InsertResult(party, "Oh hell no", body);
+  return line;
 }
 
 }  // namespace
@@ -98,7 +162,8 @@ void PalimorScenarioHouseParty::RefreshScenario() {
   // every later one always.
   if (PalimorReference::GetRandomNumber(0, 5) < house.PartiesThrown + 1) {
     _partyOutcome = PARTY_OUTCOME_BUSTED;
-    Body = came + "\n\nThe police showed up after your neighbors complained about the noise.\n\nWhat will you do?";
+    Body = came +
+           "\n\nThe police showed up after your neighbors complained about the noise.\n\nWhat will you do?";
     HasDismissButton = false;
     ChoiceArray.emplace_back("Apologize for the noise", false, true);
     ChoiceArray.emplace_back("Argue with them", false, true);
@@ -115,15 +180,17 @@ void PalimorScenarioHouseParty::RefreshScenario() {
       _partyOutcome = PARTY_OUTCOME_OVERDOSE;
       _overdoseDrugName = drug;
       _overdoseGuests = OverdosedGuestsForGuests(guests);
-      Body = ScenarioKit::Fill("{0}\n\n{1} of your guests {2} overdosed on {3}.\n\nWhat will you do?",
-                               {came, CapitalWords(_overdoseGuests), _overdoseGuests < 2 ? "has" : "have", drug});
+      Body = ScenarioKit::Fill(
+          "{0}\n\n{1} of your guests {2} overdosed on {3}.\n\nWhat will you do?",
+          {came, CapitalWords(_overdoseGuests), _overdoseGuests < 2 ? "has" : "have", drug});
       HasDismissButton = false;
       ChoiceArray.emplace_back("Take " + HimOrThem(_overdoseGuests) + " to the hospital", false, true);
       ChoiceArray.emplace_back("Kick " + HimOrThem(_overdoseGuests) + " out", false, true);
     }
   }
-  ScenarioKit::AppendObituarySentence("{0} was known to throw wild house parties.",
-                                      {PalimorReference::CapitalizeFirstLetterOfSentenceString(ScenarioKit::HeOrShe(hero->Gender))});
+  ScenarioKit::AppendObituarySentence(
+      "{0} was known to throw wild house parties.",
+      {PalimorReference::CapitalizeFirstLetterOfSentenceString(ScenarioKit::HeOrShe(hero->Gender))});
   PalimorScenario::RefreshScenario();
 }
 
@@ -140,69 +207,10 @@ void PalimorScenarioHouseParty::ChoiceSelectedAtIndex(int indexZI) {
   ScenarioKit::RefreshAndLog(_narrative);
   std::string line;
   if (_partyOutcome == PARTY_OUTCOME_OVERDOSE)
-    line = AnswerTheOverdose(key);
+    line = AnswerTheOverdose(*this, key);
   else if (_partyOutcome == PARTY_OUTCOME_BUSTED)
-    line = AnswerThePolice(key);
+    line = AnswerThePolice(*this, key);
   ScenarioKit::RefreshAndLog(line);
-}
-
-std::string PalimorScenarioHouseParty::AnswerTheOverdose(const std::string& key) {
-  PalimorSimHero& hero = *ScenarioKit::CurrentHero();
-  if (key.find("hospital") != std::string::npos) {
-    hero.ImpactKarma(2);
-    hero.ImpactDiscipline(2);
-    hero.ImpactHappiness(-3);
-    return "I took " + Words(_overdoseGuests) + " of my guests who overdosed on " + _overdoseDrugName +
-           " to the hospital.";
-  }
-  if (key.find("kick") != std::string::npos) {
-    hero.ImpactKarma(-5);
-    hero.ImpactDiscipline(-5);
-    hero.ImpactHappiness(-1);
-    return ScenarioKit::Fill("{0} of my guests overdosed on {1}. I kicked {2} out onto the street.",
-                             {CapitalWords(_overdoseGuests), _overdoseDrugName, HimOrThem(_overdoseGuests)});
-  }
-  return "";
-}
-
-std::string PalimorScenarioHouseParty::AnswerThePolice(const std::string& key) {
-  PalimorSimHero& hero = *ScenarioKit::CurrentHero();
-  const bool apologized = key.find("apologize") != std::string::npos;
-  if (!apologized && key.find("argue") == std::string::npos) return "";
-  // Both tests read the karma before this answer changes it.
-  const int bound = apologized ? kApologyBound : kArgumentBound;
-  const bool arrested = hero.Att_karma < PalimorReference::GetRandomNumber(0, bound);
-  const bool captured =
-      ScenarioKit::HeroIsWantedWhereItLives() && hero.Att_karma < PalimorReference::GetRandomNumber(0, bound);
-  hero.ImpactKarma(apologized ? 2 : -1);
-  hero.ImpactDiscipline(apologized ? 2 : -2);
-
-  if (captured) {
-    ScenarioKit::ReplaceRestOfChain(*this, std::make_shared<PalimorScenarioCrimeCapture>());
-    return "";
-  }
-  if (!arrested) {
-    ScenarioKit::InsertResult(*this, "There is a god", "The police gave you a warning.");
-    return "The police came and gave me a warning.";
-  }
-  hero.ImpactHappiness(-4);
-  std::string body;
-  std::string line;
-  if (PalimorReference::GetRandomNumber(0, 2) == 1) {
-    ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioCrimeSentence>(CRIME_TYPE::_DRUG_POSSESSION));
-    const std::string drug = DrugName(PalimorDataHub::GetRandomIllegalDrug());
-    body = "The police searched your house and found some of your guests using " + drug + "!";
-    line = "The police came and found some of my guests using " + drug + ".";
-  } else {
-    ScenarioKit::InsertAhead(*this,
-                             std::make_shared<PalimorScenarioCrimeSentence>(CRIME_TYPE::_SUPPLYING_ALCOHOL_TO_MINORS));
-    const std::string drinkers = Words(PalimorReference::GetRandomNumber(0, 5) + 2);
-    body = "The police identified " + drinkers + " underage drinkers at your party!";
-    line = "The police came and identified " + drinkers + " underage drinkers at my party.";
-  }
-  // After the sentence, so it shows first.
-  ScenarioKit::InsertResult(*this, "Oh hell no", body);
-  return line;
 }
 
 void PalimorScenarioHouseParty::ShowFromDerived() {

@@ -16,7 +16,11 @@ class PalimorScenarioHouseParty : public PalimorScenario {
  public:
   static constexpr const char* kClassName = "PalimorScenarioHouseParty";
 
-  enum PARTY_OUTCOMES : int { PARTY_OUTCOME_NORMAL = 0, PARTY_OUTCOME_BUSTED = 1, PARTY_OUTCOME_OVERDOSE = 2 };
+  enum PARTY_OUTCOMES : int {
+    PARTY_OUTCOME_NORMAL = 0,
+    PARTY_OUTCOME_BUSTED = 1,
+    PARTY_OUTCOME_OVERDOSE = 2
+  };
 
   explicit PalimorScenarioHouseParty(std::shared_ptr<PalimorSimHouse> theHouse);
   std::string ClassName() const override { return kClassName; }
@@ -46,10 +50,4 @@ class PalimorScenarioHouseParty : public PalimorScenario {
   std::string _overdoseDrugName;
   std::string _narrative;  // the party's first-person account
   bool _successfulParty = false;
-
- private:
-  // The police at the door: the outcome of apologising or arguing; answers the log line.
-  std::string AnswerThePolice(const std::string& key);
-  // The overdosed guests taken to hospital or kicked out; answers the log line.
-  std::string AnswerTheOverdose(const std::string& key);
 };

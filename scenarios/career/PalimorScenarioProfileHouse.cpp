@@ -44,7 +44,8 @@ void ThrowParty(PalimorScenario& profile, const std::shared_ptr<PalimorSimHouse>
 }
 
 // The yearly sale attempt with its card; answers the log line.
-std::string TrySelling(PalimorScenario& profile, PalimorLife& life, const std::shared_ptr<PalimorSimHouse>& house) {
+std::string TrySelling(PalimorScenario& profile, PalimorLife& life,
+                       const std::shared_ptr<PalimorSimHouse>& house) {
   const int heroAge = life.Hero->Age;
   const std::string name = HouseReadings::TypeName(*house);
   std::string line;
@@ -61,15 +62,17 @@ std::string TrySelling(PalimorScenario& profile, PalimorLife& life, const std::s
       const float price =
           static_cast<float>(static_cast<double>(house->PropertyValue()) * (1.05 - step / 100.0));
       ScenarioKit::AddToBankBalance(price - HouseReadings::MortgageBalance(*house));
-      ScenarioKit::InsertResult(profile, "I'll take it",
-                                "You managed to get " + ScenarioKit::MoneyText(price) + " for your " + name + ".");
+      ScenarioKit::InsertResult(
+          profile, "I'll take it",
+          "You managed to get " + ScenarioKit::MoneyText(price) + " for your " + name + ".");
       life.HouseArray.erase(std::remove(life.HouseArray.begin(), life.HouseArray.end(), house),
                             life.HouseArray.end());
       line = "I sold my " + name + " for " + ScenarioKit::MoneyText(price) + ".";
       sold = true;
     }
   }
-  if (!sold) ScenarioKit::InsertResult(profile, "No luck", "You were unable to find a buyer for your " + name + ".");
+  if (!sold)
+    ScenarioKit::InsertResult(profile, "No luck", "You were unable to find a buyer for your " + name + ".");
   return line;
 }
 
@@ -108,7 +111,8 @@ void PalimorScenarioProfileHouse::RefreshScenario() {
     BarGraphArray.emplace_back("Condition", PalimorReference::SafeTruncateToInt(house.Condition), false);
     ChoiceArray.emplace_back("Throw a house party", false, true);
     ChoiceArray.emplace_back("Sell the house",
-                             "Are you sure you want to sell your " + HouseReadings::TypeName(house) + "?", false);
+                             "Are you sure you want to sell your " + HouseReadings::TypeName(house) + "?",
+                             false);
   }
   PalimorScenario::RefreshScenario();
 }

@@ -33,9 +33,10 @@ PalimorScenarioRepossession::PalimorScenarioRepossession(std::shared_ptr<Palimor
   if (!_house) return;
   _refund = _house->PropertyValue() - HouseReadings::MortgageBalance(*_house);
   // A refund below a dollar is paid but not worth a sentence.
-  const std::string refund = _refund >= 1.0f ? " You will get a refund of " + ScenarioKit::MoneyText(_refund) +
-                                                   " to cover your equity in the property."
-                                             : std::string();
+  const std::string refund = _refund >= 1.0f
+                                 ? " You will get a refund of " + ScenarioKit::MoneyText(_refund) +
+                                       " to cover your equity in the property."
+                                 : std::string();
   Body = "The bank is repossessing your " + HouseReadings::TypeName(*_house) + "." + refund +
          "\n\nHow will you behave?";
   ChoiceArray.emplace_back("Refuse to leave the house", false, true);
@@ -76,7 +77,8 @@ void PalimorScenarioRepossession::ChoiceSelectedAtIndex(int indexZI) {
   if (key.find("refuse") != std::string::npos) {
     hero.ImpactDiscipline(-5);
     hero.ImpactKarma(-3);
-    line = "The bank came to repossess my " + house + ". I refused to leave so the police came and dragged me out.";
+    line = "The bank came to repossess my " + house +
+           ". I refused to leave so the police came and dragged me out.";
     if (ScenarioKit::HeroIsWantedWhereItLives())
       ScenarioKit::ReplaceRestOfChain(*this, std::make_shared<PalimorScenarioCrimeCapture>());
     ScenarioKit::InsertResult(*this, "Kicking & screaming",

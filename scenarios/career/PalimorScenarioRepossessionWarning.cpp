@@ -31,7 +31,8 @@ void SetBankBalanceRow(ScenarioTable& table) {
 
 }  // namespace
 
-PalimorScenarioRepossessionWarning::PalimorScenarioRepossessionWarning(std::shared_ptr<PalimorSimHouse> theHouse)
+PalimorScenarioRepossessionWarning::PalimorScenarioRepossessionWarning(
+    std::shared_ptr<PalimorSimHouse> theHouse)
     : _house(std::move(theHouse)) {
   FeedbackStyleScenario = true;
   ExteriorTitle = "House";

@@ -34,7 +34,8 @@ bool HouseIsOpen(const PalimorLife& life, const PalimorSimLover& partner) {
 
 // A partner who wants a home: a young child together, a marriage, or a very erratic mind.
 bool IsNester(const PalimorLife& life, const PalimorSimLover& partner) {
-  if (partner.RelationshipStatus == LOVER_RELATIONSHIP_STATUS::_MARRIED || partner.Att_craziness > kNestingCraziness)
+  if (partner.RelationshipStatus == LOVER_RELATIONSHIP_STATUS::_MARRIED ||
+      partner.Att_craziness > kNestingCraziness)
     return true;
   return std::any_of(life.ChildArray.begin(), life.ChildArray.end(), [](const auto& child) {
     return child && child->Age <= kOldestNestingChild && child->IsChildWithCurrentLover();
@@ -132,7 +133,8 @@ void PalimorScenarioLoverDemandsStuff::ChoiceSelectedAtIndex(int indexZI) {
   const std::string key = ScenarioKit::ChoiceKey(*this, indexZI);
   const std::string noun = _demandsCar ? "car" : "house";
   const std::string object = ScenarioKit::HimOrHer(partner.Gender);
-  std::string line = ScenarioKit::Fill("{0} started nagging me to buy a {1}.", {ScenarioKit::FirstName(partner), noun});
+  std::string line =
+      ScenarioKit::Fill("{0} started nagging me to buy a {1}.", {ScenarioKit::FirstName(partner), noun});
 
   if (key.find("for cars") != std::string::npos) {
     GoShopping(*this, true);

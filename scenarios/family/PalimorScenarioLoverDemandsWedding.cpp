@@ -35,12 +35,13 @@ void PalimorScenarioLoverDemandsWedding::RefreshScenario() {
     lover.DemandedWedding = true;
     const int years = lover.EngagementYears;
     Body = ScenarioKit::Fill(
-        "Your {0}, {1}, is demanding you get married. You have been engaged for {2} {3}.\n\nWhat will you do?",
+        "Your {0}, {1}, is demanding you get married. You have been engaged for {2} {3}.\n\nWhat will you "
+        "do?",
         {kestrum::AsciiLower(lover.RelationshipStatusString()), ScenarioKit::FirstName(lover),
          std::to_string(years), years < 2 ? "year" : "years"});
-    ChoiceArray.emplace_back("Break up with " + ScenarioKit::HimOrHer(lover.Gender),
-                             "Are you sure you want to break up with your " + ScenarioKit::PartnerPhrase(lover) + "?",
-                             false);
+    ChoiceArray.emplace_back(
+        "Break up with " + ScenarioKit::HimOrHer(lover.Gender),
+        "Are you sure you want to break up with your " + ScenarioKit::PartnerPhrase(lover) + "?", false);
     ChoiceArray.emplace_back("Call off the engagement", false, true);
     ChoiceArray.emplace_back("Plan the wedding", false, true);
   }
@@ -56,13 +57,14 @@ void PalimorScenarioLoverDemandsWedding::ChoiceSelectedAtIndex(int indexZI) {
   std::string line;
   if (key.find("break up") != std::string::npos) {
     line = "I broke up with " + ScenarioKit::FullName(lover) + ".";
-    ScenarioKit::EndRelationshipWithMessage(*this, "That'll teach " + ScenarioKit::HimOrHer(lover.Gender),
-                                            "You broke up with your " + ScenarioKit::PartnerPhrase(lover) + ".");
+    ScenarioKit::EndRelationshipWithMessage(
+        *this, "That'll teach " + ScenarioKit::HimOrHer(lover.Gender),
+        "You broke up with your " + ScenarioKit::PartnerPhrase(lover) + ".");
   } else if (key.find("engagement") != std::string::npos) {
     line = "I called off my engagement with " + ScenarioKit::FirstName(lover) + ".";
-    ScenarioKit::InsertResultWithQuip(*this, {"Take that", "We should think this through", "Gettin' hasty"},
-                                      "You called off your engagement with " + ScenarioKit::PartnerPhrase(lover) +
-                                          ".");
+    ScenarioKit::InsertResultWithQuip(
+        *this, {"Take that", "We should think this through", "Gettin' hasty"},
+        "You called off your engagement with " + ScenarioKit::PartnerPhrase(lover) + ".");
     lover.RelationshipStatus = LOVER_RELATIONSHIP_STATUS::_DATING;
     lover.ImpactRelationshipStrength(-5);
     hero->ImpactKarma(-3);

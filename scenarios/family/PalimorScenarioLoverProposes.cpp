@@ -74,8 +74,8 @@ void PalimorScenarioLoverProposes::ChoiceSelectedAtIndex(int indexZI) {
                              {line, ScenarioKit::HimOrHer(lover.Gender)});
     lover.ImpactRelationshipStrength(-4);
     ScenarioKit::InsertResult(*this, "Get outta here",
-                              "You rejected your " + RelationshipWord(lover) + ", " + FirstNamePossessive(lover) +
-                                  " marriage proposal!");
+                              "You rejected your " + RelationshipWord(lover) + ", " +
+                                  FirstNamePossessive(lover) + " marriage proposal!");
   }
   ScenarioKit::RefreshAndLog(line);
 }

@@ -55,8 +55,8 @@ class EmigrationTest : public ::testing::Test {
   }
 
   std::shared_ptr<PalimorSimLover> Partner(int status, float strength) {
-    auto partner = AddLover(life, game.Hero().Gender == GENDER::_FEMALE ? GENDER::_MALE : GENDER::_FEMALE, status,
-                            strength);
+    auto partner = AddLover(life, game.Hero().Gender == GENDER::_FEMALE ? GENDER::_MALE : GENDER::_FEMALE,
+                            status, strength);
     partner->PlaceOfResidence = home;
     return partner;
   }
@@ -151,9 +151,10 @@ TEST_F(EmigrationTest, AnApprovedFatherTakesTheWifeAndHerChildrenAtFourTimesTheP
   auto stepchild = Child("Tom", 10, false);  // not the wife's: stays
   Approve(farland);
   const DialogView view = game.ReadDialog();
-  EXPECT_EQ(view.body,
-            "Farland approved your immigration request.\n\nYour wife, Marie, has agreed to go with you.\n\nYour "
-            "children, Anna and Paul, will come with you.");
+  EXPECT_EQ(
+      view.body,
+      "Farland approved your immigration request.\n\nYour wife, Marie, has agreed to go with you.\n\nYour "
+      "children, Anna and Paul, will come with you.");
   EXPECT_EQ(view.table, (Rows{{"Cost", "$5,000"}}));
   EXPECT_EQ(view.buttons, (Buttons{"Emigrate to Farland", "Actually, never mind"}));
 
@@ -167,19 +168,21 @@ TEST_F(EmigrationTest, AnApprovedFatherTakesTheWifeAndHerChildrenAtFourTimesTheP
   EXPECT_EQ(move.FromPlace, oldResidence) << "the residence that was left";
   EXPECT_EQ(move.ToPlace, farland);
   EXPECT_EQ(move.HeroAgeAtEmigration, 30);
-  for (const auto& moved : {life.Hero->PlaceOfResidence, wife->PlaceOfResidence, anna->PlaceOfResidence,
-                            paul->PlaceOfResidence})
+  for (const auto& moved :
+       {life.Hero->PlaceOfResidence, wife->PlaceOfResidence, anna->PlaceOfResidence, paul->PlaceOfResidence})
     EXPECT_EQ(moved, farland);
   EXPECT_EQ(stepchild->PlaceOfResidence, home);
   EXPECT_EQ(life.Lover, wife);
 
   const DialogView card = game.ReadDialog();
   EXPECT_EQ(card.body, "You have emigrated to Farland City, Farland.");
-  const std::vector<std::string> quips = {"A fresh start", "Left it all behind", "New beginnings", "Change of pace"};
+  const std::vector<std::string> quips = {"A fresh start", "Left it all behind", "New beginnings",
+                                          "Change of pace"};
   EXPECT_NE(std::find(quips.begin(), quips.end(), card.header), quips.end()) << card.header;
-  EXPECT_EQ(LoggedEntries(game),
-            std::vector<std::string>{"Farland approved my immigration request.\nI emigrated to Farland City, "
-                                     "Farland. Marie came with me. My children, Anna and Paul, came with me."});
+  EXPECT_EQ(
+      LoggedEntries(game),
+      std::vector<std::string>{"Farland approved my immigration request.\nI emigrated to Farland City, "
+                               "Farland. Marie came with me. My children, Anna and Paul, came with me."});
 }
 
 TEST_F(MotherEmigrationTest, AMotherTakesEveryMinorChildWhoLivesWithHerInTheOrdinaryWay) {
@@ -193,8 +196,10 @@ TEST_F(MotherEmigrationTest, AMotherTakesEveryMinorChildWhoLivesWithHerInTheOrdi
       {"Ben", [](PalimorSimChild& c) { c.MotherNameString = c.FatherNameString = ""; }, true},
       {"Cy", [](PalimorSimChild& c) { c.Age = 18; }, false},
       {"Dee", [](PalimorSimChild& c) { c.Alive = false; }, false},
-      {"Eve", [](PalimorSimChild& c) { c.RelationshipStatus = CHILD_RELATIONSHIP_STATUS::_ABANDONED; }, false},
-      {"Fay", [](PalimorSimChild& c) { c.RelationshipStatus = CHILD_RELATIONSHIP_STATUS::_FULL_CUSTODY; }, false},
+      {"Eve", [](PalimorSimChild& c) { c.RelationshipStatus = CHILD_RELATIONSHIP_STATUS::_ABANDONED; },
+       false},
+      {"Fay", [](PalimorSimChild& c) { c.RelationshipStatus = CHILD_RELATIONSHIP_STATUS::_FULL_CUSTODY; },
+       false},
       {"Gus", [](PalimorSimChild& c) { c.PlaceOfResidence = PlaceIn("Osten"); }, false},
   };
   // A partner who stays behind takes nobody with him.
@@ -206,7 +211,8 @@ TEST_F(MotherEmigrationTest, AMotherTakesEveryMinorChildWhoLivesWithHerInTheOrdi
   }
   Approve(osten);
   EXPECT_EQ(game.ReadDialog().body,
-            "Osten approved your immigration request.\n\nYour boyfriend, Robin, has refused to go with you.\n\nYour "
+            "Osten approved your immigration request.\n\nYour boyfriend, Robin, has refused to go with "
+            "you.\n\nYour "
             "children, Ada and Ben, will come with you.");
   EXPECT_EQ(game.ReadDialog().table, (Rows{{"Cost", "$3,750"}}));
   game.Choose("Emigrate to Osten");
@@ -235,9 +241,10 @@ TEST_F(EmigrationTest, AFatherAloneTakesNoChildAndThePartnerWhoStaysLeavesHim) {
 
     game.Open(std::make_shared<PalimorScenarioEmigrateApproval>(destination));
     const DialogView view = game.ReadDialog();
-    const std::string phrase = status == LOVER_RELATIONSHIP_STATUS::_MARRIED ? "wife, Robin" : "girlfriend, Robin";
-    EXPECT_EQ(view.body,
-              "Farland approved your immigration request.\n\nYour " + phrase + ", has refused to go with you.");
+    const std::string phrase =
+        status == LOVER_RELATIONSHIP_STATUS::_MARRIED ? "wife, Robin" : "girlfriend, Robin";
+    EXPECT_EQ(view.body, "Farland approved your immigration request.\n\nYour " + phrase +
+                             ", has refused to go with you.");
     EXPECT_EQ(view.table, (Rows{{"Cost", "$750"}}));
     game.Choose("Emigrate to Farland");
     game.Settle();
@@ -250,8 +257,9 @@ TEST_F(EmigrationTest, AFatherAloneTakesNoChildAndThePartnerWhoStaysLeavesHim) {
     EXPECT_FLOAT_EQ(game.Hero().Att_happiness, married ? 34 : 42);
     EXPECT_NE(partner->PlaceOfResidence, destination);
     EXPECT_NE(child->PlaceOfResidence, destination);
-    EXPECT_EQ(LoggedEntries(game).front(),
-              "Farland approved my immigration request.\nI emigrated to Farland City, Farland.\nRobin left me.");
+    EXPECT_EQ(
+        LoggedEntries(game).front(),
+        "Farland approved my immigration request.\nI emigrated to Farland City, Farland.\nRobin left me.");
 
     // The move's card, the farewell, then a spouse's settlement.
     std::vector<std::string> shown;
@@ -277,12 +285,13 @@ TEST_F(EmigrationTest, AMoveEndsSchoolAndSneakingInDesertsTheService) {
   Approve(farland);
   game.Choose("Emigrate to Farland");
   game.Settle();
-  EXPECT_EQ(game.ReadDialog().body, "You dropped out of " + school + ".\n\nYou have emigrated to Farland City, Farland.");
+  EXPECT_EQ(game.ReadDialog().body,
+            "You dropped out of " + school + ".\n\nYou have emigrated to Farland City, Farland.");
   EXPECT_EQ(game.Hero().Occupation, nullptr);
   EXPECT_EQ(student->SchoolStatus, SCHOOL_STATUS::_DROPPED_OUT);
   EXPECT_EQ(life.Past->StudentHistoryArray.back(), student);
-  EXPECT_EQ(LoggedEntries(game).back(), "Farland approved my immigration request.\nI dropped out of " + school +
-                                            ".\nI emigrated to Farland City, Farland.");
+  EXPECT_EQ(LoggedEntries(game).back(), "Farland approved my immigration request.\nI dropped out of " +
+                                            school + ".\nI emigrated to Farland City, Farland.");
   game.TapBeside();
   game.Settle();
 
@@ -316,7 +325,8 @@ TEST_F(EmigrationTest, TheHeroResignsFromAJobToMove) {
   Approve(farland);
   game.Choose("Emigrate to Farland");
   game.Settle();
-  EXPECT_EQ(game.ReadDialog().body, "You quit your job as " + job + ".\n\nYou have emigrated to Farland City, Farland.");
+  EXPECT_EQ(game.ReadDialog().body,
+            "You quit your job as " + job + ".\n\nYou have emigrated to Farland City, Farland.");
   EXPECT_EQ(game.Hero().Occupation, nullptr);
   EXPECT_EQ(employee->TerminationType, JOB_TERMINATION_TYPE::_RESIGNED);
   EXPECT_EQ(LoggedEntries(game).back(), "Farland approved my immigration request.\nI quit my job as " + job +
@@ -329,7 +339,8 @@ TEST_F(EmigrationTest, AnUnaffordableMoveOrNeverMindChangesNothingButLogsTheAnsw
   Approve(farland);
   game.Choose("Emigrate to Farland");
   game.Settle();
-  EXPECT_NE(game.ReadDialog().body.find("You don't have enough money to emigrate to Farland."), std::string::npos);
+  EXPECT_NE(game.ReadDialog().body.find("You don't have enough money to emigrate to Farland."),
+            std::string::npos);
   EXPECT_FLOAT_EQ(life.Finances->BankBalance, 2499.9f);
   EXPECT_EQ(life.Hero->PlaceOfResidence, home);
   EXPECT_NE(life.Lover, nullptr);
@@ -350,7 +361,8 @@ TEST_F(EmigrationTest, AnUnaffordableMoveOrNeverMindChangesNothingButLogsTheAnsw
 }
 
 TEST_F(EmigrationTest, AMoveToWhereTheHeroIsWantedEndsInAnArrestAfterTheCard) {
-  life.Past->OpenCrimeArray.push_back(std::make_shared<PalimorSimCrime>(CRIME_TYPE::_ASSAULT, 25, PlaceIn("Farland")));
+  life.Past->OpenCrimeArray.push_back(
+      std::make_shared<PalimorSimCrime>(CRIME_TYPE::_ASSAULT, 25, PlaceIn("Farland")));
   Approve(farland);
   game.Choose("Emigrate to Farland");
   game.Settle();
@@ -411,8 +423,9 @@ TEST_F(IllegalEmigrationTest, ACaughtHeroIsDeportedAndKeepsThePartnerForNow) {
   EXPECT_EQ(partner->PlaceOfResidence, home);
   EXPECT_EQ(life.Lover, partner);
   EXPECT_TRUE(life.Past->OpenCrimeArray.empty());
-  EXPECT_EQ(LoggedEntries(game), std::vector<std::string>{"Farland denied my immigration request.\nI was caught "
-                                                          "trying to sneak into Farland."});
+  EXPECT_EQ(LoggedEntries(game),
+            std::vector<std::string>{"Farland denied my immigration request.\nI was caught "
+                                     "trying to sneak into Farland."});
   game.TapBeside();
   game.Settle();
   EXPECT_EQ(life.ScenarioLogArray.back()->ScenarioName, PalimorScenarioDeportation::kClassName);
@@ -427,7 +440,8 @@ TEST_F(IllegalEmigrationTest, AHeroWhoGetsThroughIsWantedThereAndLosesThePartner
   game.Settle();
   const DialogView card = game.ReadDialog();
   EXPECT_EQ(card.body, "You illegally emigrated to Farland City, Farland.");
-  const std::vector<std::string> quips = {"Made it", "On the run", "Unwelcome", "They'll never catch me alive"};
+  const std::vector<std::string> quips = {"Made it", "On the run", "Unwelcome",
+                                          "They'll never catch me alive"};
   EXPECT_NE(std::find(quips.begin(), quips.end(), card.header), quips.end()) << card.header;
   ASSERT_EQ(life.Past->OpenCrimeArray.size(), 1u);
   const PalimorSimCrime& crime = *life.Past->OpenCrimeArray[0];
@@ -436,8 +450,9 @@ TEST_F(IllegalEmigrationTest, AHeroWhoGetsThroughIsWantedThereAndLosesThePartner
   EXPECT_EQ(crime.AgeAtTimeOfCrime, 30);
   EXPECT_EQ(life.Lover, nullptr);
   EXPECT_EQ(partner->PlaceOfResidence, home);
-  EXPECT_EQ(LoggedEntries(game), std::vector<std::string>{"Farland denied my immigration request.\nI illegally "
-                                                          "emigrated to Farland City, Farland.\nRobin left me."});
+  EXPECT_EQ(LoggedEntries(game),
+            std::vector<std::string>{"Farland denied my immigration request.\nI illegally "
+                                     "emigrated to Farland City, Farland.\nRobin left me."});
   EXPECT_EQ(FollowingHeaders(), (std::vector<std::string>{card.header, "Farewell"}));
 }
 

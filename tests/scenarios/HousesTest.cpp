@@ -146,9 +146,10 @@ TEST_F(HouseTest, AnAcceptedMortgageTakesTheDownPaymentAndBuysTheHouse) {
   const DialogView view = game.ReadDialog();
   EXPECT_EQ(view.header, "New pad");
   EXPECT_EQ(view.body, "You are now the owner of the cozy bungalow.");
-  EXPECT_EQ(LoggedEntries(game), (std::vector<std::string>{"I applied for a mortgage to buy a cozy bungalow. My "
-                                                           "application was accepted.\nI bought a cozy bungalow "
-                                                           "for $200,000!"}));
+  EXPECT_EQ(LoggedEntries(game),
+            (std::vector<std::string>{"I applied for a mortgage to buy a cozy bungalow. My "
+                                      "application was accepted.\nI bought a cozy bungalow "
+                                      "for $200,000!"}));
   EXPECT_TRUE(Holds(life.HouseArray, house));
   EXPECT_FALSE(Holds(Stock(), house));
   ASSERT_TRUE(house->Mortgage);
@@ -250,8 +251,9 @@ TEST_F(HouseTest, TheProfileShowsTheMortgageOnlyWhenThereIsOne) {
   EXPECT_EQ(view.table, rows);
   EXPECT_EQ(view.buttons, (Buttons{"Throw a house party", "Sell the house"}));
   game.Choose("Sell the house");
-  EXPECT_EQ(game.OpenAlertTexts(),
-            (std::vector<std::string>{"Confirm", "Are you sure you want to sell your bungalow?", "Yes", "Cancel"}));
+  EXPECT_EQ(
+      game.OpenAlertTexts(),
+      (std::vector<std::string>{"Confirm", "Are you sure you want to sell your bungalow?", "Yes", "Cancel"}));
   game.ConfirmCancel();
   game.PressDismissButton();
   game.Settle();
@@ -382,8 +384,10 @@ TEST_F(HousePartyTest, ATrailersPartyIsBustedOrASuccessNeverAnOverdose) {
     draws.Answer(0, 10, draw);
     Throw(trailer);
     const DialogView view = game.ReadDialog();
-    const std::string guests = PalimorReference::CapitalizeString(PalimorReference::LonghandStringForAmount(draw + 5));
-    EXPECT_EQ(view.body, guests + " guests came to the party at your cozy trailer.\n\nEveryone had a great time.");
+    const std::string guests =
+        PalimorReference::CapitalizeString(PalimorReference::LonghandStringForAmount(draw + 5));
+    EXPECT_EQ(view.body,
+              guests + " guests came to the party at your cozy trailer.\n\nEveryone had a great time.");
     EXPECT_TRUE(view.buttons.empty());
     EXPECT_TRUE(view.dismissButtonShown);
     game.PressDismissButton();
@@ -490,14 +494,15 @@ TEST_F(HousePartyTest, AMansionsOverdoseCountsOneGuestForEachHundredBegun) {
     draws.Answer(0, 300, c.guestDraw).Answer(0, 5, 4).Answer(0, 4, 2);  // no police, a bad mood
     game.Open(std::make_shared<PalimorScenarioHouseParty>(mansion));
     const DialogView view = game.ReadDialog();
-    const std::string drug = TextBetween(
-        view.body,
-        c.words + " guests came to the party at your cozy mansion.\n\n" + c.count + " of your guests " + c.has +
-            " overdosed on ",
-        ".\n\nWhat will you do?");
-    EXPECT_EQ(view.buttons, (Buttons{"Take " + c.pronoun + " to the hospital", "Kick " + c.pronoun + " out"}));
+    const std::string drug = TextBetween(view.body,
+                                         c.words + " guests came to the party at your cozy mansion.\n\n" +
+                                             c.count + " of your guests " + c.has + " overdosed on ",
+                                         ".\n\nWhat will you do?");
+    EXPECT_EQ(view.buttons,
+              (Buttons{"Take " + c.pronoun + " to the hospital", "Kick " + c.pronoun + " out"}));
     EXPECT_FALSE(view.dismissButtonShown);
-    EXPECT_EQ(life.ObituaryColorArray, std::vector<std::string>{"She was known to throw wild house parties."});
+    EXPECT_EQ(life.ObituaryColorArray,
+              std::vector<std::string>{"She was known to throw wild house parties."});
   }
 }
 
@@ -508,7 +513,8 @@ TEST_F(HousePartyTest, TheOverdosedGuestsGoToTheHospitalOrOntoTheStreet) {
     std::string logged;  // with the drug's name for {0}
   };
   const Case cases[] = {
-      {"Take them to the hospital", 58, 58, 34, "I took two of my guests who overdosed on {0} to the hospital."},
+      {"Take them to the hospital", 58, 58, 34,
+       "I took two of my guests who overdosed on {0} to the hospital."},
       {"Kick them out", 0, 0, 46, "Two of my guests overdosed on {0}. I kicked them out onto the street."},
   };
   for (const Case& c : cases) {
@@ -522,10 +528,11 @@ TEST_F(HousePartyTest, TheOverdosedGuestsGoToTheHospitalOrOntoTheStreet) {
     DrawsByRange draws;
     draws.Answer(0, 300, 145).Answer(0, 5, 4).Answer(0, 4, 3);  // 150 guests
     game.Open(std::make_shared<PalimorScenarioHouseParty>(mansion));
-    const std::string drug = TextBetween(game.ReadDialog().body,
-                                         "One Hundred Fifty guests came to the party at your cozy bungalow.\n\nTwo "
-                                         "of your guests have overdosed on ",
-                                         ".\n\nWhat will you do?");
+    const std::string drug =
+        TextBetween(game.ReadDialog().body,
+                    "One Hundred Fifty guests came to the party at your cozy bungalow.\n\nTwo "
+                    "of your guests have overdosed on ",
+                    ".\n\nWhat will you do?");
     game.Choose(c.button);
     game.Settle();
     EXPECT_FLOAT_EQ(hero.Att_karma, c.karma);
@@ -574,9 +581,10 @@ TEST_F(HousePartyTest, ThePoliceWarnTheHeroOrFindDrugsOrUnderageDrinkers) {
     draws.Answer(0, c.arrestBound, c.arrestDraw).Answer(0, 2, c.findingDraw).Answer(0, 5, 3, 1);
     game.Open(std::make_shared<PalimorScenarioHouseParty>(trailer));
     DialogView view = game.ReadDialog();
-    EXPECT_EQ(view.body,
-              "Twelve guests came to the party at your cozy bungalow.\n\nThe police showed up after your neighbors "
-              "complained about the noise.\n\nWhat will you do?");
+    EXPECT_EQ(
+        view.body,
+        "Twelve guests came to the party at your cozy bungalow.\n\nThe police showed up after your neighbors "
+        "complained about the noise.\n\nWhat will you do?");
     EXPECT_EQ(view.buttons, (Buttons{"Apologize for the noise", "Argue with them"}));
     EXPECT_FALSE(view.dismissButtonShown);
     game.Choose(c.button);

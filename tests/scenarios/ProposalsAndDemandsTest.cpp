@@ -64,7 +64,8 @@ TEST_F(PartnerAsksTest, TheProposalCountsTheYearsTogetherAndShowsThePartnersBars
   };
   const Case cases[] = {
       {GENDER::_FEMALE, "Anna", 3, "Girlfriend",
-       "Your girlfriend, Anna, asked you to marry her. You have been together for 3 years.\n\nWhat will you do?",
+       "Your girlfriend, Anna, asked you to marry her. You have been together for 3 years.\n\nWhat will you "
+       "do?",
        "Accept her proposal"},
       {GENDER::_MALE, "Tom", 1, "Boyfriend",
        "Your boyfriend, Tom, asked you to marry him. You have been together for 1 year.\n\nWhat will you do?",
@@ -155,9 +156,10 @@ TEST_F(PartnerAsksTest, TheWeddingDemandIsRecordedAndMetWithABreakUpACallOffOrAP
     DialogView view = game.ReadDialog();
     EXPECT_EQ(view.caption, "Fiancee");
     EXPECT_EQ(view.header, "Demand");
-    EXPECT_EQ(view.body,
-              "Your fiancee, Anna, is demanding you get married. You have been engaged for 3 years.\n\nWhat will "
-              "you do?");
+    EXPECT_EQ(
+        view.body,
+        "Your fiancee, Anna, is demanding you get married. You have been engaged for 3 years.\n\nWhat will "
+        "you do?");
     EXPECT_EQ(view.buttons, (Buttons{"Break up with her", "Call off the engagement", "Plan the wedding"}));
     game.Choose(c.button);
     if (c.status == LOVER_RELATIONSHIP_STATUS::_NONE) {
@@ -262,9 +264,11 @@ TEST_F(PartnerAsksTest, OnlyANestingPartnerDemandsAndOnlyWhatIsStillOpen) {
        false},
       {"a girlfriend", [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE); }, false},
       {"a girlfriend of craziness 86",
-       [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_DATING, 50, 86); }, true},
+       [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_DATING, 50, 86); },
+       true},
       {"a girlfriend of craziness 85",
-       [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_DATING, 50, 85); }, false},
+       [](PalimorLife& l) { AddLover(l, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_DATING, 50, 85); },
+       false},
       {"a girlfriend with their child of 18",
        [](PalimorLife& l) {
          AddLover(l, GENDER::_FEMALE);
@@ -303,19 +307,39 @@ TEST_F(PartnerAsksTest, TheDemandIsDrawnAmongTheOpenOnesAndNamesTheFamily) {
     const char* what;
     bool ownsCar;
     bool ownsHouse;
-    int draw;                 // of 0 and 1, when both are open
+    int draw;                   // of 0 and 1, when both are open
     std::vector<int> children;  // ages
     std::string title;
     std::string body;
   };
   const Case cases[] = {
-      {"both open, 1", false, false, 1, {3, 12}, "House",
+      {"both open, 1",
+       false,
+       false,
+       1,
+       {3, 12},
+       "House",
        "Your wife, Anna, is nagging you to buy a house for your growing family.\n\nWhat will you do?"},
-      {"both open, 0", false, false, 0, {12}, "Car",
+      {"both open, 0",
+       false,
+       false,
+       0,
+       {12},
+       "Car",
        "Your wife, Anna, is nagging you to buy a car for your family.\n\nWhat will you do?"},
-      {"only the house open", true, false, 0, {18, 20}, "House",
+      {"only the house open",
+       true,
+       false,
+       0,
+       {18, 20},
+       "House",
        "Your wife, Anna, is nagging you to buy a house.\n\nWhat will you do?"},
-      {"only the car open", false, true, 1, {}, "Car",
+      {"only the car open",
+       false,
+       true,
+       1,
+       {},
+       "Car",
        "Your wife, Anna, is nagging you to buy a car.\n\nWhat will you do?"},
   };
   for (const Case& c : cases) {

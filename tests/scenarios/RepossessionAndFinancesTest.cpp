@@ -64,9 +64,10 @@ TEST_F(RepossessionTest, AWarningKeepsTheFiguresOfTheMomentTheBankSentIt) {
   EXPECT_TRUE(view.messageStyle);
   EXPECT_EQ(houseWarning->ExteriorTitle, "House");  // a plain message shows no caption
   EXPECT_EQ(view.header, "Repossession");
-  EXPECT_EQ(view.body,
-            "You are behind on the mortgage payments for your bungalow.\n\nThe bank is threatening to repossess "
-            "your property.");
+  EXPECT_EQ(
+      view.body,
+      "You are behind on the mortgage payments for your bungalow.\n\nThe bank is threatening to repossess "
+      "your property.");
   EXPECT_EQ(view.table, (Rows{{"Monthly Mortgage", "$859"},
                               {"Mortgage Balance", "$5,000"},
                               {"Property Value", "$200,000"},
@@ -80,9 +81,10 @@ TEST_F(RepossessionTest, AWarningKeepsTheFiguresOfTheMomentTheBankSentIt) {
   game.Open(carWarning);
   view = game.ReadDialog();
   EXPECT_EQ(carWarning->ExteriorTitle, "Car");
-  EXPECT_EQ(view.body,
-            "You are behind on the car payments for your Testa Roadster.\n\nThe bank is threatening to repossess "
-            "your car.");
+  EXPECT_EQ(
+      view.body,
+      "You are behind on the car payments for your Testa Roadster.\n\nThe bank is threatening to repossess "
+      "your car.");
   EXPECT_EQ(view.table[1], (std::pair<std::string, std::string>{"Loan Balance", "$7,000"}));
   EXPECT_EQ(view.table[2], (std::pair<std::string, std::string>{"Bank Balance", "$1,000"}));
   ASSERT_EQ(view.table.size(), 3u);
@@ -112,9 +114,8 @@ TEST_F(RepossessionTest, TheYearThatPaysOffTheMortgageStillShowsItsWarning) {
   AnswerEveryDialog(game, [&seen](const DialogView& view) { seen.push_back(view); });
   EXPECT_EQ(house->Mortgage, nullptr);
   EXPECT_TRUE(house->RepossessionWarningInEffect);
-  const auto warning = std::find_if(seen.begin(), seen.end(), [](const DialogView& v) {
-    return v.header == "Repossession";
-  });
+  const auto warning =
+      std::find_if(seen.begin(), seen.end(), [](const DialogView& v) { return v.header == "Repossession"; });
   ASSERT_NE(warning, seen.end());
   ASSERT_GE(warning->table.size(), 2u);
   EXPECT_EQ(warning->table[0], (std::pair<std::string, std::string>{"Monthly Mortgage", "$859"}));
@@ -133,17 +134,42 @@ TEST_F(RepossessionTest, AHouseIsTakenWithItsRefundWhicheverWayTheHeroBehaves) {
     std::vector<std::string> headers;  // the dialogs that follow
   };
   const Case cases[] = {
-      {"cooperating with equity", "Cooperate with the bank", 150000,
-       " You will get a refund of $50,000 to cover your equity in the property.", 1000 + 50000, 54, 54,
-       "The bank repossessed my bungalow. I cooperated with their efforts.", {}},
-      {"refusing with equity", "Refuse to leave the house", 150000,
-       " You will get a refund of $50,000 to cover your equity in the property.", 1000 + 50000, 0, 34,
+      {"cooperating with equity",
+       "Cooperate with the bank",
+       150000,
+       " You will get a refund of $50,000 to cover your equity in the property.",
+       1000 + 50000,
+       54,
+       54,
+       "The bank repossessed my bungalow. I cooperated with their efforts.",
+       {}},
+      {"refusing with equity",
+       "Refuse to leave the house",
+       150000,
+       " You will get a refund of $50,000 to cover your equity in the property.",
+       1000 + 50000,
+       0,
+       34,
        "The bank came to repossess my bungalow. I refused to leave so the police came and dragged me out.",
        {"Kicking & screaming"}},
-      {"owing more than it is worth", "Cooperate with the bank", 210000, "", 1000, 54, 54,
-       "The bank repossessed my bungalow. I cooperated with their efforts.", {}},
-      {"half a dollar of equity", "Cooperate with the bank", 199999.5f, "", 1000.5f, 54, 54,
-       "The bank repossessed my bungalow. I cooperated with their efforts.", {}},
+      {"owing more than it is worth",
+       "Cooperate with the bank",
+       210000,
+       "",
+       1000,
+       54,
+       54,
+       "The bank repossessed my bungalow. I cooperated with their efforts.",
+       {}},
+      {"half a dollar of equity",
+       "Cooperate with the bank",
+       199999.5f,
+       "",
+       1000.5f,
+       54,
+       54,
+       "The bank repossessed my bungalow. I cooperated with their efforts.",
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -160,7 +186,8 @@ TEST_F(RepossessionTest, AHouseIsTakenWithItsRefundWhicheverWayTheHeroBehaves) {
     const DialogView view = game.ReadDialog();
     EXPECT_EQ(view.caption, "House");
     EXPECT_EQ(view.header, "Repossession");
-    EXPECT_EQ(view.body, "The bank is repossessing your bungalow." + c.refundSentence + "\n\nHow will you behave?");
+    EXPECT_EQ(view.body,
+              "The bank is repossessing your bungalow." + c.refundSentence + "\n\nHow will you behave?");
     EXPECT_EQ(view.buttons, (Buttons{"Refuse to leave the house", "Cooperate with the bank"}));
     EXPECT_FALSE(view.dismissButtonShown);
     game.Choose(c.button);
@@ -270,8 +297,8 @@ TEST_F(RepossessionTest, TheFinancesShowTheIncomeOfAJobOrAServiceWithItsTaxRate)
 
 TEST(ProfileFinancesTest, TheTaxRateIsAPercentageWithOneDecimal) {
   for (const auto& [rate, text] :
-       {std::pair{0.164775f, "16.5%"}, std::pair{0.1f, "10.0%"}, std::pair{0.0f, "0.0%"}, std::pair{0.37f, "37.0%"},
-        std::pair{0.00049f, "0.0%"}, std::pair{0.2345f, "23.5%"}}) {
+       {std::pair{0.164775f, "16.5%"}, std::pair{0.1f, "10.0%"}, std::pair{0.0f, "0.0%"},
+        std::pair{0.37f, "37.0%"}, std::pair{0.00049f, "0.0%"}, std::pair{0.2345f, "23.5%"}}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(PalimorScenarioProfileFinances::TaxRateText(rate), text);
   }
