@@ -68,6 +68,10 @@ public:
   static std::shared_ptr<PalimorScenario> InsertResultWithQuip(PalimorScenario& scenario,
                                                                const std::vector<std::string>& quips,
                                                                const std::string& body);
+  // Where an outcome calls the police: a hero with an open crime in the place of residence is
+  // arrested, a new PalimorScenarioCrimeCapture inserted ahead (InsertAhead), and true is answered;
+  // otherwise nothing changes and false is answered.
+  static bool InsertArrestForOpenCrimes(PalimorScenario& scenario);
   // Makes `replacement` (a scenario, a chain, or null to end the chain) `scenario`'s next in place
   // of the rest of the chain. Every dropped entry, one that `replacement` does not lead to, has its
   // hidden dialog released, as it will never show. Like InsertAhead, it makes no cycle.

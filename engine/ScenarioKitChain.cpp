@@ -1,5 +1,5 @@
-// The shared steps that change a chain: inserting ahead, replacing the rest, the fatal outcome and the
-// end of a relationship.
+// The shared steps that change a chain: inserting ahead, the arrest, replacing the rest, the fatal
+// outcome and the end of a relationship.
 #include <algorithm>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "model/PersonTypes.h"
 #include "scenarios/family/PalimorScenarioDeathHero.h"
 #include "scenarios/family/PalimorScenarioDivorceSettlement.h"
+#include "scenarios/health/PalimorScenarioCrimeCapture.h"
 
 namespace {
 
@@ -68,6 +69,12 @@ std::shared_ptr<PalimorScenario> ScenarioKit::InsertResultWithQuip(PalimorScenar
   const int pick = PalimorReference::GetRandomNumber(0, static_cast<int>(quips.size()));
   const std::string title = quips.empty() ? std::string() : quips[static_cast<size_t>(pick)];
   return InsertResult(scenario, title, body);
+}
+
+bool ScenarioKit::InsertArrestForOpenCrimes(PalimorScenario& scenario) {
+  if (!HeroIsWantedWhereItLives()) return false;
+  InsertAhead(scenario, std::make_shared<PalimorScenarioCrimeCapture>());
+  return true;
 }
 
 void ScenarioKit::ReplaceRestOfChain(PalimorScenario& scenario,

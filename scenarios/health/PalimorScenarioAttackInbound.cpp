@@ -10,10 +10,8 @@
 #include "engine/PalimorReference.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
-#include "model/PalimorSimPast.h"
 #include "model/PersonTypes.h"
 #include "scenarios/health/PalimorScenarioAttackOutbound.h"
-#include "scenarios/health/PalimorScenarioCrimeCapture.h"
 
 namespace {
 
@@ -195,11 +193,7 @@ void PalimorScenarioAttackInbound::ChoiceSelectedAtIndex(int indexZI) {
     }
   } else if (key.find("police") != std::string::npos) {
     hero->ImpactKarma(-1);
-    const std::shared_ptr<PalimorSimPast> past = ScenarioKit::CurrentPast();
-    if (past && !past->GetOpenCrimesInPlaceOfResidence().empty())
-      ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioCrimeCapture>());
-    else
-      line = CallPolice(*this, _attackerGender, *hero);
+    if (!ScenarioKit::InsertArrestForOpenCrimes(*this)) line = CallPolice(*this, _attackerGender, *hero);
   } else if (key.find("snitch") != std::string::npos) {
     hero->ImpactKarma(-2);
     line = SnitchToGuards(*this, _attackerGender, *hero);

@@ -12,17 +12,9 @@
 #include "model/PalimorSimHero.h"
 #include "scenarios/health/PalimorScenarioAttackInbound.h"
 #include "scenarios/health/PalimorScenarioAttackOutbound.h"
+#include "scenarios/health/StreetPersonReadings.h"
 
 namespace {
-
-const std::string& DescriptionOf(const std::shared_ptr<PalimorDataStreetPerson>& person) {
-  static const std::string kNobody;
-  return person ? person->DescriptionString : kNobody;
-}
-
-int GenderOf(const std::shared_ptr<PalimorDataStreetPerson>& person) {
-  return person ? person->Gender : 0;
-}
 
 // The gift of 1 to 20 dollars, when the bank balance holds it.
 std::string GiveMoney(PalimorScenario& encounter, PalimorSimHero& hero, const std::string& person,
@@ -101,13 +93,13 @@ void PalimorScenarioEncounterPerson::RefreshScenario() {
   const bool inNeed = PalimorReference::GetRandomNumber(0, 2) == 0;
   _streetPerson = PalimorDataHub::GetRandomStreetPersonInNeed(inNeed);
   _personAction = PalimorDataHub::GetRandomActionForStreetPersonInNeed(inNeed);
-  const std::string& description = DescriptionOf(_streetPerson);
+  const std::string& description = StreetPersonReadings::Description(_streetPerson);
   Title = PalimorReference::CapitalizeString(description);
   Body = ScenarioKit::Fill(
       "{0}, you encounter {1} {2}.\n\nWhat will you do?",
       {PalimorDataHub::GetRandomCircumstance(), PalimorReference::AddIndefiniteArticleToString(description),
        ScenarioKit::WithPronoun(_personAction, "you")});
-  const std::vector<std::string> him = {ScenarioKit::HimOrHer(GenderOf(_streetPerson))};
+  const std::vector<std::string> him = {ScenarioKit::HimOrHer(StreetPersonReadings::Gender(_streetPerson))};
   ChoiceArray.clear();
   if (inNeed) {
     ChoiceArray.emplace_back(ScenarioKit::Fill("Give {0} some money", him), false, true);
@@ -134,9 +126,9 @@ void PalimorScenarioEncounterPerson::ChoiceSelectedAtIndex(int indexZI) {
   const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
   if (!hero) return;
   const std::string key = ScenarioKit::ChoiceKey(*this, indexZI);
-  const std::string& description = DescriptionOf(_streetPerson);
+  const std::string& description = StreetPersonReadings::Description(_streetPerson);
   const std::string person = PalimorReference::AddIndefiniteArticleToString(description);
-  const int gender = GenderOf(_streetPerson);
+  const int gender = StreetPersonReadings::Gender(_streetPerson);
   const std::string doingToMe = ScenarioKit::WithPronoun(_personAction, "me");
   std::string line;
   if (key.find("money") != std::string::npos) {

@@ -1,8 +1,8 @@
-// The hero finds something of value; drawn by the year's random draw, at most twice.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The hero finds something someone lost; drawn by the year's random draw, at most twice a life.
+// Turning it in raises karma and discipline and now and then brings a reward; leaving it alone raises
+// discipline; keeping it lowers both and brings what it held, unless the owner turns up to argue.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -15,10 +15,16 @@ class PalimorScenarioEthicsFindObject : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // False once an earlier dialog of the chain put the hero in prison.
+  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // Draws the object anew and builds the dialog, then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
+
+  std::string _foundObject;
 };

@@ -1,8 +1,9 @@
-// The best friend struggles with an addiction; drawn by the year's random draw, once per life.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The hero's best friend abuses a substance; drawn by the year's random draw, once a life. Unfriending
+// costs karma, discipline and happiness and ends the friendship; an intervention raises karma and
+// discipline and works for a hero of good karma, else the friend may attack; letting it go on lowers
+// karma and discipline.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -15,10 +16,16 @@ class PalimorScenarioEthicsFriendAddiction : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // False once an earlier dialog of the chain put the hero in prison.
+  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // Draws the substance anew and builds the dialog, then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
+
+  std::string _drugString;
 };

@@ -1,8 +1,9 @@
-// The best friend confesses something; drawn by the year's random draw, once per life.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The hero's best friend confesses a misdeed; drawn by the year's random draw, once a life.
+// Unfriending costs karma and happiness, raises discipline and ends the friendship; reporting the
+// friend costs karma and happiness, raises discipline and may bring the friend's attack; support
+// raises karma and happiness.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -15,10 +16,16 @@ class PalimorScenarioEthicsFriendConfession : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // False once an earlier dialog of the chain put the hero in prison.
+  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // Draws the confession anew and builds the dialog, then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
+
+  std::string _narrative;  // the first sentence of the log line
 };

@@ -184,6 +184,26 @@ TEST_F(ScenarioKitChainTest, TheCannotAffordMessageIsInsertedAheadLikeAnyResult)
   EXPECT_EQ(walk[2], rest.get());
 }
 
+TEST_F(ScenarioKitChainTest, TheArrestIsInsertedAheadOnlyForAnOpenCrimeWhereTheHeroLives) {
+  PalimorLife& life = game.Life();
+  auto scenario = Scenario("S");
+  auto rest = Scenario("Rest");
+  scenario->SetNextScenario(rest);
+  // A crime elsewhere is not the police's business here.
+  life.Past->OpenCrimeArray.push_back(
+      std::make_shared<PalimorSimCrime>(CRIME_TYPE::_DESERTION, 40, PlaceIn("Elsewhere")));
+  EXPECT_FALSE(ScenarioKit::InsertArrestForOpenCrimes(*scenario));
+  EXPECT_EQ(Walk(*scenario), std::vector<PalimorScenario*>{rest.get()});
+
+  life.Past->OpenCrimeArray.push_back(
+      std::make_shared<PalimorSimCrime>(CRIME_TYPE::_DESERTION, 40, life.Hero->PlaceOfResidence));
+  EXPECT_TRUE(ScenarioKit::InsertArrestForOpenCrimes(*scenario));
+  const auto walk = Walk(*scenario);
+  ASSERT_EQ(walk.size(), 2u);
+  EXPECT_EQ(walk[0]->ClassName(), "PalimorScenarioCrimeCapture");
+  EXPECT_EQ(walk[1], rest.get());
+}
+
 TEST_F(ScenarioKitChainTest, ReplacingTheRestReleasesOnlyTheDroppedDialogs) {
   auto scenario = Scenario("S");
   auto dropped = Scenario("Dropped");
