@@ -15,9 +15,11 @@
 #include "model/CurrentLife.h"
 #include "model/PalimorSimChild.h"
 #include "model/PalimorSimDeath.h"
+#include "model/PalimorSimEmigration.h"
 #include "model/PalimorSimFinances.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
+#include "model/PalimorSimPast.h"
 #include "model/PalimorSimPersonName.h"
 #include "model/PalimorSimPlace.h"
 #include "model/PersonTypes.h"
@@ -63,6 +65,11 @@ std::shared_ptr<PalimorSimPast> ScenarioKit::CurrentPast() {
   return CurrentLife::Past();
 }
 
+bool ScenarioKit::HeroIsWantedWhereItLives() {
+  const std::shared_ptr<PalimorSimPast> past = CurrentPast();
+  return past && !past->GetOpenCrimesInPlaceOfResidence().empty();
+}
+
 float ScenarioKit::BankBalance() {
   const std::shared_ptr<PalimorLife> life = CurrentLife();
   return life && life->Finances ? life->Finances->BankBalance : 0.0f;
@@ -100,6 +107,20 @@ bool ScenarioKit::InSameCountry(const std::shared_ptr<PalimorSimPlace>& a,
 
 std::string ScenarioKit::CountryFullName(const std::shared_ptr<PalimorSimPlace>& place) {
   return place && place->Country ? place->Country->FullName() : std::string();
+}
+
+void ScenarioKit::MoveHeroTo(const std::shared_ptr<PalimorSimPlace>& destination, int emigrationType) {
+  const std::shared_ptr<PalimorSimHero> hero = CurrentHero();
+  if (!hero) return;
+  if (const std::shared_ptr<PalimorSimPast> past = CurrentPast()) {
+    auto move = std::make_shared<PalimorSimEmigration>();
+    move->Type = emigrationType;
+    move->FromPlace = hero->PlaceOfResidence;  // read before the hero moves
+    move->ToPlace = destination;
+    move->HeroAgeAtEmigration = hero->Age;
+    past->EmigrationHistoryArray.push_back(move);
+  }
+  hero->PlaceOfResidence = destination;
 }
 
 std::string ScenarioKit::MoneyText(float amount) {

@@ -46,6 +46,9 @@ public:
   static bool HeroOrPartnerIsPregnant();
   // The current life's past, else the controller's; null when there is neither.
   static std::shared_ptr<PalimorSimPast> CurrentPast();
+  // Whether the hero has open crimes in the country it lives in, where the police who meet it can
+  // arrest it; false without a past.
+  static bool HeroIsWantedWhereItLives();
   // The current life's bank balance; 0 without a life or finances.
   static float BankBalance();
   // Adds to the current life's bank balance (a negative amount takes away, and nothing refuses it:
@@ -144,6 +147,10 @@ public:
                             const std::shared_ptr<PalimorSimPlace>& b);
   // The full name of the place's country; empty when it is not known.
   static std::string CountryFullName(const std::shared_ptr<PalimorSimPlace>& place);
+  // Moves the hero to `destination`, first appending the move to the past's emigration history: its
+  // EMIGRATION_TYPE, the residence it leaves, the destination and the hero's age. Without a hero
+  // nothing changes; without a past the move is not recorded.
+  static void MoveHeroTo(const std::shared_ptr<PalimorSimPlace>& destination, int emigrationType);
 
   // --- phrases ----------------------------------------------------------------------------------
   // An amount as every text and row shows money: whole dollars, cut toward zero ("$1,234", "$-7").

@@ -79,8 +79,7 @@ std::string ScenarioKit::DrawQuip(const std::vector<std::string>& quips) {
 }
 
 bool ScenarioKit::InsertArrestForOpenCrimes(PalimorScenario& scenario) {
-  const std::shared_ptr<PalimorSimPast> past = CurrentPast();
-  if (!past || past->GetOpenCrimesInPlaceOfResidence().empty()) return false;
+  if (!HeroIsWantedWhereItLives()) return false;
   InsertAhead(scenario, std::make_shared<PalimorScenarioCrimeCapture>());
   return true;
 }

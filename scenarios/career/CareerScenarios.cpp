@@ -10,6 +10,7 @@
 #include "scenarios/career/PalimorScenarioJobTeamBuilding.h"
 #include "scenarios/career/PalimorScenarioJobUpsetsParent.h"
 #include "scenarios/career/PalimorScenarioMilitaryRetire.h"
+#include "scenarios/career/PalimorScenarioProfileFinances.h"
 #include "scenarios/career/PalimorScenarioPullDrivingTest.h"
 #include "scenarios/career/PalimorScenarioPushDrivingTest.h"
 #include "scenarios/career/PalimorScenarioRoadRage.h"
@@ -45,6 +46,7 @@ const ScenarioRegistry::Entry kCareerScenarios[] = {
     ScenarioRegistry::Register<PalimorScenarioHouseSellers>(),
     ScenarioRegistry::Register<PalimorScenarioPullDrivingTest>(),
     ScenarioRegistry::Register<PalimorScenarioEmigrateCountry>(),
+    ScenarioRegistry::Register<PalimorScenarioProfileFinances>(),
 };
 
 }  // namespace

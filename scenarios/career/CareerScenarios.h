@@ -4,7 +4,8 @@
 // PalimorScenarioMilitaryTermination,
 // PalimorScenarioJobTermination, PalimorScenarioRepossession, PalimorScenarioRepossessionWarning,
 // PalimorScenarioCarScrap, PalimorScenarioCarRepair, and the repair outcome the repair and the accident
-// chain, PalimorScenarioCarRepairOutcome.
+// chain, PalimorScenarioCarRepairOutcome; the house party the house profile chains,
+// PalimorScenarioHouseParty, and the answer the emigration picker chains, PalimorScenarioEmigrateApproval.
 // The toolbar panels make these with theirs: PalimorScenarioProfileSchool,
 // PalimorScenarioSchoolPostUniversity, PalimorScenarioProfileJob, PalimorScenarioJobApply,
 // PalimorScenarioProfileMilitary, PalimorScenarioMilitaryApply, PalimorScenarioCarForSale,

@@ -1,10 +1,10 @@
-// The entry to house shopping, opened by the "Shop for Real Estate..." row of the assets panel.
+// The entry to house shopping: the invitation or the reason, and the way on to the brokers.
 #include "scenarios/career/PalimorScenarioHouseSellers.h"
 
-#include "engine/PalimorLife.h"
+#include <memory>
+
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioPlaceholder.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -23,19 +23,22 @@ bool PalimorScenarioHouseSellers::UserIsEligibleToGoHouseShopping() {
   return hero && hero->Age >= kShoppingAge;
 }
 
-void PalimorScenarioHouseSellers::ChoiceSelectedAtIndex(int /*indexZI*/) {
-  if (UserIsEligibleToGoHouseShopping() && GameManager::Inst) GameManager::Inst->ShowMyHouseBrokers();
-}
-
 void PalimorScenarioHouseSellers::RefreshScenario() {
+  Title = "Real Estate";
   TableDictionary.Clear();
+  ChoiceArray.clear();
   if (UserIsEligibleToGoHouseShopping()) {
-    ScenarioPlaceholder::Fill(*this, "Real Estate", "Go shopping for real estate today!");
+    Body = "Go shopping for real estate today!";
+    ChoiceArray.emplace_back("Shop for real estate", false, true);
   } else {
+    Body = "You are unable to go shopping for real estate.";
     TableDictionary.Set("Reason", "Age");
-    ScenarioPlaceholder::Fill(*this, "Real Estate", "You are unable to go shopping for real estate.");
   }
   PalimorScenario::RefreshScenario();
+}
+
+void PalimorScenarioHouseSellers::ChoiceSelectedAtIndex(int /*indexZI*/) {
+  if (GameManager* game = GameManager::Inst) game->ShowMyHouseBrokers();
 }
 
 void PalimorScenarioHouseSellers::ShowFromDerived() {

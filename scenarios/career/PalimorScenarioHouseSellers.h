@@ -1,8 +1,8 @@
-// The entry to house shopping, opened by the "Shop for Real Estate..." row of the assets panel.
-// For now a stand-in: one "Continue" choice that opens the city's real-estate brokers when the hero may shop.
+// The entry to house shopping, opened by the "Shop for Real Estate..." row of the assets panel, and
+// chained by the partner's demand for a house when the hero may not shop. An adult gets one choice,
+// which opens the city's real-estate brokers; a younger hero sees why not, and only the dismiss button.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -14,14 +14,14 @@ class PalimorScenarioHouseSellers : public PalimorScenario {
   PalimorScenarioHouseSellers();
   std::string ClassName() const override { return kClassName; }
 
-  // 18 or older.
+  // 18 or older; no driving licence is needed.
   static bool UserIsEligibleToGoHouseShopping();
 
   using PalimorScenario::ChoiceSelectedAtIndex;
   void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The invitation, or the reason the hero cannot shop; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

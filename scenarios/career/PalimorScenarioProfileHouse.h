@@ -1,5 +1,6 @@
-// The profile of one of the hero's houses, opened from the owned houses of the assets panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The profile of one of the hero's houses, opened from the owned houses of the assets panel: its
+// facts and mortgage, a house party (only in the country the hero lives in) and the yearly attempt
+// to sell it, which finds a buyer three times in five and pays off the mortgage from the price.
 #pragma once
 
 #include <memory>
@@ -16,13 +17,17 @@ class PalimorScenarioProfileHouse : public PalimorScenario {
   explicit PalimorScenarioProfileHouse(std::shared_ptr<PalimorSimHouse> theHouse);
   std::string ClassName() const override { return kClassName; }
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   // False once the house is no longer the hero's.
   bool ScenarioStillApplies() override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The house's rows, its mortgage when it has one, the condition bar and the two actions; then the
+  // base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  // The same as ShowFromDerived, for the callers that open the scenario themselves; a dialog made
+  // without a house is never shown.
   void Show();
 
   std::shared_ptr<PalimorSimHouse> House;

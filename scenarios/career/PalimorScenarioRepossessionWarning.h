@@ -1,5 +1,7 @@
-// Notice of a missed loan payment on a house or a car, queued by the hero's year; dismissing it costs
-// happiness. For now a stand-in: a plain notice closed by a tap beside it; the full scenario replaces it.
+// Notice of a missed loan payment on a house or a car, queued by the hero's year, which has already
+// set the property's warning flag: the bank takes the property at the next year step unless the hero
+// has a job or serves by then. A plain notice, built when it is queued, so its table keeps the
+// values of the year step; tapping it away costs happiness and writes the threat to the log.
 #pragma once
 
 #include <memory>
@@ -19,11 +21,11 @@ class PalimorScenarioRepossessionWarning : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   void DismissSelected() override;
+  // While the house or the car is still the hero's.
+  bool ScenarioStillApplies() override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
-  void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  // The content built when the notice was made; the base refresh and Show.
   void Show();
 
   std::shared_ptr<PalimorSimHouse> _house;

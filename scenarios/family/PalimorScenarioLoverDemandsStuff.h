@@ -1,8 +1,10 @@
-// The partner demands a car or a house; drawn by the year's random draw while one of them is still open.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// A nesting partner nags the hero to buy a car or a house, drawn by the year's random draw while one
+// of the two is still open (the life owns none of that kind and this partner never asked for one).
+// Showing it records the demand, which costs the relationship every year until the life owns one.
+// Shopping opens the car dealers or the house brokers (or says why the hero cannot shop); arguing or
+// refusing costs the hero character and the relationship.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -15,10 +17,19 @@ class PalimorScenarioLoverDemandsStuff : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // The same test when shown: an earlier dialog may have ended the partnership, or a demand may
+  // have been met.
+  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // Picks the demand among the open ones, records it and builds the dialog; then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  // The same as ShowFromDerived, for the callers that open the scenario themselves; with no demand
+  // open the dialog is never shown.
   void Show();
+
+  bool _demandsHouse = false;
+  bool _demandsCar = false;
 };

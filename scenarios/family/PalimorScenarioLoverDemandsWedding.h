@@ -1,8 +1,8 @@
-// The engaged partner demands the wedding, queued by the hero's year.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The engaged partner demands the wedding, queued by the hero's year; showing it records the demand
+// on the partner, which costs the relationship every year until they marry. The hero breaks up,
+// calls off the engagement (back to dating, at a karma cost) or plans the wedding, at any age.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -14,11 +14,13 @@ class PalimorScenarioLoverDemandsWedding : public PalimorScenario {
   PalimorScenarioLoverDemandsWedding();
   std::string ClassName() const override { return kClassName; }
 
-  void ShowFromDerived() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   // While the partner is still engaged to the hero: an earlier dialog may have ended it.
   bool ScenarioStillApplies() override;
+  void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // Records the demand and builds the dialog with its three answers; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

@@ -1,8 +1,7 @@
-// The dating partner proposes to the hero, queued by the hero's year.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The dating partner proposes to the hero, queued by the hero's year: accepting makes the two
+// engaged and strengthens the relationship, refusing weakens it. It must be answered.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -14,11 +13,13 @@ class PalimorScenarioLoverProposes : public PalimorScenario {
   PalimorScenarioLoverProposes();
   std::string ClassName() const override { return kClassName; }
 
-  void ShowFromDerived() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   // While the partner is still dating the hero: an earlier dialog may have ended the partnership.
   bool ScenarioStillApplies() override;
+  void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The proposal, the partner's bars and the two answers; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

@@ -53,6 +53,46 @@ TEST(ScenarioKitReadingsTest, PlacesShareACountryByItsNameAndAnUnknownOneSendsNo
   EXPECT_EQ(ScenarioKit::CountryFullName(nullptr), "");
 }
 
+TEST(ScenarioKitReadingsTest, TheHeroIsWantedForOpenCrimesInTheCountryItLivesIn) {
+  TestGame game;
+  PalimorLife& life = game.NewLife(30);
+  Settle(life);
+  EXPECT_FALSE(ScenarioKit::HeroIsWantedWhereItLives());
+  auto crime = std::make_shared<PalimorSimCrime>();
+  crime->PlaceOfCrime = PlaceIn("Farland");
+  life.Past->OpenCrimeArray.push_back(crime);
+  EXPECT_FALSE(ScenarioKit::HeroIsWantedWhereItLives()) << "a crime abroad";
+  crime->PlaceOfCrime = PlaceIn("Home");  // another city record of the hero's country
+  EXPECT_TRUE(ScenarioKit::HeroIsWantedWhereItLives());
+  life.Past = nullptr;
+  game.Game()._past_ = nullptr;
+  EXPECT_FALSE(ScenarioKit::HeroIsWantedWhereItLives());
+}
+
+TEST(ScenarioKitReadingsTest, AMoveIsRecordedFromTheResidenceTheHeroLeaves) {
+  TestGame game;
+  PalimorLife& life = game.NewLife(33);
+  Settle(life);
+  const auto home = life.Hero->PlaceOfResidence;
+  const auto abroad = PlaceIn("Farland");
+  ScenarioKit::MoveHeroTo(abroad, EMIGRATION_TYPE::_ILLEGAL);
+  EXPECT_EQ(life.Hero->PlaceOfResidence, abroad);
+  ASSERT_EQ(life.Past->EmigrationHistoryArray.size(), 1u);
+  const PalimorSimEmigration& move = *life.Past->EmigrationHistoryArray[0];
+  EXPECT_EQ(move.Type, EMIGRATION_TYPE::_ILLEGAL);
+  EXPECT_EQ(move.FromPlace, home);
+  EXPECT_EQ(move.ToPlace, abroad);
+  EXPECT_EQ(move.HeroAgeAtEmigration, 33);
+
+  // Without a past the hero still moves; without a hero nothing does.
+  life.Past = nullptr;
+  game.Game()._past_ = nullptr;
+  ScenarioKit::MoveHeroTo(home, EMIGRATION_TYPE::_LEGAL);
+  EXPECT_EQ(life.Hero->PlaceOfResidence, home);
+  life.Hero = nullptr;
+  ScenarioKit::MoveHeroTo(abroad, EMIGRATION_TYPE::_LEGAL);
+}
+
 TEST(ScenarioKitReadingsTest, NamesAndThePartnerOfTheLife) {
   TestGame game;
   PalimorLife& life = game.NewLife(30);

@@ -89,7 +89,8 @@ TEST_F(AnsweredEffectsTest, RepossessionRemovesOnlyThatHouseOrCar) {
   auto kept = AddHouse(life);
   auto taken = AddHouse(life);
   game.Open(std::make_shared<PalimorScenarioRepossession>(taken));
-  Continue();
+  game.Choose("Cooperate with the bank");
+  game.Settle();
   EXPECT_EQ(life.HouseArray, std::vector<std::shared_ptr<PalimorSimHouse>>{kept});
 
   // The car's notice may be dismissed instead; that removes it too.

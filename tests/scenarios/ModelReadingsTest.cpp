@@ -50,14 +50,14 @@ TEST_F(ModelReadingsTest, TheBankRefundsTheEquityFixedWhenItCame) {
   auto house = MortgagedHouse(60000);
   game.Open(std::make_shared<PalimorScenarioRepossession>(house));
   house->Condition = 0;  // later wear changes nothing
-  game.Choose("Continue");
+  game.Choose("Cooperate with the bank");
   game.Settle();
   EXPECT_FLOAT_EQ(life.Finances->BankBalance, 1000 + 40000);
   EXPECT_TRUE(life.HouseArray.empty());
 
   // Owing more than the house is worth refunds nothing.
   game.Open(std::make_shared<PalimorScenarioRepossession>(MortgagedHouse(120000)));
-  game.Choose("Continue");
+  game.Choose("Cooperate with the bank");
   game.Settle();
   EXPECT_FLOAT_EQ(life.Finances->BankBalance, 41000);
 }

@@ -79,6 +79,7 @@ const std::vector<std::string> kOpenedFromPanels = {
     "PalimorScenarioSchoolGED",       "PalimorScenarioSchoolCC",
     "PalimorScenarioCarSellers",      "PalimorScenarioHouseSellers",
     "PalimorScenarioPullDrivingTest", "PalimorScenarioEmigrateCountry",
+    "PalimorScenarioProfileFinances",
     "PalimorScenarioLottery",         "PalimorScenarioOpportunityMovie",
     "PalimorScenarioSocialMedia",     "PalimorScenarioDoctors",
     "PalimorScenarioWitchDoctor",     "PalimorScenarioGym",

@@ -110,14 +110,16 @@ TEST(StaleScenarioTest, EachIsSkippedAndTheChainGoesOn) {
          return Queue{std::make_shared<PalimorScenarioRepossession>(car),
                       std::make_shared<PalimorScenarioCarRepair>(car)};
        },
-       {repossession}},
+       {repossession},
+       1},  // "The bank repossessed my ..."
       {"a scrap notice for a car repossessed earlier",
        [](PalimorLife& life, PalimorSimHero&) {
          auto car = AddCar(life);
          return Queue{std::make_shared<PalimorScenarioRepossession>(car),
                       std::make_shared<PalimorScenarioCarScrap>(car)};
        },
-       {repossession}},
+       {repossession},
+       1},  // "The bank repossessed my ..."
       {"a team-building event after a dismissal",
        [](PalimorLife&, PalimorSimHero& hero) {
          return Queue{std::make_shared<PalimorScenarioJobTermination>(GiveJob(hero), 1),

@@ -1,20 +1,15 @@
-// The five yearly classes' class-level tests, the dialogs every stand-in shows, and the model effects
-// the year relies on when a queued scenario is answered.
+// The five yearly classes' class-level tests, and the model effects the year relies on when a queued
+// scenario is answered.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/PalimorLifeLog.h"
 #include "engine/PalimorScenario.h"
-#include "engine/ScenarioRegistry.h"
 #include "scenarios/career/PalimorScenarioMilitaryRetire.h"
 #include "scenarios/career/PalimorScenarioPushDrivingTest.h"
-#include "scenarios/career/PalimorScenarioRepossession.h"
-#include "scenarios/career/PalimorScenarioRepossessionWarning.h"
 #include "scenarios/career/PalimorScenarioSchoolUniversity.h"
 #include "scenarios/family/PalimorScenarioChildBirth.h"
 #include "scenarios/family/PalimorScenarioChildImmunization.h"
@@ -178,111 +173,6 @@ TEST(YearlyScenarioTest, ImmunizationIsDueOnceForAChildOfTwoAtHome) {
                      }),
                  false},
             });
-}
-
-// --- the dialogs -----------------------------------------------------------------------------------
-
-TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
-  TestGame game;
-  PalimorLife& life = game.NewLife(30, GENDER::_MALE);
-  Settle(life);
-  auto house = AddHouse(life);
-  const std::map<std::string, std::string> captions = {
-  };
-  std::vector<std::shared_ptr<PalimorScenario>> scenarios;
-  // The full classes have their own tests.
-  const std::set<std::string> fullClasses = {
-      PalimorScenario::kClassName,
-      "PalimorScenarioCarAccident",
-      "PalimorScenarioCarDUI",
-      "PalimorScenarioCarSellers",
-      "PalimorScenarioChildBirth",
-      "PalimorScenarioChildDemands",
-      "PalimorScenarioChildImmunization",
-      "PalimorScenarioChildTuition",
-      "PalimorScenarioCrimeCapture",
-      "PalimorScenarioDeathHero",
-      "PalimorScenarioDeportation",
-      "PalimorScenarioDivorceSettlement",
-      "PalimorScenarioDoctors",
-      "PalimorScenarioEncounterAnimal",
-      "PalimorScenarioEncounterPerson",
-      "PalimorScenarioEncounterProstitute",
-      "PalimorScenarioEthicsBreakSomething",
-      "PalimorScenarioEthicsFindDrugs",
-      "PalimorScenarioEthicsFindObject",
-      "PalimorScenarioEthicsFriendAddiction",
-      "PalimorScenarioEthicsFriendConfession",
-      "PalimorScenarioEthicsSaveLife",
-      "PalimorScenarioEthicsWitnessCrime",
-      "PalimorScenarioGym",
-      "PalimorScenarioInsultHero",
-      "PalimorScenarioInsultRelative",
-      "PalimorScenarioJobSocializeBoss",
-      "PalimorScenarioJobTeamBuilding",
-      "PalimorScenarioJobUpsetsParent",
-      "PalimorScenarioLibrary",
-      "PalimorScenarioLottery",
-      "PalimorScenarioLoveDate",
-      "PalimorScenarioLoveFirstKiss",
-      "PalimorScenarioLoveHookup",
-      "PalimorScenarioLoveThreesome",
-      "PalimorScenarioLoverCheats",
-      "PalimorScenarioLoverLeaves",
-      "PalimorScenarioMeditation",
-      "PalimorScenarioMilitaryRetire",
-      "PalimorScenarioOfferAlcohol",
-      "PalimorScenarioOfferDrug",
-      "PalimorScenarioOfferFood",
-      "PalimorScenarioOpportunityChildhoodMovie",
-      "PalimorScenarioOpportunityClub",
-      "PalimorScenarioOpportunityMovie",
-      "PalimorScenarioOpportunitySmuggle",
-      "PalimorScenarioPregnancy",
-      "PalimorScenarioPullDrivingTest",
-      "PalimorScenarioPushDrivingTest",
-      "PalimorScenarioRehabAA",
-      "PalimorScenarioRehabCenter",
-      "PalimorScenarioRehabHypnosis",
-      "PalimorScenarioRoadRage",
-      "PalimorScenarioSchoolBully",
-      "PalimorScenarioSchoolCC",
-      "PalimorScenarioSchoolDance",
-      "PalimorScenarioSchoolExpel",
-      "PalimorScenarioSchoolGED",
-      "PalimorScenarioSchoolTeacherFlirts",
-      "PalimorScenarioSchoolUniversity",
-      "PalimorScenarioSexualityChallenge",
-      "PalimorScenarioSexualityDeclare",
-      "PalimorScenarioSocialMedia",
-      "PalimorScenarioSuicide",
-      "PalimorScenarioWatchAds",
-      "PalimorScenarioWeddingPlanning",
-      "PalimorScenarioWitchDoctor",
-  };
-  for (const std::string& name : ScenarioRegistry::Game().ClassNames())
-    if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
-  scenarios.push_back(std::make_shared<PalimorScenarioRepossession>(house));
-  ASSERT_GT(scenarios.size(), captions.size());
-  for (const auto& scenario : scenarios) {
-    SCOPED_TRACE(scenario->ClassName());
-    // Shown directly, not as a chain's next: this is about the content, whether or not this bare
-    // life still holds what a stand-in is about.
-    scenario->ShowFromDerived();
-    game.Settle();
-    const DialogView view = game.ReadDialog();
-    const auto it = captions.find(scenario->ClassName());
-    if (it != captions.end()) {
-      EXPECT_EQ(view.caption, it->second);
-    }
-    EXPECT_FALSE(view.header.empty());
-    EXPECT_FALSE(view.body.empty());
-    EXPECT_EQ(view.buttons, std::vector<std::string>{"Continue"});
-    game.Choose("Continue");
-    game.Settle();
-    EXPECT_FALSE(game.HasOpenDialog());
-    EXPECT_EQ(life.PresentedCountForScenario(scenario->ClassName()), 1);
-  }
 }
 
 }  // namespace

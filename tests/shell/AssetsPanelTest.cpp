@@ -203,7 +203,7 @@ TEST(AssetsPanelTest, ABrokerRowSlidesInItsHousesWithSpecsAndWholeDollarPrices) 
   TapPanelRow(game, gm.RealEstateForSaleItemList, first.title);
   game.Settle();
   EXPECT_EQ(game.ReadDialog().caption, "House");
-  EXPECT_EQ(game.ReadDialog().buttons, std::vector<std::string>{"Buy it with cash"});
+  EXPECT_EQ(game.ReadDialog().buttons, (std::vector<std::string>{"Apply for a mortgage", "Buy it with cash"}));
 }
 
 TEST(AssetsPanelTest, ADealerBeyondTheThreeStocksShowsAnEmptyListUnderItsName) {

@@ -39,7 +39,7 @@ TEST(AutoplayPanelsTest, LookingIntoAPanelEveryYearReachesWhatOnlyThePanelsOpen)
   TempFolder folder;
   Report report;
   {
-    Autoplay player(11, folder.Path(), 100);
+    Autoplay player(13, folder.Path(), 100);
     report = player.Play(2);
   }
   EXPECT_TRUE(report.failures.empty()) << report.failures.front();
