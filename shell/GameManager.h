@@ -146,12 +146,11 @@ public:
   // Reads the saved life; without one only the age button shows (see the .cpp for the order).
   void Start();
   void LoadGameState();
-  // The whole save file; nothing when it cannot be read.
-  std::optional<std::string> LoadGameBytes() const;
   // Makes a life read from the save file current and brings the screen to it: hero bar, toolbar
   // state (Death, Prison or GameStarted), refresh and the replayed log.
   void ShowLoadedLife(std::shared_ptr<PalimorLife> life);
-  // Writes the current life over "gamedatainfo"; failures pass to the caller.
+  // Writes the current life over "gamedatainfo", first keeping aside a damaged file the start
+  // found there; without a life it writes nothing. Failures pass to the caller.
   void SaveGameState();
   // The app's pause (only the change to paused saves) and quit. A failing save is logged and the
   // game goes on with the old file in place.
@@ -319,6 +318,7 @@ private:
   kestrum::AnyHandle Lifetime() const;
 
   int _livesCompleted = 0;
+  bool m_damagedSaveFileInPlace = false;
 
   kestrum::Runtime* m_runtime = nullptr;
   std::optional<kestrum::PlatformServices> m_services;

@@ -34,6 +34,11 @@ std::filesystem::path FolderWithSaveFile(const std::string* bytes) {
   return pattern;
 }
 
+std::string ReadFileAt(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
 // The data folder of a run that paused with a 30-year-old hero, dead or alive, free or in prison,
 // with a short log.
 std::filesystem::path FolderOfARunThatPaused(bool alive, bool inPrison) {
@@ -468,16 +473,14 @@ TEST(MainScreenSettingsTest, TheVersionLabelNamesTheGameAndItsVersion) {
   EXPECT_EQ(text.rfind("Kestrum v" + game.Fakes().system.AppVersion() + "\r\n", 0), 0u) << text;
 }
 
-TEST(MainScreenSaveTest, PausedBeforeAnyLifeTheFileHoldsOneNilByteAndTheNextStartLoadsNothing) {
+TEST(MainScreenSaveTest, PausedOrQuitBeforeAnyLifeNothingIsWrittenAndTheNextStartLoadsNothing) {
   std::filesystem::path folder;
   {
     TestGame game(TestGame::Launch::PastSplash, FolderWithSaveFile(nullptr));
     game.Game().OnApplicationPause(false);
-    EXPECT_FALSE(std::filesystem::exists(game.DataFolderPath() / "gamedatainfo")) << "resuming saves nothing";
     game.Game().OnApplicationPause(true);
-    std::ifstream file(game.DataFolderPath() / "gamedatainfo", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes, std::string(1, '\xC0'));
+    game.Game().OnApplicationQuit();
+    EXPECT_FALSE(std::filesystem::exists(game.DataFolderPath() / "gamedatainfo"));
     // Keep the folder for a second start.
     folder = game.DataFolderPath().string() + "-kept";
     std::filesystem::copy(game.DataFolderPath(), folder);
@@ -487,8 +490,29 @@ TEST(MainScreenSaveTest, PausedBeforeAnyLifeTheFileHoldsOneNilByteAndTheNextStar
   EXPECT_EQ(again.ShownToolbarState(), State::Init);
 }
 
+TEST(MainScreenSaveTest, ADamagedSaveIsKeptAsideBeforeTheFirstSaveOfANewLife) {
+  // A save cut short, with three older damaged copies beside it.
+  const std::string damaged("\xDE\x00\x43\xA4" "Hero\x8F", 10);
+  TestGame game(TestGame::Launch::PastSplash, FolderWithSaveFile(&damaged));
+  const std::filesystem::path dir = game.DataFolderPath();
+  for (int n = 1; n <= 3; ++n) std::ofstream(dir / ("gamedatainfo.damaged-" + std::to_string(n))) << n;
+  game.Game().OnApplicationPause(true);
+  game.Game().OnApplicationQuit();
+  EXPECT_EQ(ReadFileAt(dir / "gamedatainfo"), damaged) << "still in place after a pause and a quit";
+
+  game.PressAgeButton();
+  game.Game().OnApplicationPause(true);
+  EXPECT_EQ(ReadFileAt(dir / "gamedatainfo.damaged-4"), damaged);
+  EXPECT_FALSE(std::filesystem::exists(dir / "gamedatainfo.damaged-1")) << "only the newest few copies stay";
+  EXPECT_TRUE(std::filesystem::exists(dir / "gamedatainfo.damaged-2"));
+  TestGame restarted(TestGame::Launch::PastSplash, dir);
+  ASSERT_NE(restarted.Game()._currentLife_, nullptr) << "the new life's save replaced the damaged one";
+}
+
 TEST(MainScreenSaveTest, AFailingSaveOnPauseOrQuitIsLoggedAndPlayGoesOn) {
   TestGame game;
+  game.PressAgeButton();
+  game.AdvanceSeconds(1);
   // The data folder is gone and a plain file stands in its place: every write fails.
   std::filesystem::remove_all(game.DataFolderPath());
   std::ofstream(game.DataFolderPath()) << "not a folder";
