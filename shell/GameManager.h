@@ -27,6 +27,7 @@ class Runtime;
 class SceneObject;
 class ScrollRect;
 class TextLabel;
+class VirtualList;
 }  // namespace kestrum
 
 class MCDPanel;
@@ -121,11 +122,17 @@ public:
   float m_defaultBarSizeDeltaY = 0;
 
   // --- the life-log view (GameManagerLogView.cpp) ----------------------------------------------
-  // Shows one line under "LogContent" and records it in the current life's history.
+  // "LogContent" lists the lines as a virtual list, which makes objects only for the lines in and
+  // near the view, so a log of any length lays out and answers clicks as fast as a short one.
+  // Shows one line in the log view and records it in the current life's history.
   void AppendToLog(HeroLogEventType logType, const std::string& prompt);
   // "Age: " + the hero's age + plusYears + " year" (for 1) or " years"; records nothing.
   void AppendAgeLog(int plusYears);
   void AppendAgeLogExactYear(int years);
+  // Empties the log view; the history is the life's and stays.
+  void ClearLogView();
+  // The log view's lines, oldest first; null without a screen.
+  kestrum::VirtualList* LogLines() const;
 
   // --- hero bar: bank balance and attribute bars (GameManagerHeroBar.cpp) ----------------------
   void SetBankBalance(BankBalanceTransactionType transactionType, int amount);
@@ -159,6 +166,8 @@ public:
   void AgeButtonClick();
   void AgeButtonMouseDown();
   void ResetCooldown();
+  // Without a country in the catalogue no life can start: the player is told once that the game
+  // data is damaged, and from then on the age button does nothing.
   void CreateNewRandomLife();
   void StartNewRandomLife();
   void CreateNewRandomLifeActionGroup();
@@ -319,6 +328,7 @@ private:
 
   int _livesCompleted = 0;
   bool m_damagedSaveFileInPlace = false;
+  bool m_gameDataDamaged = false;
 
   kestrum::Runtime* m_runtime = nullptr;
   std::optional<kestrum::PlatformServices> m_services;

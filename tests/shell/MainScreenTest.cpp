@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/PalimorDataHub.h"
 #include "engine/PalimorLife.h"
 #include "engine/PalimorLifeInterface.h"
 #include "engine/PalimorLifeLog.h"
@@ -14,6 +15,7 @@
 #include "model/PalimorSimOccupationPrisoner.h"
 #include "model/PalimorSimPersonName.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/services/ResourceLoader.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -251,6 +253,44 @@ TEST_F(MainScreenMenuTest, WithoutALivingHeroTheNewLifeNeedsNoConfirmation) {
   AskForARandomLife();
   EXPECT_FALSE(game.Fakes().alerts.HasOpenAlert());
   EXPECT_NE(game.Game()._currentLife_, before);
+}
+
+// The shipped assets, with the countries damaged.
+class WithoutCountries final : public ResourceLoader {
+public:
+  std::optional<std::string> LoadTextAsset(const std::string& name) const override {
+    if (name == "ENC_countries") return std::string("damaged beyond deciphering");
+    return m_shipped.LoadTextAsset(name);
+  }
+
+private:
+  FolderResourceLoader m_shipped{FolderResourceLoader::DefaultFolders()};
+};
+
+TEST(MainScreenAgeButtonTest, WithoutCountriesTheAlertSaysTheDataIsDamagedOnceAndTheButtonRests) {
+  TestGame game;
+  PalimorDataHub::SetResourceLoader(std::make_shared<WithoutCountries>());
+  PalimorDataHub::UnloadAllSets();
+  {
+    ExpectPlatformErrors errors;
+    for (int press = 0; press < 4; ++press) {
+      game.PressAgeButton();
+      if (game.Fakes().alerts.HasOpenAlert()) game.Fakes().alerts.AnswerPositive();
+      game.AdvanceSeconds(1);
+    }
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{"data asset ENC_countries does not decipher"});
+  }
+  ASSERT_EQ(game.Fakes().alerts.Shown().size(), 1u);
+  EXPECT_EQ(game.Fakes().alerts.Shown()[0].message, "The game data is damaged; reinstall the game.");
+  EXPECT_EQ(game.Game()._currentLife_, nullptr);
+  EXPECT_EQ(game.ShownToolbarState(), State::Init);
+  // The menu's new life cannot start one either, and says nothing more.
+  game.Game().StartNewRandomLife();
+  EXPECT_EQ(game.Fakes().alerts.Shown().size(), 1u);
+  EXPECT_EQ(game.Game()._currentLife_, nullptr);
+
+  PalimorDataHub::SetResourceLoader(nullptr);
+  PalimorDataHub::UnloadAllSets();
 }
 
 TEST(MainScreenToolbarTest, EachStateShowsItsLook) {
