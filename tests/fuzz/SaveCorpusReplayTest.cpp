@@ -1,6 +1,7 @@
-// Replays the save reader's fuzz corpus through the fuzz check, each file also cut short at every
-// length and with single bits flipped: every bit of the first bytes, where the outer headers are,
-// and one bit of every byte after them (a different one from byte to byte).
+// Replays the save reader's fuzz corpora, of the codec's test records and of the game's lives, through
+// their fuzz checks, each file also cut short at every length and with single bits flipped: every
+// bit of the first bytes, where the outer headers are, and one bit of every byte after them (a
+// different one from byte to byte).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,15 +31,16 @@ std::string Contents(const std::filesystem::path& file) {
   return bytes.str();
 }
 
-TEST(SaveCorpusReplay, EveryFileTruncationAndBitFlipPassesTheFuzzCheck) {
-  const auto files = CorpusFiles(KESTRUM_TEST_SOURCE_DIR "/fuzz/corpus/save");
+// Every file of the folder, cut and flipped as above, through the check.
+void ReplayCorpus(const std::filesystem::path& folder, std::string (*check)(std::string_view)) {
+  const auto files = CorpusFiles(folder);
   ASSERT_FALSE(files.empty());
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
     const std::string bytes = Contents(file);
-    EXPECT_EQ(CheckSaveReaderOn(bytes), "");
+    EXPECT_EQ(check(bytes), "");
     for (size_t length = 0; length < bytes.size(); ++length) {
-      const std::string problem = CheckSaveReaderOn(std::string_view(bytes).substr(0, length));
+      const std::string problem = check(std::string_view(bytes).substr(0, length));
       ASSERT_EQ(problem, "") << "cut to " << length << " bytes";
     }
     constexpr size_t kEveryBitUpTo = 64;
@@ -47,12 +49,20 @@ TEST(SaveCorpusReplay, EveryFileTruncationAndBitFlipPassesTheFuzzCheck) {
       for (int bit = 0; bit < 8; ++bit) {
         if (at >= kEveryBitUpTo && bit != static_cast<int>(at % 8)) continue;
         flipped[at] = static_cast<char>(bytes[at] ^ (1 << bit));
-        const std::string problem = CheckSaveReaderOn(flipped);
+        const std::string problem = check(flipped);
         flipped[at] = bytes[at];
         ASSERT_EQ(problem, "") << "bit " << bit << " of byte " << at << " flipped";
       }
     }
   }
+}
+
+TEST(SaveCorpusReplay, EveryFileTruncationAndBitFlipPassesTheFuzzCheck) {
+  ReplayCorpus(KESTRUM_TEST_SOURCE_DIR "/fuzz/corpus/save", &CheckSaveReaderOn);
+}
+
+TEST(SaveCorpusReplay, EveryGameLifeTruncationAndBitFlipPassesTheGameLifeCheck) {
+  ReplayCorpus(KESTRUM_TEST_SOURCE_DIR "/fuzz/corpus/life", &CheckLifeSaveFileOn);
 }
 
 }  // namespace
