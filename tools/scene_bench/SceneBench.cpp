@@ -21,9 +21,8 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void Run(int lines) {
-  kestrum::HeadlessBackEnd backEnd;
-  kestrum::Runtime& runtime = backEnd.GetRuntime();
+// The log's scroll list and its content, hanging from the list's top.
+kestrum::SceneObject& LogContent(kestrum::Runtime& runtime) {
   kestrum::SceneObject& list = runtime.Root().AddChild("LogScroll");
   list.Rect().sizeDelta = {1000, 1200};
   auto& scroll = list.AddComponent<kestrum::ScrollRect>();
@@ -32,8 +31,15 @@ void Run(int lines) {
   content.Rect().anchorMax = {1, 1};
   content.Rect().pivot = {0.5f, 1};
   content.Rect().sizeDelta = {0, 0};
-  content.AddComponent<kestrum::VerticalLayoutGroup>();
   scroll.SetContent(&content);
+  return content;
+}
+
+void Run(int lines) {
+  kestrum::HeadlessBackEnd backEnd;
+  kestrum::Runtime& runtime = backEnd.GetRuntime();
+  kestrum::SceneObject& content = LogContent(runtime);
+  content.AddComponent<kestrum::VerticalLayoutGroup>();
 
   auto start = Clock::now();
   for (int i = 0; i < lines; ++i) {
@@ -79,16 +85,9 @@ void Run(int lines) {
 void RunVirtual(int lines) {
   kestrum::HeadlessBackEnd backEnd;
   kestrum::Runtime& runtime = backEnd.GetRuntime();
-  kestrum::SceneObject& list = runtime.Root().AddChild("LogScroll");
-  list.Rect().sizeDelta = {1000, 1200};
-  auto& scroll = list.AddComponent<kestrum::ScrollRect>();
-  kestrum::SceneObject& content = list.AddChild("LogContent");
-  content.Rect().anchorMin = {0, 1};
-  content.Rect().anchorMax = {1, 1};
-  content.Rect().pivot = {0.5f, 1};
-  content.Rect().sizeDelta = {0, 0};
+  kestrum::SceneObject& content = LogContent(runtime);
   auto& rows = content.AddComponent<kestrum::VirtualList>();
-  scroll.SetContent(&content);
+  auto& scroll = *content.Parent()->GetComponent<kestrum::ScrollRect>();
   auto row = std::make_shared<kestrum::Template>("Line");
   row->Root().Rect().anchorMin = {0, 1};
   row->Root().Rect().anchorMax = {1, 1};
