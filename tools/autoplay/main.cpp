@@ -1,6 +1,7 @@
 // Plays N random lives headless and reports lives, years, dialogs, failures and the year step's
 // time; exits non-zero on any failure.
-//   kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR]
+//   kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--asset-dir DIR]
+// --asset-dir reads the data assets from that folder alone (to play on damaged ones).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include "data/PalimorDataHub.h"
+#include "platform/services/ResourceLoader.h"
 #include "tools/autoplay/Autoplay.h"
 
 namespace {
@@ -21,11 +24,12 @@ struct Options {
   uint64_t seed = 0;
   bool seedGiven = false;
   std::string dataDir;
+  std::string assetDir;
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "kestrum_autoplay: " << problem << "\n"
-            << "usage: kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR]\n";
+            << "usage: kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--asset-dir DIR]\n";
   std::exit(2);
 }
 
@@ -56,6 +60,9 @@ Options Parse(int argc, char** argv) {
     } else if (flag == "--data-dir") {
       if (!value || !*value) Usage("--data-dir needs a folder");
       options.dataDir = value;
+    } else if (flag == "--asset-dir") {
+      if (!value || !*value) Usage("--asset-dir needs a folder");
+      options.assetDir = value;
     } else {
       Usage("unknown option " + flag);
     }
@@ -88,6 +95,11 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = ownFolder ? MakeTempFolder() : std::filesystem::path(options.dataDir);
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
+
+  if (!options.assetDir.empty()) {
+    PalimorDataHub::SetResourceLoader(
+        std::make_shared<kestrum::FolderResourceLoader>(std::vector<std::string>{options.assetDir}));
+  }
 
   kestrum::autoplay::Report report;
   try {
