@@ -2,14 +2,19 @@
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: play test build deps configure test-asan clean
+.PHONY: play test game build deps configure test-asan clean
 
-play: build
+play: game
 	./$(BUILD_DIR)/kestrum
 
 test: build
 	ctest --preset $(PRESET)
 
+# What the game needs and no more: the executable, its sounds and its enciphered data.
+game: configure
+	cmake --build --preset $(PRESET) --target kestrum_game
+
+# Everything: the game, the tools, the benchmarks and the tests.
 build: configure
 	cmake --build --preset $(PRESET)
 

@@ -8,6 +8,7 @@
 #include "data/PalimorDataHub.h"
 #include "engine/PalimorReference.h"
 #include "kestrum/BuildConfig.h"
+#include "kestrum/ShellSettings.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "platform/sdl/SdlPrefPath.h"
 #include "platform/sdl/SdlSoundPlayer.h"
@@ -16,11 +17,11 @@
 #include "platform/services/DataFolder.h"
 #include "platform/services/FilePreferenceStore.h"
 #include "platform/services/HostSystemInfo.h"
-#include "platform/services/PlatformLog.h"
 #include "platform/services/ResourceLoader.h"
 #include "platform/services/TestAdProvider.h"
 #include "platform/ui/ModalAlertService.h"
 #include "shell/GameManager.h"
+#include "shell/TestAdScreen.h"
 
 int main() {
   using namespace kestrum;
@@ -37,14 +38,18 @@ int main() {
     CurlHttpClient http(runtime.GetMainThreadQueue());
     auto system = std::make_shared<HostSystemInfo>();
     auto resources = std::make_shared<FolderResourceLoader>(FolderResourceLoader::DefaultFolders());
-    // The ads are in test mode; until they are drawn, a shown ad is noted in the log and closes.
+    // The ads are in test mode: marked placeholders that the player closes.
+    TestAdProvider::Options adOptions;
+    adOptions.placements = {{build::kAdInterstitialPlacement, false}, {build::kAdRewardedPlacement, true}};
+    adOptions.showBanner = [&runtime](std::string label) { TestAdScreen::PresentBanner(runtime, label); };
     TestAdProvider ads(
-        [&runtime](double seconds, std::function<void()> work) { runtime.GetScheduler().After(seconds, std::move(work)); },
-        [&runtime](std::string label, std::function<void()> onClosed) {
-          PlatformLog::Info("test ad: " + label);
-          runtime.GetScheduler().After(0, std::move(onClosed));
+        [&runtime](double seconds, std::function<void()> work) {
+          runtime.GetScheduler().After(seconds, std::move(work));
         },
-        TestAdProvider::Options{});
+        [&runtime](std::string label, std::function<void()> onClosed) {
+          TestAdScreen::PresentOverlay(runtime, label, std::move(onClosed));
+        },
+        std::move(adOptions));
 
     PalimorDataHub::SetResourceLoader(resources);
     PalimorDataHub::SetSystemInfo(system);

@@ -4,6 +4,8 @@
 
 #include "engine/PalimorLifeInterface.h"
 #include "engine/PalimorLifeLog.h"
+#include "model/PalimorSimHero.h"
+#include "model/PersonTypes.h"
 #include "platform/random/RandomGenerator.h"
 
 PalimorLife::PalimorLife() {
@@ -13,6 +15,11 @@ PalimorLife::PalimorLife() {
 }
 
 PalimorLife::~PalimorLife() = default;
+
+void PalimorLife::RecordOneNightStandLover(std::shared_ptr<PalimorSimLover> lover) {
+  if (Hero && Hero->Pregnant == PREGNANT::_FROM_FLING) return;
+  LastOneNightStandLover = std::move(lover);
+}
 
 kestrum::RandomGenerator& PalimorLife::Rng() {
   static kestrum::RandomGenerator generator;

@@ -118,6 +118,12 @@ public:
   int NumDisciplineImpacts = 0;
   int TotalDisciplineImpactPoints = 0;
 
+  // --- the other parent of a pregnancy ---------------------------------------------------------
+  // Records the partner of the hero's latest one-night stand, whom a birth from a fling names as the
+  // other parent. While the hero is pregnant from an earlier fling the record stays as it is, so
+  // the birth a year later still names the right one.
+  void RecordOneNightStandLover(std::shared_ptr<PalimorSimLover> lover);
+
   // --- life creation (PalimorLifeCreation.cpp) ---------------------------------------------------
   // The controller makes this the current life first. Each empties the log view, makes the hero,
   // sets up everything else and refreshes the screen.

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "data/PalimorDataHub.h"
+#include "engine/TextReplace.h"
 #include "kestrum/BuildConfig.h"
 #include "model/PalimorSimChild.h"
 #include "model/PalimorSimCrime.h"
@@ -182,31 +183,6 @@ std::u32string RemoveAllButFirst(char32_t character, const std::u32string& text)
       seen = true;
     }
     out.push_back(c);
-  }
-  return out;
-}
-
-// Fills "{0}", "{1}", ... in one pass: an inserted value is never read as a template again.
-std::string FillTemplate(const std::string& pattern, const std::vector<std::string>& values) {
-  std::string out;
-  size_t i = 0;
-  while (i < pattern.size()) {
-    if (pattern[i] == '{') {
-      const size_t close = pattern.find('}', i + 1);
-      if (close != std::string::npos && close > i + 1 && close - i <= 3) {
-        const std::string digits = pattern.substr(i + 1, close - i - 1);
-        if (std::all_of(digits.begin(), digits.end(), [](char d) { return d >= '0' && d <= '9'; })) {
-          const size_t index = std::stoul(digits);
-          if (index < values.size()) {
-            out += values[index];
-            i = close + 1;
-            continue;
-          }
-        }
-      }
-    }
-    out.push_back(pattern[i]);
-    ++i;
   }
   return out;
 }
@@ -495,7 +471,7 @@ float PalimorReference::CurrencyForAppDeveloperScenario() {
 
 std::string PalimorReference::ShareStringForHeroNameAndAgeAppendLink(const std::string& fullName, int age,
                                                                      bool appendLink) {
-  return FillTemplate(
+  return FillNumbered(
       "You would love this funny life simulator game I found called Hestrel! I am playing as {0}, age "
       "{1}.\n\nPlay it free:\n{2}",
       {fullName, std::to_string(age), appendLink ? AppURL() : ""});
@@ -503,7 +479,7 @@ std::string PalimorReference::ShareStringForHeroNameAndAgeAppendLink(const std::
 
 std::string PalimorReference::ShareStringPostDeathForHeroNameAndAgeAppendLink(const std::string& fullName,
                                                                               int age, bool appendLink) {
-  return FillTemplate(
+  return FillNumbered(
       "You would love this funny life simulator game I found called Hestrel! I just died at age {0} while "
       "playing as {1}.\n\nPlay it free:\n{2}",
       {std::to_string(age), fullName, appendLink ? AppURL() : ""});
@@ -516,7 +492,7 @@ std::string PalimorReference::IncentivizedShareStringForShareOriginAndHeroNameAn
       shareOrigin == SHARE_ORIGINS::_INCENTIVIZED_POST_SOCIAL_MEDIA) {
     const int gender = GetRandomNumber(0, 2) == 0 ? 0 : 2;
     const std::string insult = cleanInsultForGender ? cleanInsultForGender(gender) : "";
-    return FillTemplate(
+    return FillNumbered(
         "Don't be {0}: try this hilarious life simulator game I am playing called Hestrel. Right now I am "
         "playing as {1}, age {2}. Who will you be?\n",
         {insult, fullName, std::to_string(age)});

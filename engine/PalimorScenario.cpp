@@ -1,6 +1,7 @@
 // The scenario base: its dialog view, the copy into the view, and showing.
 #include "engine/PalimorScenario.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/PalimorEmojiHub.h"
@@ -100,13 +101,22 @@ void PalimorScenario::Destroy() {
   if (ScenarioAlert* view = m_alert.Get()) view->Destroy();
 }
 
-void PalimorScenario::ShowScenarioOfAnyClass(const std::shared_ptr<PalimorScenario>& scenario) {
-  if (!scenario) return;
-  const PalimorScenario& object = *scenario;
-  if (typeid(object) == typeid(PalimorScenario)) {
-    scenario->RefreshScenario();
-    scenario->Show();
-  } else {
-    scenario->ShowFromDerived();
+bool PalimorScenario::ShowScenarioOfAnyClass(const std::shared_ptr<PalimorScenario>& scenario) {
+  std::shared_ptr<PalimorScenario> entry = scenario;
+  std::vector<const PalimorScenario*> skipped;
+  while (entry && !entry->ScenarioStillApplies()) {
+    if (std::find(skipped.begin(), skipped.end(), entry.get()) != skipped.end()) return false;
+    skipped.push_back(entry.get());
+    entry->Destroy();
+    entry = entry->NextScenario();
   }
+  if (!entry) return false;
+  const PalimorScenario& object = *entry;
+  if (typeid(object) == typeid(PalimorScenario)) {
+    entry->RefreshScenario();
+    entry->Show();
+  } else {
+    entry->ShowFromDerived();
+  }
+  return true;
 }

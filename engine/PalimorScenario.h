@@ -69,7 +69,8 @@ public:
   virtual void ShowFromDerived() {}
   // Asked when the chain reaches this scenario, before it is shown: an earlier dialog of the same
   // chain may have removed its subject (the partner, the car, the job). One that no longer applies
-  // is skipped silently: its hidden dialog is released and the chain goes on with its next.
+  // is skipped silently: its hidden dialog is released and the chain goes on with its next; it is
+  // not written to the presentation log and shows, writes and charges nothing. Only reads the model.
   virtual bool ScenarioStillApplies() { return true; }
 
   // --- the base operations (not virtual: a concrete class's own versions hide them) ------------
@@ -83,8 +84,12 @@ public:
   // has closed, it does nothing.
   void Destroy();
 
-  // A plain message is shown by RefreshScenario and Show; any other class by its ShowFromDerived.
-  static void ShowScenarioOfAnyClass(const std::shared_ptr<PalimorScenario>& scenario);
+  // Shows the entry a chain reaches: `scenario`, or, past those that no longer apply (each skipped
+  // and released), the first of its followers that does. A plain message is shown by RefreshScenario
+  // and Show; any other class by its ShowFromDerived. Answers false when nothing was shown: no
+  // scenario, or every remaining entry skipped, which ends the chain. A chain that comes back to an
+  // entry already skipped ends there.
+  static bool ShowScenarioOfAnyClass(const std::shared_ptr<PalimorScenario>& scenario);
 
   // --- members ---------------------------------------------------------------------------------
   int CustomEmojiIndex = -1;  // 0 or more: this picture instead of the class picture

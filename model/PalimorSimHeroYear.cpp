@@ -18,15 +18,15 @@
 #include "scenarios/family/PalimorScenarioLoverProposes.h"
 #include "scenarios/family/PalimorScenarioPregnancy.h"
 #include "scenarios/health/PalimorScenarioWatchAds.h"
+#include "shell/AdManager.h"
 #include "shell/GameManager.h"
 
 namespace {
 
-// FIXME: GameManager::Inst->AdManager's IsVideoReady once the ad manager is on main (it also counts
-// network 2's rewarded placement); until then network 1's rewarded video decides.
 bool RewardedVideoIsReady() {
   GameManager* game = GameManager::Inst;
-  return game && game->HasScreen() && game->Services().ads.IsRewardedVideoLoaded();
+  const AdManager* ads = game ? game->AdManager.Get() : nullptr;
+  return ads && ads->IsVideoReady();
 }
 
 }  // namespace

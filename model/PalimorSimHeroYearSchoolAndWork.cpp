@@ -1,8 +1,6 @@
 // The hero's year at school, in prison, in the military and at work: school years and graduation,
 // the start of elementary school, the end of a prison term, promotions, and dismissals.
 #include <cctype>
-#include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,6 +24,7 @@
 #include "model/PalimorSimOccupationStudent.h"
 #include "model/PalimorSimPast.h"
 #include "model/PalimorSimPlace.h"
+#include "model/RaisePercentage.h"
 #include "scenarios/career/PalimorScenarioJobTermination.h"
 #include "scenarios/career/PalimorScenarioMilitaryTermination.h"
 #include "scenarios/career/PalimorScenarioSchoolGraduate.h"
@@ -37,13 +36,6 @@ namespace {
 
 std::string Money(float amount) {
   return PalimorReference::CurrencyStringForAmount(PalimorReference::SafeTruncateToInt(amount));
-}
-
-// "12.5%": one decimal, as the promotion cards show a raise.
-std::string RaiseText(float percentage) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.1f%%", std::isfinite(percentage) ? static_cast<double>(percentage) : 0.0);
-  return text;
 }
 
 void EarnSalary(float salary) {
@@ -131,7 +123,8 @@ void PalimorSimHero::ServeMilitaryYear() {
     QueueYearScenario(PromotionCard(
         title, "You have been promoted to " + military->RankString + ".",
         {{"New Rank", military->RankString},
-         {"New Salary", Money(military->Salary) + " (+" + RaiseText(military->LastRaisePercentage) + ")"},
+         {"New Salary",
+          Money(military->Salary) + " (+" + RaisePercentage::Text(military->LastRaisePercentage) + ")"},
          {"Branch", PalimorDataHub::GetStringForMilitaryBranch(military->MilitaryBranch)}}));
     LogYearLine("I have been promoted to " + military->RankString + " with a salary of " + Money(military->Salary) +
                 ".");
@@ -205,7 +198,7 @@ void PalimorSimHero::WorkJobYear() {
   switch (employee->CheckForPromotionOrRaise()) {
     case JOB_PROMOTION_OUTCOME::_RAISE:
       ImpactHappiness(2);
-      LogYearLine("I have been given a raise of " + RaiseText(employee->LastRaisePercentage) +
+      LogYearLine("I have been given a raise of " + RaisePercentage::Text(employee->LastRaisePercentage) +
                   ". My salary is now " + Money(employee->Salary) + ".");
       break;
     case JOB_PROMOTION_OUTCOME::_PROMOTION: {
@@ -216,7 +209,8 @@ void PalimorSimHero::WorkJobYear() {
       QueueYearScenario(PromotionCard(
           title, "You have been promoted to " + employee->JobTitle() + ".",
           {{"New Title", employee->JobTitle()},
-           {"New Salary", Money(employee->Salary) + " (+" + RaiseText(employee->LastRaisePercentage) + ")"},
+           {"New Salary",
+            Money(employee->Salary) + " (+" + RaisePercentage::Text(employee->LastRaisePercentage) + ")"},
            {"Career", job && job->Career ? job->Career->Career : std::string()},
            {"Employer", job && job->Company ? job->Company->CompanyName : std::string()}}));
       LogYearLine("I have been promoted to " + employee->JobTitle() + " with a salary of " +

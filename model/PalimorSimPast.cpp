@@ -228,6 +228,18 @@ int PalimorSimPast::PrisonYearsServed() const {
   return years;
 }
 
+PalimorSimPast::EscapedRemainder PalimorSimPast::TakeOverEscapedTerms() {
+  EscapedRemainder remainder;
+  for (const auto& term : PrisonerHistoryArray) {
+    if (!term || term->PrisonerDischargeType != PRISONER_DISCHARGE_TYPE::_ESCAPED || term->YearsLeft <= 0) continue;
+    remainder.Crimes.insert(remainder.Crimes.end(), term->CrimeArray.begin(), term->CrimeArray.end());
+    remainder.Years += term->YearsLeft;
+    remainder.Terms += 1;
+    term->YearsLeft = 0;
+  }
+  return remainder;
+}
+
 bool PalimorSimPast::HasAchievedCorporateManagement() const {
   if (IsCorporateManagement(CurrentOccupation<PalimorSimOccupationEmployee>())) return true;
   return std::any_of(EmployeeHistoryArray.begin(), EmployeeHistoryArray.end(), IsCorporateManagement);

@@ -21,7 +21,8 @@ class PalimorSimOccupationStudent;
 class PalimorSimPlace;
 
 // One per life. Every list keeps the order of appending, oldest first; records are appended and
-// never changed again, and only open crimes ever leave their list. "The current job" and the like
+// never changed again, and only open crimes ever leave their list. The one change: an escaped term
+// hands its years left over to the next sentence once (TakeOverEscapedTerms). "The current job" and the like
 // mean the current hero's.
 //
 // The last past made is the controller's current past. A constructor cannot hand out a shared_ptr to
@@ -76,6 +77,15 @@ class PalimorSimPast {
   // Drops the open crimes of the country of residence (by name).
   void CloseAnyOpenCrimesInPlaceOfResidence();
   int PrisonYearsServed() const;  // current term included
+  // What escaped terms left to serve, for a new sentence: their crimes and years left, oldest term
+  // first, and how many terms gave them. Each escaped term is taken once: its years left become 0,
+  // so it stays in the history (it still counts as a record) but no later sentence adds it again.
+  struct EscapedRemainder {
+    std::vector<std::shared_ptr<PalimorSimCrime>> Crimes;
+    int Years = 0;
+    int Terms = 0;
+  };
+  EscapedRemainder TakeOverEscapedTerms();
   bool HasAchievedCorporateManagement() const;
   // A cured disease of the same type (by name).
   bool HasPreviouslySufferedFromDiseaseType(std::shared_ptr<PalimorDataDiseaseType> diseaseType) const;

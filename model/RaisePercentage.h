@@ -1,5 +1,9 @@
-// The size of a pay rise in percent, shared by the job and the military records.
+// The size of a pay rise in percent, shared by the job and the military records, and its text.
 #pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 class RaisePercentage {
  public:
@@ -8,5 +12,12 @@ class RaisePercentage {
   static float For(float oldSalary, float newSalary) {
     if (!(oldSalary > 0.0f)) return 0.0f;
     return (newSalary / oldSalary - 1.0f) * 100.0f;
+  }
+
+  // "12.5%": one decimal, as the raise and promotion cards and log lines show a raise.
+  static std::string Text(float percentage) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f%%", std::isfinite(percentage) ? static_cast<double>(percentage) : 0.0);
+    return text;
   }
 };

@@ -19,9 +19,11 @@
 #include "platform/ui/TextLabel.h"
 #include "save/LifeSaveFile.h"
 #include "save/SaveFile.h"
+#include "shell/AchievementBanner.h"
 #include "shell/FontAdjuster.h"
 #include "shell/MainSceneBuilder.h"
 #include "shell/Obituary.h"
+#include "shell/SemaphoreInit.h"
 #include "shell/SoundManager.h"
 #include "shell/Splash.h"
 #include "shell/VersionText.h"
@@ -90,6 +92,9 @@ void GameManager::StartSceneComponents() {
     if (auto* version = object->GetComponent<VersionText>()) version->Start(Services().system.AppVersion());
     if (auto* obituary = object->GetComponent<::Obituary>()) obituary->Start();
     if (auto* splash = object->GetComponent<Splash>()) splash->Start();
+    if (auto* semaphore = object->GetComponent<SemaphoreInit>())
+      semaphore->Start(Services().http, Services().preferences);
+    if (auto* banner = object->GetComponent<AchievementBanner>()) banner->Start();
     for (const auto& child : object->Children()) stack.push_back(child.get());
   }
 }
@@ -98,7 +103,7 @@ void GameManager::Start() {
   // The scene's own components start beside the controller; the splash runs on its own from here.
   StartSceneComponents();
   // Keeping the screen awake is the phone's business; a desktop window has no sleep time-out.
-  // FIXME: GameManager::GetSavedCustomPersons once the custom persons are on main.
+  CustomPersonArray = GetSavedCustomPersons();
   Inst = this;
   if (const kestrum::SceneObject* bar = HeroHappinessBarGraph.Get()) {
     m_defaultBarSizeDeltaX = bar->Rect().sizeDelta.x;
@@ -114,7 +119,7 @@ void GameManager::Start() {
     if (kestrum::Image* check = SoundsCheck.Get()) check->SetPicture(CheckboxImages, IsSoundsEnabled() ? 0 : 1);
     if (kestrum::Image* check = HapticsCheck.Get()) check->SetPicture(CheckboxImages, 1);
   }
-  // FIXME: copy AchievementBannerGO into PalimorAchievementInterface once the achievements are on main.
+  PalimorAchievementInterface = AchievementBannerGO;
   if (HasScreen()) LoadGameState();
   InitializeAdManager();
 }
@@ -181,8 +186,9 @@ void GameManager::SetLivesCompleted(int value) {
 int GameManager::Semaphore::Misc1() {
   constexpr int kDefaultMinutes = 10;
   GameManager* game = Inst;
-  if (!game || !game->m_services || !game->Services().preferences.HasKey("Misc1")) return kDefaultMinutes;
-  const std::string text = game->Services().preferences.GetString("Misc1");
+  if (!game || !game->m_services || !game->Services().preferences.HasKey(SemaphoreInit::kMisc1Key))
+    return kDefaultMinutes;
+  const std::string text = game->Services().preferences.GetString(SemaphoreInit::kMisc1Key);
   // A whole number with an optional sign and surrounding blanks; anything else is the default.
   size_t i = 0;
   while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
@@ -199,6 +205,14 @@ int GameManager::Semaphore::Misc1() {
   value = negative ? -value : value;
   if (value > INT_MAX || value < INT_MIN) return kDefaultMinutes;
   return static_cast<int>(value);
+}
+
+bool GameManager::Semaphore::ObserveGDPR() {
+  GameManager* game = Inst;
+  if (!game || !game->m_services) return true;
+  const kestrum::PreferenceStore& store = game->Services().preferences;
+  // A missing answer member is stored as "" and so asks for personalised ads.
+  return !store.HasKey(SemaphoreInit::kGdprKey) || store.GetString(SemaphoreInit::kGdprKey) == "1";
 }
 
 void GameManager::RefreshScreen() {

@@ -17,6 +17,7 @@
 #include "platform/services/PlatformServices.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/PictureList.h"
+#include "shell/AppLinks.h"
 #include "shell/CustomPerson.h"
 
 namespace kestrum {
@@ -30,8 +31,11 @@ class TextLabel;
 class VirtualList;
 }  // namespace kestrum
 
+class AchievementBanner;
+class AdManager;
 class MCDPanel;
 class Obituary;
+class PalimorDataCountry;
 class PalimorScenario;
 class PalimorSimHero;
 class PalimorSimPast;
@@ -50,6 +54,17 @@ public:
     // Minutes between interstitials: the stored "Misc1" text as a whole number (a negative one as it
     // is); 10 when the key is missing or holds anything else.
     static int Misc1();
+    // Ask for non-personalised ads: true while "GDPR" is missing or holds exactly "1".
+    static bool ObserveGDPR();
+  };
+
+  // One entry of the achievements catalogue; complete once the store holds 1 under its key.
+  struct Achievement {
+    Achievement(std::string key, std::string title, std::string description)
+        : Key(std::move(key)), Title(std::move(title)), Description(std::move(description)) {}
+    std::string Key;
+    std::string Title;
+    std::string Description;
   };
 
   // Builds the main scene into the runtime's scene (MainSceneBuilder). The services must outlive
@@ -81,12 +96,31 @@ public:
   // The scenario whose dialog is open; choices and dismissals go to it.
   std::shared_ptr<PalimorScenario> _currentVisibleScenario_;
   std::vector<std::shared_ptr<CustomPerson>> CustomPersonArray;
+  bool WasCustomPersonListLoaded = false;
+  // The stored values of the person last tapped in the custom-people list.
+  int selectedEditGender = 0;
+  std::string selectedEditFirstName;
+  std::string selectedEditLastName;
+  // The names the custom-life panel proposed last.
+  std::string populatedCustomLife_FirstName;
+  std::string populatedCustomLife_LastName;
   // Raised while the saved log is replayed: new lines then scroll into view at once.
   bool IsRestoringLog = false;
-  // When the last interstitial or rewarded ad of the run was shown; the earliest date before that.
-  std::chrono::system_clock::time_point DateAtLastAdShown = std::chrono::system_clock::time_point::min();
+  // When the last interstitial or rewarded ad of the run was shown; empty until the first one.
+  std::optional<std::chrono::system_clock::time_point> DateAtLastAdShown;
+  // The catalogue as last loaded, in its order, and how many of it are complete.
+  std::vector<Achievement> AchievementsDictionary;
+  int AchievementsCompletedCount = 0;
+  AppLinks Links;
 
   // --- widgets, templates and picture lists of the main scene ---------------------------------
+  kestrum::Handle<::AdManager> AdManager;
+  kestrum::Handle<AchievementBanner> AchievementBannerGO;
+  // Set from AchievementBannerGO at start-up.
+  static inline kestrum::Handle<AchievementBanner> PalimorAchievementInterface;
+  std::shared_ptr<kestrum::Template> AchievementItemTemplate;
+  // The rows' container of "ItemListScrollAchievements".
+  kestrum::Handle<kestrum::SceneObject> AchievementsItemList;
   kestrum::Handle<kestrum::TextLabel> HeroBankBalanceLabel;
   kestrum::Handle<kestrum::TextLabel> HeroNameLabel;
   kestrum::Handle<kestrum::TextLabel> HeroOccupationLabel;
@@ -106,6 +140,9 @@ public:
   std::shared_ptr<kestrum::Template> EventLogTemplate;
   std::shared_ptr<kestrum::Template> BlankLogTemplate;
   std::shared_ptr<kestrum::Template> ScenarioAlertTemplate;
+  std::shared_ptr<kestrum::Template> ItemSpaceTemplate;
+  std::shared_ptr<kestrum::Template> ItemCustomPersonTemplate;
+  std::shared_ptr<kestrum::Template> ItemAddCustomPersonTemplate;
   std::shared_ptr<kestrum::PictureList> Emojis;
   std::shared_ptr<kestrum::PictureList> T1ButtonImages;
   std::shared_ptr<kestrum::PictureList> ScenarioButtonImages;
@@ -181,6 +218,28 @@ public:
   int LivesCompleted();
   void SetLivesCompleted(int value);
 
+  // --- custom persons (GameManagerCustomPersons.cpp) -------------------------------------------
+  // The stored persons, a new list at every call; none on a bare controller.
+  std::vector<std::shared_ptr<CustomPerson>> GetSavedCustomPersons() const;
+  void ShowCustomPeople();
+  void UpdateCustomPersonsList();
+  kestrum::SceneObject* InstantiateCustomPersonListSpace();
+  void ShowNewCustomPersonPanel();
+  void UpdateNewCustomPersonInputs(bool selectionChanged);
+  void SaveNewCustomPerson();
+  void ShowEditCustomPersonPanel();
+  void UpdateEditCustomPersonInputs();
+  void SaveEditCustomPerson(bool deletePerson);
+
+  // --- custom lives (GameManagerCustomLife.cpp) --------------------------------------------------
+  void ShowNewCustomLifePanel();
+  void PopulateCustomLifeUIInputs();
+  void UpdateCustomLifeUIInputs(bool playSound);
+  void PlayDropDownSound();
+  void StartNewCustomLife();
+  void CreateNewCustomLifeActionGroup();
+  void CreateNewCustomLife();
+
   // --- toolbar and panels (GameManagerToolbar.cpp) ---------------------------------------------
   void SetToolBarState(ToolbarState state);
   void SetHeroBarState(bool gameStarted);
@@ -210,6 +269,7 @@ public:
   void T4BackButtonClick();
   void MenuBackButtonClick();
   void ToggleBackButtonImage(kestrum::Image* button, int listLevel);
+  void ToggleBackButtonImage(const kestrum::Handle<kestrum::SceneObject>& backButton, int listLevel);
   void CollapseAllLists();
   void ScrollToTopDelayed(kestrum::ScrollRect* itemScroll);
   void PrepareScrollListToAppear(kestrum::SceneObject* itemList);
@@ -223,6 +283,81 @@ public:
   void ShowAssetsPanelOnClick();
   void ShowRelationshipsPanelOnClick();
   void ShowActivitiesPanelOnClick();
+
+  // --- the occupation panel (GameManagerOccupationPanel.cpp) ------------------------------------
+  // GED shown only without a completed high school; the others disabled once completed.
+  void SetEducationListOptionStates();
+  // A completed record of that SCHOOL_TYPE in the hero's student history.
+  bool DidCompleteSchool(int type) const;
+  void ShowEducationOptions();
+  void ShowJobsOptions();
+  void ShowMilitaryOptions();
+  // 3, 11, 12 and 21 to 28 open their application; any other value does nothing.
+  void SelectSchool(int schoolType);
+  // 1 to 5 open the branch's recruiting office; any other value does nothing.
+  void SelectMilitaryBranch(int militaryType);
+  // The city's offers of this hero year, best paid first (equal salaries in the market's order).
+  void PopulateJobsList();
+  // The panel opened straight on the education or the jobs list, at level 0 (back closes it).
+  void ShowHigherEducationList();
+  void ShowJobsList();
+
+  // --- the assets panel (GameManagerAssetsPanel.cpp) --------------------------------------------
+  void ShowMyCars();
+  void ShowMyRealEstate();
+  // Each first rebuilds the dealer or broker list.
+  void PopulateMyCarsList();
+  void PopulateMyRealEstateList();
+  void PopulateMyCarDealersList();
+  void PopulateMyHouseBrokersList();
+  // The panel opened straight on the city's car dealers or brokers, at level 0 (back closes it).
+  void ShowMyCarDealers();
+  void ShowMyHouseBrokers();
+  // Dealer 1 to 3 or broker 1 to 2; any other number shows an empty stock under the name.
+  void PopulateCarsForSaleList(int index, const std::string& dealerName);
+  void PopulateRealEstateForSaleList(int index, const std::string& dealerName);
+  void ShowCarsForSaleOptions(const std::string& dealerName);
+  void ShowRealEstateForSaleOptions(const std::string& dealerName);
+
+  // --- list rows (GameManagerListRows.cpp) -------------------------------------------------------
+  // An entry with the children "ItemIcon", "ItemText" and "itemNextArrow": a disabled one takes no
+  // taps, its pictures greyed and its text in m_ColorGreyDisabled.
+  void SetListOptionState(kestrum::SceneObject* item, bool enabled);
+  // Each adds a copy of a row template as the last row of its list and returns it; the caller sets
+  // up its ListItemGeneral or ListItemWithPrice. Null without a scene.
+  kestrum::SceneObject* InstantiateJobListItem();
+  kestrum::SceneObject* InstantiateJobListSpace();
+  kestrum::SceneObject* InstantiateMyCarItem(bool useButtonStyling);
+  kestrum::SceneObject* InstantiateMyCarListSpace();
+  kestrum::SceneObject* InstantiateMyCarDealerItem(bool useButtonStyling);
+  kestrum::SceneObject* InstantiateCarForSaleItem();
+  kestrum::SceneObject* InstantiateMyCarForSaleListSpace();
+  kestrum::SceneObject* InstantiateMyRealEstateItem(bool useButtonStyling);
+  kestrum::SceneObject* InstantiateMyRealEstateListSpace();
+  kestrum::SceneObject* InstantiateMyHouseBrokerItem(bool useButtonStyling);
+  kestrum::SceneObject* InstantiateRealEstateForSaleItem();
+  kestrum::SceneObject* InstantiateMyRealEstateForSaleListSpace();
+  kestrum::SceneObject* InstantiateRelationshipItem(bool useButtonStyling);
+  kestrum::SceneObject* InstantiateRelationshipSpace();
+  // Removes every row of a list container (the rows leave at the end of the frame).
+  static void ClearListRows(const kestrum::Handle<kestrum::SceneObject>& container);
+
+  // --- achievements (GameManagerAchievements.cpp) ----------------------------------------------
+  // Loads the whole catalogue afresh and counts the complete entries.
+  void LoadAchievements();
+  void LoadAchievement(const std::string& key, const std::string& title, const std::string& description);
+  bool IsAchievementComplete(const std::string& key) const;
+  // The achievements list as a nested list of the main menu; it does not wait for a running slide.
+  void ShowAchievements();
+
+  // --- the community and the feedback mail (GameManagerCommunity.cpp) ---------------------------
+  // Opens the mail app with the feedback subject, addressed to Links.FeedbackRecipient.
+  void SendEmail();
+  // Query-value escaping with every blank as "%20" (mail apps show a "+" as it is).
+  static std::string MyEscapeURL(const std::string& url);
+  // Open the link of Links; nothing when it is empty.
+  void OpenStorePage();
+  void OpenMakersPage();
 
   // --- settings (GameManagerSettings.cpp) -------------------------------------------------------
   bool IsSoundsEnabled();
@@ -298,6 +433,23 @@ public:
   kestrum::Handle<kestrum::SceneObject> MyHouseBrokersItemList;
   kestrum::Handle<kestrum::SceneObject> RealEstateForSaleItemList;
   kestrum::Handle<kestrum::SceneObject> CustomPersonsList;
+  // The education entries of the occupation panel.
+  kestrum::Handle<kestrum::SceneObject> GEDButton;
+  kestrum::Handle<kestrum::SceneObject> CCButton;
+  kestrum::Handle<kestrum::SceneObject> UniButton;
+  kestrum::Handle<kestrum::SceneObject> BusiButton;
+  kestrum::Handle<kestrum::SceneObject> DenButton;
+  kestrum::Handle<kestrum::SceneObject> GradButton;
+  kestrum::Handle<kestrum::SceneObject> LawButton;
+  kestrum::Handle<kestrum::SceneObject> MedButton;
+  kestrum::Handle<kestrum::SceneObject> NursButton;
+  kestrum::Handle<kestrum::SceneObject> PharButton;
+  kestrum::Handle<kestrum::SceneObject> VetButton;
+  // The row templates of the panel lists built from the model: general rows plain and
+  // button-styled, and priced rows (ItemSpaceTemplate ends each list).
+  std::shared_ptr<kestrum::Template> ItemGeneral;
+  std::shared_ptr<kestrum::Template> ItemGeneralBlue;
+  std::shared_ptr<kestrum::Template> ItemWithMoneyTemplate;
   std::shared_ptr<kestrum::PictureList> ToolbarImages;
   std::shared_ptr<kestrum::PictureList> BackButtonImages;
   std::shared_ptr<kestrum::PictureList> CheckboxImages;
@@ -311,6 +463,8 @@ public:
   static constexpr float kBottomPanelShownY = 400;
   static constexpr float kBottomPanelHiddenY = -242.1f;
   static constexpr float kNestedListStep = 800;
+  static constexpr float kListSlideSeconds = 0.35f;
+  static constexpr float kListTitleFadeSeconds = 0.18f;
   static constexpr double kCooldownSeconds = 0.3;
 
 private:
@@ -324,6 +478,37 @@ private:
   // One level back on the open panel's nested lists, or `close` on its first list.
   void BackButtonClick(kestrum::SceneObject* backButton, void (GameManager::*close)());
   void ShowObituaryOfDeadHero();
+  // Opens one list of a panel one level deeper: the tap is ignored while lists slide; otherwise the
+  // stack is rebuilt from freshStackBelow (when given), the level set, the list scrolled to its top,
+  // pushed, placed at +800 and slid in, and the back button shows the level.
+  void SlideInNestedList(kestrum::SceneObject* panel, const char* listName, int level,
+                         const kestrum::Handle<kestrum::SceneObject>& backButton,
+                         const std::vector<const char*>& freshStackBelow = {});
+  // A list of the panel placed at once, its title shown exactly when it is on screen.
+  static void PlaceList(kestrum::SceneObject* panel, const char* listName, float x);
+  // A list of the panel scrolled to its top at once.
+  static void ScrollListToTop(kestrum::SceneObject* panel, const char* listName);
+  // The assets panel opened on the dealers or the brokers; the other list waits at +800.
+  void ShowCompaniesList(const char* shownList, const char* otherList);
+  // A dealer's or broker's stock slid in under its name, one level below the companies.
+  void ShowStockList(const char* companiesList, const char* stockList, const std::string& dealerName);
+  // InstantiateListRow with the row's button bound to its row component's OnClick.
+  kestrum::SceneObject* InstantiateRow(const std::shared_ptr<kestrum::Template>& rowTemplate,
+                                       const kestrum::Handle<kestrum::SceneObject>& container);
+  // Pushes a list of the main menu one level deep and slides it in.
+  void OpenMainMenuNestedList(kestrum::SceneObject& list);
+  void OpenLink(const std::string& url);
+  // While the hero lives: asks "Confirm" whether to end the life and runs `onYes` on "Yes"; true
+  // when it asked. Without a living hero it asks nothing and answers false.
+  bool ConfirmEndingLivingHero(void (GameManager::*onYes)());
+  // What every new life does once it exists: the birth sound, the hero bar, the toolbar, the ad.
+  void FinishNewLife();
+  // Proposes a first name of the gender and a last name that is never a custom person's, both of
+  // the country (empty without one), and writes them into the custom-life panel.
+  void ProposeCustomLifeNames(const PalimorDataCountry* country, int gender);
+  // A new row of `rowTemplate` as the last child of `list`; null without either.
+  kestrum::SceneObject* InstantiateListRow(const std::shared_ptr<kestrum::Template>& rowTemplate,
+                                           kestrum::SceneObject* list);
   kestrum::AnyHandle Lifetime() const;
 
   int _livesCompleted = 0;

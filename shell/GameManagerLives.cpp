@@ -1,5 +1,5 @@
 // The age button with its cool-down, new random lives (from the age button, and from the menu with
-// a confirmation), and the timed ad calls around them.
+// a confirmation), the steps every new life shares, and the timed ad calls around them.
 #include <exception>
 
 #include "data/PalimorDataHub.h"
@@ -9,6 +9,7 @@
 #include "platform/services/PlatformLog.h"
 #include "platform/time/Runtime.h"
 #include "platform/ui/Button.h"
+#include "shell/AdManager.h"
 #include "shell/GameManager.h"
 #include "shell/MCDPanel.h"
 #include "shell/SoundManager.h"
@@ -62,6 +63,10 @@ void GameManager::CreateNewRandomLife() {
   }
   _currentLife_ = std::make_shared<PalimorLife>();
   _currentLife_->SetupNewRandomLife();
+  FinishNewLife();
+}
+
+void GameManager::FinishNewLife() {
   StartLife();
   SetHeroBarState(true);
   SetToolBarState(ToolbarState::GameStarted);
@@ -76,13 +81,22 @@ void GameManager::DelayShowAd() {
   GetRuntime().GetScheduler().After(1.0, [this] { ShowInterstitialAd(); }, Lifetime());
 }
 
-// FIXME: AdManager::ShowInterstitialAd once the ad manager is on main; until then the request is
-// counted.
-void GameManager::ShowInterstitialAd() { ++RecordedInterstitialRequestCount; }
+void GameManager::ShowInterstitialAd() {
+  ++RecordedInterstitialRequestCount;
+  if (::AdManager* ads = AdManager.Get()) ads->ShowInterstitialAd();
+}
 
 void GameManager::InitializeAdManager() {
-  // FIXME: AdManager::Initialize now and AdManager::LoadAllAds 1.5 s later, once the ad manager is
-  // on main.
+  ::AdManager* ads = AdManager.Get();
+  if (!ads) return;
+  ads->Initialize();
+  kestrum::Handle<::AdManager> manager(ads);
+  GetRuntime().GetScheduler().After(
+      ::AdManager::kLoadAllAdsDelaySeconds,
+      [manager] {
+        if (::AdManager* alive = manager.Get()) alive->LoadAllAds();
+      },
+      kestrum::AnyHandle(manager));
 }
 
 void GameManager::ShowNewLifePanel() {
@@ -90,22 +104,25 @@ void GameManager::ShowNewLifePanel() {
 }
 
 void GameManager::StartNewRandomLife() {
-  const std::shared_ptr<PalimorSimHero> hero = _currentLife_ ? _currentLife_->Hero : nullptr;
-  if (hero && hero->Alive) {
-    kestrum::AlertRequest request;
-    request.title = "Confirm";
-    request.message = "Are you sure you want to end the life of " + (hero->Name ? hero->Name->FullName() : "");
-    request.positiveButton = "Yes";
-    request.negativeButton = "Cancel";
-    kestrum::Handle<kestrum::SceneObject> self = ControllerRect;
-    request.on_positive = [this, self] {
-      if (self.Get()) CreateNewRandomLifeActionGroup();
-    };
-    request.on_negative = [] {};
-    Services().alerts.ShowAlert(std::move(request));
-    return;
-  }
+  if (ConfirmEndingLivingHero(&GameManager::CreateNewRandomLifeActionGroup)) return;
   CreateNewRandomLifeActionGroup();
+}
+
+bool GameManager::ConfirmEndingLivingHero(void (GameManager::*onYes)()) {
+  const std::shared_ptr<PalimorSimHero> hero = _currentLife_ ? _currentLife_->Hero : nullptr;
+  if (!hero || !hero->Alive) return false;
+  kestrum::AlertRequest request;
+  request.title = "Confirm";
+  request.message = "Are you sure you want to end the life of " + (hero->Name ? hero->Name->FullName() : "");
+  request.positiveButton = "Yes";
+  request.negativeButton = "Cancel";
+  kestrum::Handle<kestrum::SceneObject> self = ControllerRect;
+  request.on_positive = [this, self, onYes] {
+    if (self.Get()) (this->*onYes)();
+  };
+  request.on_negative = [] {};
+  Services().alerts.ShowAlert(std::move(request));
+  return true;
 }
 
 void GameManager::CreateNewRandomLifeActionGroup() {

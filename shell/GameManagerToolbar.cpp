@@ -13,7 +13,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
+#include "scenarios/health/PalimorScenarioProfileHero.h"
 #include "shell/AgeButtonAnimator.h"
+#include "shell/CommunityList.h"
 #include "shell/GameManager.h"
 #include "shell/Obituary.h"
 #include "shell/ScrollRectExtensions.h"
@@ -29,8 +31,6 @@ namespace {
 constexpr double kPanelSlideUpSeconds = 0.73;
 constexpr float kPanelCloseSeconds = 0.39f;
 constexpr double kBottomPanelSeconds = 0.3;
-constexpr float kListSlideSeconds = 0.35f;
-constexpr float kListTitleFadeSeconds = 0.18f;
 constexpr float kCollapsedControllerY = -137;
 constexpr const char* kAgeButtonAnimation = "SpermMovementButton";
 
@@ -209,9 +209,14 @@ void GameManager::ShowHestrelCommunity() {
   SceneObject* menu = MainMenuPanel.Get();
   SceneObject* community = menu ? menu->FindByName("ItemListScrollCommunity") : nullptr;
   if (!community) return;
+  CommunityList::ShowRowsWithLinks(Links, *community);
+  OpenMainMenuNestedList(*community);
+}
+
+void GameManager::OpenMainMenuNestedList(SceneObject& list) {
   m_menuListLevel = 1;
-  m_NestedScrollList.push_back(community->GetHandle());
-  community->Rect().anchoredPosition.x = kNestedListStep;
+  m_NestedScrollList.push_back(list.GetHandle());
+  list.Rect().anchoredPosition.x = kNestedListStep;
   ScrollNestedList(m_NestedScrollList, false, kListSlideSeconds, kListTitleFadeSeconds);
   ToggleBackButtonImage(ImageOf(MainMenuPanelBackButton), 1);
 }
@@ -261,6 +266,10 @@ void GameManager::ToggleBackButtonImage(kestrum::Image* button, int listLevel) {
   if (button) button->SetPicture(BackButtonImages, listLevel > 0 ? 1 : 0);
 }
 
+void GameManager::ToggleBackButtonImage(const Handle<SceneObject>& backButton, int listLevel) {
+  ToggleBackButtonImage(ImageOf(backButton), listLevel);
+}
+
 void GameManager::ScrollToTopDelayed(kestrum::ScrollRect* itemScroll) {
   Handle<kestrum::ScrollRect> scroll(itemScroll);
   GetRuntime().GetScheduler().After(
@@ -275,6 +284,39 @@ void GameManager::PrepareScrollListToAppear(SceneObject* itemList) {
   if (itemList) itemList->Rect().anchoredPosition.x = kNestedListStep;
 }
 
+void GameManager::PlaceList(SceneObject* panel, const char* listName, float x) {
+  SceneObject* list = panel ? panel->FindByName(listName) : nullptr;
+  if (!list) return;
+  list->Rect().anchoredPosition.x = x;
+  if (SceneObject* header = list->FindChild("HeaderText"))
+    if (auto* label = header->GetComponent<TextLabel>()) label->SetAlpha(x == 0 ? 1 : 0);
+}
+
+void GameManager::ScrollListToTop(SceneObject* panel, const char* listName) {
+  SceneObject* list = panel ? panel->FindByName(listName) : nullptr;
+  if (kestrum::ScrollRect* scroll = list ? ScrollRectExtensions::ListScroll(*list) : nullptr)
+    ScrollRectExtensions::ScrollToTop(*scroll);
+}
+
+void GameManager::SlideInNestedList(SceneObject* panel, const char* listName, int level,
+                                    const Handle<SceneObject>& backButton,
+                                    const std::vector<const char*>& freshStackBelow) {
+  if (m_IsAnimatingListPanel) return;
+  SceneObject* list = panel ? panel->FindByName(listName) : nullptr;
+  if (!list) return;
+  if (!freshStackBelow.empty()) {
+    m_NestedScrollList.clear();
+    for (const char* below : freshStackBelow)
+      if (SceneObject* lower = panel->FindByName(below)) m_NestedScrollList.push_back(lower->GetHandle());
+  }
+  m_menuListLevel = level;
+  ScrollListToTop(panel, listName);
+  m_NestedScrollList.push_back(list->GetHandle());
+  list->Rect().anchoredPosition.x = kNestedListStep;
+  ScrollNestedList(m_NestedScrollList, false, kListSlideSeconds, kListTitleFadeSeconds);
+  ToggleBackButtonImage(backButton, level);
+}
+
 // --- hero bar and toolbar buttons ------------------------------------------------------------------
 
 void GameManager::HeroBarMouseDown() {
@@ -287,7 +329,7 @@ void GameManager::HeroBarClick() {
     ShowObituaryOfDeadHero();
     return;
   }
-  // FIXME: show PalimorScenarioProfileHero of the life's hero once the hero profile is on main.
+  if (_currentLife_->Hero) std::make_shared<PalimorScenarioProfileHero>(_currentLife_->Hero)->Show();
 }
 
 void GameManager::ShowObituaryOfDeadHero() {
@@ -303,53 +345,6 @@ void GameManager::ToolbarButtonMouseUp() { Sounds().PlayOneShot(kToolbarButtonUp
 void GameManager::MenuButtonMouseDown() { Sounds().PlayOneShot(kMenuButtonDownClip); }
 
 // --- the toolbar buttons' openers ---------------------------------------------------------------------
-
-void GameManager::ShowOccupationPanelOnClick() {
-  if (!_currentLife_) return;
-  Sounds().PlayHapticshot();
-  // FIXME: SetEducationListOptionStates and the profiles of the other button states (infant,
-  // school, job, prison) once the occupation panel's screens are on main.
-  const int state = _currentLife_->LifeInterface ? _currentLife_->LifeInterface->T1ButtonState : 0;
-  if (state == T1_BUTTON_STATE::_DEATH) {
-    ShowObituaryOfDeadHero();
-    return;
-  }
-  if (state != T1_BUTTON_STATE::_OCCUPATION) return;
-  SceneObject* panel = T1Panel.Get();
-  if (!panel) return;
-  // FIXME: PopulateJobsList once the jobs list is on main.
-  for (const char* name : {"ItemListScrollEducation", "ItemListMilitary", "ItemListJobs"})
-    if (SceneObject* list = panel->FindByName(name)) list->Rect().anchoredPosition.x = kNestedListStep;
-  m_menuListLevel = 0;
-  m_NestedScrollList.clear();
-  if (SceneObject* top = panel->FindByName("ItemListScrollT1")) {
-    top->Rect().anchoredPosition.x = 0;
-    m_NestedScrollList.push_back(top->GetHandle());
-  }
-  m_CurrentSelectedPanel = ToolbarPanel::Occupation;
-  SlideToolbarPanelDown(ToolbarPanel::Occupation);
-}
-
-void GameManager::ShowAssetsPanelOnClick() {
-  Sounds().PlayHapticshot();
-  if (SceneObject* panel = T2Panel.Get()) {
-    const struct {
-      const char* name;
-      float x;
-    } places[] = {{"ItemListScrollT2", 0},
-                  {"ItemListScrollMyCars", kNestedListStep},
-                  {"ItemListScrollMyRealEstate", kNestedListStep},
-                  {"ItemListScrollMyCarDealers", 2 * kNestedListStep},
-                  {"ItemListScrollCarsForSale", 2 * kNestedListStep},
-                  {"ItemListScrollMyRealEstateBrokers", 2 * kNestedListStep},
-                  {"ItemListScrollRealEstateForSale", 2 * kNestedListStep}};
-    for (const auto& place : places)
-      if (SceneObject* list = panel->FindByName(place.name)) list->Rect().anchoredPosition.x = place.x;
-  }
-  // FIXME: PopulateMyCarsList and PopulateMyRealEstateList once the assets lists are on main.
-  m_CurrentSelectedPanel = ToolbarPanel::Assets;
-  SlideToolbarPanelDown(ToolbarPanel::Assets);
-}
 
 void GameManager::ShowRelationshipsPanelOnClick() {
   Sounds().PlayHapticshot();

@@ -78,11 +78,13 @@ void MainSceneBuilder::Build(GameManager& game) {
   BuildHeroBar(game, canvas);
   BuildLogView(game, canvas);
   BuildLogTemplates(game);
+  BuildRowTemplates(game);
   BuildBottomPanel(game, canvas);
   BuildToolbarPanels(game, canvas);
   BuildMainMenu(game, canvas);
   BuildModalPanels(game, canvas);
   BuildObituary(game, canvas);
+  BuildAdsAndAchievements(game, canvas);
   BuildSplash(canvas);
   game.ScenarioAlertTemplate = ScenarioAlertTemplate::Build(game.ScenarioButtonImages);
 }
@@ -181,7 +183,8 @@ void MainSceneBuilder::BuildHeroBar(GameManager& game, SceneObject& canvas) {
     SceneObject& bar = TopLeft(track, rows[i].bar, {0, 0}, {kBarWidth, 36});
     bar.AddComponent<kestrum::Image>().SetPicture(Shapes(), kBarShape);
     SceneObject& inner = TopLeft(bar, "InnerPercent", {10, 0}, {120, 36});
-    Label(inner, 26, FontWeight::Bold, Color::White());
+    // A short bar cannot hold its value: what spills onto the light track is written in ink.
+    Label(inner, 26, FontWeight::Bold, Color::White()).SetOverflowColor(kInk);
     SceneObject& outer = TopLeft(bar, "OuterPercent", {0, 0}, {120, 36});
     outer.Rect().anchorMin = outer.Rect().anchorMax = {1, 1};
     outer.Rect().anchoredPosition = {10, 0};

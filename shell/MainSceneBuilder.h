@@ -28,6 +28,8 @@ private:
   static void BuildHeroBar(GameManager& game, kestrum::SceneObject& canvas);
   static void BuildLogView(GameManager& game, kestrum::SceneObject& canvas);
   static void BuildLogTemplates(GameManager& game);
+  // MainSceneRowTemplates.cpp
+  static void BuildRowTemplates(GameManager& game);
   // MainSceneToolbar.cpp
   static void BuildBottomPanel(GameManager& game, kestrum::SceneObject& canvas);
   // MainScenePanels.cpp
@@ -37,4 +39,6 @@ private:
   static void BuildModalPanels(GameManager& game, kestrum::SceneObject& canvas);
   static void BuildObituary(GameManager& game, kestrum::SceneObject& canvas);
   static void BuildSplash(kestrum::SceneObject& canvas);
+  // MainSceneAdsAndAchievements.cpp
+  static void BuildAdsAndAchievements(GameManager& game, kestrum::SceneObject& canvas);
 };

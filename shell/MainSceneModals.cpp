@@ -106,6 +106,7 @@ SceneObject& ModalPanel(SceneObject& canvas, const char* name, const char* title
   button.on_pointer_down = [self] {
     if (MCDPanel* p = self.Get()) p->DismissMouseDown();
   };
+  button.SetBackKey(kestrum::BackKey::Presses);
   SceneParts::Caption(close, "ButtonText", 90, SceneParts::kMutedInk, "\xC3\x97");
   close.SetActive(false);
 
@@ -134,8 +135,8 @@ void MainSceneBuilder::BuildModalPanels(GameManager& game, SceneObject& canvas) 
   SceneObject& newLife = ModalPanel(canvas, "NewLifePanel", "New Life", 820, game.NewLifePanel);
   ActionButton(newLife, "RandomLifeButton", 250, "\xF0\x9F\x8E\xB2  Random Life", kGreen,
                [&game] { game.StartNewRandomLife(); });
-  // FIXME: ShowNewCustomLifePanel once the custom life is on main.
-  ActionButton(newLife, "CustomLifeButton", 480, "\xE2\x9C\x8F\xEF\xB8\x8F  Custom Life", SceneParts::kAccent, {});
+  ActionButton(newLife, "CustomLifeButton", 480, "\xE2\x9C\x8F\xEF\xB8\x8F  Custom Life", SceneParts::kAccent,
+               [&game] { game.ShowNewCustomLifePanel(); });
 
   SceneObject& customLife = ModalPanel(canvas, "NewCustomLifePanel", "Custom Life", 1720, game.NewCustomLifePanel);
   game.ScenarioInputFirstName = &InputBox(customLife, "ScenarioInputFirstName", 220, "First Name", "First name");
@@ -143,8 +144,9 @@ void MainSceneBuilder::BuildModalPanels(GameManager& game, SceneObject& canvas) 
   game.ScenarioDropdownGender = &DropdownBox(customLife, "ScenarioDropdownGender", 740, "Gender");
   game.ScenarioDropdownCountry = &DropdownBox(customLife, "ScenarioDropdownCountry", 1000, "Country");
   game.ScenarioDropdownCity = &DropdownBox(customLife, "ScenarioDropdownCity", 1260, "City");
-  // FIXME: StartNewCustomLife once the custom life is on main.
-  ActionButton(customLife, "StartCustomLifeButton", 1500, "Start Life", kGreen, {});
+  game.ScenarioDropdownGender->on_value_changed = [&game](int) { game.UpdateCustomLifeUIInputs(true); };
+  game.ScenarioDropdownCountry->on_value_changed = [&game](int) { game.UpdateCustomLifeUIInputs(true); };
+  ActionButton(customLife, "StartCustomLifeButton", 1500, "Start Life", kGreen, [&game] { game.StartNewCustomLife(); });
 
   SceneObject& settings = ModalPanel(canvas, "SettingsPanel", "Settings", 900, game.SettingsPanel);
   game.SoundsCheck = &SettingsRow(settings, "SoundsRow", 240, "Sounds", [&game] { game.ToggleSoundVolume(); });
@@ -158,17 +160,17 @@ void MainSceneBuilder::BuildModalPanels(GameManager& game, SceneObject& canvas) 
   game.ScenarioInputNewFirstName = &InputBox(newPerson, "ScenarioInputNewFirstName", 220, "First Name", "First name");
   game.ScenarioInputNewLastName = &InputBox(newPerson, "ScenarioInputNewLastName", 480, "Last Name", "Last name");
   game.ScenarioDropdownNewGender = &DropdownBox(newPerson, "ScenarioDropdownNewGender", 740, "Gender");
-  // FIXME: the custom person's save once the custom persons are on main.
-  ActionButton(newPerson, "SaveCustomPersonButton", 1020, "Save", kGreen, {});
+  game.ScenarioDropdownNewGender->on_value_changed = [&game](int) { game.UpdateNewCustomPersonInputs(true); };
+  ActionButton(newPerson, "SaveCustomPersonButton", 1020, "Save", kGreen, [&game] { game.SaveNewCustomPerson(); });
 
   SceneObject& editPerson =
       ModalPanel(canvas, "EditCustomPersonPanel", "Edit Custom Person", 1460, game.EditCustomPersonPanel);
   game.ScenarioInputEditFirstName = &InputBox(editPerson, "ScenarioInputEditFirstName", 220, "First Name", "First name");
   game.ScenarioInputEditLastName = &InputBox(editPerson, "ScenarioInputEditLastName", 480, "Last Name", "Last name");
   game.ScenarioDropdownEditGender = &DropdownBox(editPerson, "ScenarioDropdownEditGender", 740, "Gender");
-  // FIXME: the custom person's save and delete once the custom persons are on main.
-  ActionButton(editPerson, "SaveEditedPersonButton", 1020, "Save", kGreen, {});
-  ActionButton(editPerson, "DeleteCustomPersonButton", 1240, "Delete", Color::Rgba8(196, 58, 48), {});
+  ActionButton(editPerson, "SaveEditedPersonButton", 1020, "Save", kGreen, [&game] { game.SaveEditCustomPerson(false); });
+  ActionButton(editPerson, "DeleteCustomPersonButton", 1240, "Delete", Color::Rgba8(196, 58, 48),
+               [&game] { game.SaveEditCustomPerson(true); });
 }
 
 void MainSceneBuilder::BuildObituary(GameManager& game, SceneObject& canvas) {
@@ -202,7 +204,7 @@ void MainSceneBuilder::BuildObituary(GameManager& game, SceneObject& canvas) {
   kestrum::Handle<Obituary> self(&obituary);
   SceneParts::MakeButton(close, SceneParts::kButtonShape, SceneParts::kAccent, [self] {
     if (Obituary* o = self.Get()) o->Dismiss();
-  });
+  }).SetBackKey(kestrum::BackKey::Presses);
   SceneParts::Caption(close, "ButtonText", 50, Color::White(), "Close");
   game.Obituary = &obituary;
 }

@@ -1,17 +1,23 @@
 // The four toolbar panels and the main menu: sheets that slide up over the lower screen, each with
 // its lists side by side in steps of 800 (the first at 0, the others waiting to the right), a
-// title per list and a back button. What the lists hold is filled in by the panels' own screens;
-// the entries of the first lists and of the main menu are part of the scene.
+// title per list and a back button. The lists of rows built from the model are filled by the
+// panels' own screens; the fixed entries (the first lists, schools, branches, the main menu) are
+// part of the scene, each bound to its handler.
 #include <vector>
 
+#include "engine/PalimorEmojiHub.h"
+#include "model/OccupationTypes.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "shell/AchievementsList.h"
+#include "shell/CommunityList.h"
 #include "shell/FontAdjuster.h"
 #include "shell/GameManager.h"
+#include "shell/ListRowTemplates.h"
 #include "shell/MainSceneBuilder.h"
 #include "shell/SceneParts.h"
 
@@ -80,13 +86,69 @@ void Rows(SceneObject& content, const std::vector<Entry>& entries) {
   for (const Entry& entry : entries) SceneParts::ListRow(content, entry.name, entry.emoji, entry.text, entry.onClick);
 }
 
+// An entry whose picture is the game's own for what it opens (GameManager::Emojis).
+SceneObject& PictureRow(GameManager& game, SceneObject& content, const char* name, int emojiIndex, const char* text,
+                        std::function<void()> onClick) {
+  SceneObject& row = SceneParts::ListRow(content, name, "", text, std::move(onClick));
+  if (auto* icon = row.FindChild("ItemIcon")->GetComponent<kestrum::Image>()) icon->SetPicture(game.Emojis, emojiIndex);
+  return row;
+}
+
+// The schools the hero can apply to, each bound to SelectSchool with its type.
+void EducationEntries(GameManager& game, SceneObject& content) {
+  const struct {
+    Handle<SceneObject> GameManager::*field;
+    const char* name;
+    int type;
+    const char* text;
+  } schools[] = {
+      {&GameManager::GEDButton, "GEDButton", SCHOOL_TYPE::_GED, "GED"},
+      {&GameManager::CCButton, "CCButton", SCHOOL_TYPE::_COMMUNITY_COLLEGE, "Community College"},
+      {&GameManager::UniButton, "UniButton", SCHOOL_TYPE::_UNDERGRADUATE, "University"},
+      {&GameManager::BusiButton, "BusiButton", SCHOOL_TYPE::_BUSINESS, "Business School"},
+      {&GameManager::DenButton, "DenButton", SCHOOL_TYPE::_DENTAL, "Dental School"},
+      {&GameManager::GradButton, "GradButton", SCHOOL_TYPE::_GRADUATE, "Graduate School"},
+      {&GameManager::LawButton, "LawButton", SCHOOL_TYPE::_LAW, "Law School"},
+      {&GameManager::MedButton, "MedButton", SCHOOL_TYPE::_MEDICAL, "Medical School"},
+      {&GameManager::NursButton, "NursButton", SCHOOL_TYPE::_NURSING, "Nursing School"},
+      {&GameManager::PharButton, "PharButton", SCHOOL_TYPE::_PHARMACY, "Pharmacy School"},
+      {&GameManager::VetButton, "VetButton", SCHOOL_TYPE::_VETERINARY, "Veterinary School"},
+  };
+  for (const auto& school : schools) {
+    const int type = school.type;
+    SceneObject& row = PictureRow(game, content, school.name, PalimorEmojiHub::EmojiForSchoolType(type), school.text,
+                                  [&game, type] { game.SelectSchool(type); });
+    game.*school.field = row.GetHandle();
+  }
+}
+
+// The five branches, each bound to SelectMilitaryBranch.
+void MilitaryEntries(GameManager& game, SceneObject& content) {
+  const struct {
+    const char* name;
+    int branch;
+    const char* text;
+  } branches[] = {{"ArmyButton", MILITARY_BRANCH::_ARMY, "Army"},
+                  {"AirForceButton", MILITARY_BRANCH::_AIR_FORCE, "Air Force"},
+                  {"NavyButton", MILITARY_BRANCH::_NAVY, "Navy"},
+                  {"MarinesButton", MILITARY_BRANCH::_MARINES, "Marines"},
+                  {"CoastGuardButton", MILITARY_BRANCH::_COAST_GUARD, "Coast Guard"}};
+  for (const auto& entry : branches) {
+    const int branch = entry.branch;
+    PictureRow(game, content, entry.name, PalimorEmojiHub::EmojiForMilitaryBranch(branch), entry.text,
+               [&game, branch] { game.SelectMilitaryBranch(branch); });
+  }
+}
+
 // The back button in the sheet's top-left corner, drawn over the lists.
 SceneObject& BackButton(SceneObject& sheet, GameManager& game, std::function<void()> onClick) {
   SceneObject& nav = SceneParts::TopLeft(sheet, "NavBar", {0, 0}, {kListWidth, kTitleHeight});
   SceneObject& back = SceneParts::TopLeft(nav, "BackButton", {24, 22}, {84, 84});
   auto& image = back.AddComponent<kestrum::Image>();
   image.SetPicture(game.BackButtonImages, 0);
-  back.AddComponent<kestrum::Button>().on_click = std::move(onClick);
+  auto& button = back.AddComponent<kestrum::Button>();
+  button.on_click = std::move(onClick);
+  button.SetBackKey(kestrum::BackKey::Presses);
   return back;
 }
 
@@ -96,21 +158,23 @@ void MainSceneBuilder::BuildToolbarPanels(GameManager& game, SceneObject& canvas
   constexpr float kVisibleHeight = 1920 + GameManager::kToolbarPanelShownY;
   const float hidden = GameManager::kToolbarPanelHiddenY;
 
+  ListRowTemplates::Build(game);
+
   SceneObject& t1 = Sheet(canvas, "T1Panel", hidden, kVisibleHeight);
   Rows(List(t1, "ItemListScrollT1", "Occupation", 0, true),
-       {{"EducationButton", "\xF0\x9F\x8E\x93", "Education", {}},
-        {"JobsButton", "\xF0\x9F\x92\xBC", "Jobs", {}},
-        {"MilitaryButton", "\xF0\x9F\x8E\x96\xEF\xB8\x8F", "Military", {}}});
-  List(t1, "ItemListScrollEducation", "Education", GameManager::kNestedListStep, false);
+       {{"EducationButton", "\xF0\x9F\x8E\x93", "Education", [&game] { game.ShowEducationOptions(); }},
+        {"JobsButton", "\xF0\x9F\x92\xBC", "Jobs", [&game] { game.ShowJobsOptions(); }},
+        {"MilitaryButton", "\xF0\x9F\x8E\x96\xEF\xB8\x8F", "Military", [&game] { game.ShowMilitaryOptions(); }}});
+  EducationEntries(game, List(t1, "ItemListScrollEducation", "Education", GameManager::kNestedListStep, false));
   game.JobsItemList = List(t1, "ItemListJobs", "Jobs", GameManager::kNestedListStep, false).GetHandle();
-  List(t1, "ItemListMilitary", "Military", GameManager::kNestedListStep, false);
+  MilitaryEntries(game, List(t1, "ItemListMilitary", "Military", GameManager::kNestedListStep, false));
   game.T1PanelBackButton = BackButton(t1, game, [&game] { game.T1BackButtonClick(); }).GetHandle();
   game.T1Panel = t1.GetHandle();
 
   SceneObject& t2 = Sheet(canvas, "T2Panel", hidden, kVisibleHeight);
   Rows(List(t2, "ItemListScrollT2", "Assets", 0, true),
-       {{"MyCarsButton", "\xF0\x9F\x9A\x97", "My Cars", {}},
-        {"MyRealEstateButton", "\xF0\x9F\x8F\xA1", "My Real Estate", {}}});
+       {{"MyCarsButton", "\xF0\x9F\x9A\x97", "My Cars", [&game] { game.ShowMyCars(); }},
+        {"MyRealEstateButton", "\xF0\x9F\x8F\xA1", "My Real Estate", [&game] { game.ShowMyRealEstate(); }}});
   game.MyCarsItemList = List(t2, "ItemListScrollMyCars", "My Cars", GameManager::kNestedListStep, false).GetHandle();
   game.MyRealEstateList = List(t2, "ItemListScrollMyRealEstate", "My Real Estate", GameManager::kNestedListStep, false).GetHandle();
   game.MyCarDealersItemList =
@@ -161,14 +225,16 @@ void MainSceneBuilder::BuildMainMenu(GameManager& game, SceneObject& canvas) {
   // The menu's own title stays in the navigation bar; the nested lists show theirs below it.
   Rows(List(menu, "ItemListScrollMainMenu", "", 0, true, true),
        {{"NewLifeButton", "\xF0\x9F\x91\xB6", "New Life", [&game] { game.ShowNewLifePanel(); }},
-        {"CustomPeopleButton", "\xF0\x9F\x91\xA5", "Custom People", {}},
-        {"AchievementsButton", "\xF0\x9F\x8F\x86", "Achievements", {}},
+        {"CustomPeopleButton", "\xF0\x9F\x91\xA5", "Custom People", [&game] { game.ShowCustomPeople(); }},
+        {"AchievementsButton", "\xF0\x9F\x8F\x86", "Achievements", [&game] { AchievementsList::OpenFromMenu(game); }},
         {"CommunityButton", "\xF0\x9F\x8C\x90", "Community", [&game] { game.ShowHestrelCommunity(); }},
         {"SettingsButton", "\xE2\x9A\x99\xEF\xB8\x8F", "Settings", [&game] { game.ShowSettingsPanel(); }}});
-  List(menu, "ItemListScrollCommunity", "Community", GameManager::kNestedListStep, false, true);
+  CommunityList::BuildRows(game,
+                           List(menu, "ItemListScrollCommunity", "Community", GameManager::kNestedListStep, false, true));
   game.CustomPersonsList =
       List(menu, "ItemListScrollCustomPeople", "Custom People", GameManager::kNestedListStep, false, true).GetHandle();
-  List(menu, "ItemListScrollAchievements", "Achievements", GameManager::kNestedListStep, false, true);
+  game.AchievementsItemList =
+      List(menu, "ItemListScrollAchievements", "Achievements", GameManager::kNestedListStep, false, true).GetHandle();
   SceneObject& back = BackButton(menu, game, [&game] { game.MenuBackButtonClick(); });
   SceneObject& title = SceneParts::TopLeft(*back.Parent(), "HeaderTextDefault", {110, 10}, {kListWidth - 220, kTitleHeight - 20});
   SceneParts::Label(title, 52, kestrum::FontWeight::Bold, SceneParts::kInk, kestrum::HorizontalAlign::Center)

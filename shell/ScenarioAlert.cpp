@@ -589,16 +589,17 @@ void ScenarioAlert::DestroyScenario() {
       if (const std::shared_ptr<PalimorScenario> visible = game->_currentVisibleScenario_) visible->DismissSelected();
   }
   const std::shared_ptr<PalimorScenario> next = NextScenario;
+  // A chain whose remaining entries no longer apply ends here like any other.
+  const bool shownNext = PalimorScenario::ShowScenarioOfAnyClass(next);
   bool interstitialDue = false;
-  if (next) {
-    PalimorScenario::ShowScenarioOfAnyClass(next);
-  } else if (game) {
+  if (!shownNext && game) {
     const int minutes = GameManager::Semaphore::Misc1();
-    const auto last = game->DateAtLastAdShown;
-    if (minutes <= 0 || last == std::chrono::system_clock::time_point::min()) {
+    const auto& last = game->DateAtLastAdShown;
+    // No ad yet this run counts as long enough ago.
+    if (minutes <= 0 || !last) {
       interstitialDue = true;
     } else {
-      const auto elapsed = std::chrono::duration_cast<std::chrono::minutes>(game->Services().system.Now() - last);
+      const auto elapsed = std::chrono::duration_cast<std::chrono::minutes>(game->Services().system.Now() - *last);
       interstitialDue = elapsed.count() >= minutes;
     }
   }

@@ -103,10 +103,12 @@ std::shared_ptr<kestrum::Template> ScenarioAlertTemplate::Build(
   auto& alert = panel.AddComponent<ScenarioAlert>();
   alert.SetPanelImages(panelImages);
 
-  // The caption stands above the panel, on the dimmed backdrop.
+  // The caption stands above the panel, on the dimmed backdrop, on a plate of its own so that it
+  // reads over whatever the log behind it shows.
   SceneObject& title = Node(panel, ScenarioAlert::kTitleName, kTop, kBottom, {0, 28}, {kPanelWidth, 130});
-  Label(title, 86, FontWeight::Bold, HorizontalAlign::Center, Color::White(), LabelFit::None)
-      .SetVerticalAlign(VerticalAlign::Bottom);
+  TextLabel& titleLabel = Label(title, 86, FontWeight::Bold, HorizontalAlign::Center, Color::White(), LabelFit::None);
+  titleLabel.SetVerticalAlign(VerticalAlign::Bottom);
+  titleLabel.SetBacking({ScenarioAlert::m_ColorMaroon, {40, 6}, 34});
 
   // A badge in the top-left corner, beside the header.
   SceneObject& icon = Node(panel, ScenarioAlert::kIconName, kTopLeft, kTopLeft, {72, -52}, {110, 110});
@@ -160,7 +162,7 @@ std::shared_ptr<kestrum::Template> ScenarioAlertTemplate::Build(
   SceneObject& dismiss =
       Node(panel, ScenarioAlert::kDismissButtonName, Vec2{1, 1}, Vec2{1, 1}, {-30, -30}, {110, 110});
   dismiss.AddComponent<kestrum::Image>().SetPicture(shapes, kDismissCircle);
-  dismiss.AddComponent<kestrum::Button>();
+  dismiss.AddComponent<kestrum::Button>().SetBackKey(kestrum::BackKey::Presses);
   AddButtonCaption(dismiss, 64, Color::Rgba8(110, 104, 98), "\xC3\x97");
   dismiss.SetActive(false);
 

@@ -7,6 +7,8 @@
 #include "platform/time/Runtime.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/AdManager.h"
+#include "shell/GameManager.h"
 
 namespace {
 
@@ -79,6 +81,7 @@ void Splash::DisclaimerRoutine() {
 }
 
 void Splash::OnSplashFaded() {
-  // FIXME: AdManager::RequestBanner once the ad manager is on main.
+  if (GameManager* game = GameManager::Inst)
+    if (AdManager* ads = game->AdManager.Get()) ads->RequestBanner();
   Owner().Destroy();
 }

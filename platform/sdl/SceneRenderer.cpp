@@ -66,6 +66,24 @@ std::string LayoutKey(char kind, const std::string& text, float fontSize, FontWe
   return key;
 }
 
+// Where a label's laid-out lines go in its own units: the top of the block, the left of each line.
+float BlockTop(const TextLabel& label, const VisualItem& item, const TextLayout& layout) {
+  const Vec2 size = item.frame.size;
+  const Vec2 pivot = item.frame.pivot;
+  const float top = (1 - pivot.y) * size.y;
+  const float bottom = -pivot.y * size.y;
+  if (label.GetVerticalAlign() == VerticalAlign::Middle) return top - (size.y - layout.extent.height) / 2;
+  if (label.GetVerticalAlign() == VerticalAlign::Bottom) return bottom + layout.extent.height;
+  return top;
+}
+
+float LineLeft(const TextLabel& label, const VisualItem& item, const LaidOutLine& line) {
+  const float left = -item.frame.pivot.x * item.frame.size.x;
+  if (label.GetHorizontalAlign() == HorizontalAlign::Center) return left + (item.frame.size.x - line.width) / 2;
+  if (label.GetHorizontalAlign() == HorizontalAlign::Right) return left + item.frame.size.x - line.width;
+  return left;
+}
+
 std::vector<TextLine> SingleLine(const std::string& text) {
   std::vector<TextLine> lines(1);
   if (!text.empty()) lines[0].runs.push_back({text, FontWeight::Regular});
@@ -80,6 +98,40 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
   return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
 }
 
+bool Empty(const PixelRect& r) { return r.w <= 0 || r.h <= 0; }
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  if (Empty(a)) return b;
+  if (Empty(b)) return a;
+  const float left = std::min(a.x, b.x);
+  const float top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+bool Overlaps(const PixelRect& a, const PixelRect& b) {
+  return !Empty(a) && !Empty(b) && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Out to whole pixels and one more on each side: smoothed edges and scaled copies reach that far.
+PixelRect Snapped(const PixelRect& r) {
+  if (Empty(r)) return {};
+  const float left = std::floor(r.x) - 1;
+  const float top = std::floor(r.y) - 1;
+  return {left, top, std::ceil(r.x + r.w) + 1 - left, std::ceil(r.y + r.h) + 1 - top};
+}
+
+constexpr float kPressedShade = 200 / 255.0f;  // a held button and what it holds, darkened to this
+
+// A colour as the look of the buttons holding it shows it.
+Color InLook(Color c, ControlLook look) {
+  switch (look) {
+    case ControlLook::Pressed: return {c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a};
+    case ControlLook::Disabled: return Greyed(c);
+    case ControlLook::Normal: break;
+  }
+  return c;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Window* softwareWindow)
@@ -92,29 +144,113 @@ SceneRenderer::~SceneRenderer() {
 
 // [SECTION] frame
 
-void SceneRenderer::Draw(Scene& scene, const CanvasViewport& viewport, const Dropdown* openDropdown) {
+void SceneRenderer::Draw(Scene& scene, const std::vector<VisualItem>& items, const std::vector<uint64_t>& itemHashes,
+                         const CanvasViewport& viewport, const Dropdown* openDropdown) {
   ++m_frame;
   m_viewport = viewport;
   SDL_RenderSetClipRect(m_renderer, nullptr);
-  const PixelRect area = viewport.CanvasArea();
-  const std::vector<VisualItem> items = VisualTree::Collect(scene);
+  const bool viewportChanged = viewport.PixelWidth() != m_outputWidth || viewport.PixelHeight() != m_outputHeight ||
+                               viewport.Scale() != m_viewportScale;
+  m_outputWidth = viewport.PixelWidth();
+  m_outputHeight = viewport.PixelHeight();
+  m_viewportScale = viewport.Scale();
+  const bool kept = BeginCanvasTarget();
+
   // Everything beneath the last opaque picture that covers the whole canvas is hidden: drawing starts
   // there (a full-screen background or panel), and the canvas need not be cleared first.
-  size_t first = 0;
-  for (size_t i = items.size(); i-- > 0;) {
-    if (CoversCanvasOpaquely(items[i])) {
-      first = i;
-      break;
+  const size_t first = FirstShownItem(items);
+  const uint64_t coverId = first < items.size() && CoversCanvasOpaquely(items[first]) ? items[first].object->Id() : 0;
+  // An open list is drawn over everything: the frames with one, and the one after, are drawn whole.
+  bool whole = m_drawWhole || !kept || viewportChanged || openDropdown || m_dropdownWasOpen || coverId != m_coverId;
+  std::vector<Coverage> coverage(items.size());
+  PixelRect region;
+  if (!whole) whole = !ChangedRegion(items, itemHashes, first, coverage, region);
+  {
+    Scene::TraversalGuard guard(scene);
+    if (whole) {
+      DrawWhole(items, first, coverage);
+    } else if (region.w > 0 && region.h > 0) {
+      DrawRegion(items, first, coverage, region);
+    } else {
+      m_lastDrawn = {};
+    }
+    if (openDropdown) {
+      SetClip(viewport.CanvasArea());
+      DrawOpenDropdown(*openDropdown);
     }
   }
-  if (first == 0 && !(items.size() > 0 && CoversCanvasOpaquely(items[0]))) {
+  Remember(items, itemHashes, first, coverage);
+  m_drawWhole = false;
+  m_dropdownWasOpen = openDropdown != nullptr;
+  m_coverId = coverId;
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+  EndCanvasTarget();
+  if (m_frame % kEvictEvery == 0) EvictUnused();
+}
+
+size_t SceneRenderer::FirstShownItem(const std::vector<VisualItem>& items) const {
+  for (size_t i = items.size(); i-- > 0;)
+    if (CoversCanvasOpaquely(items[i])) return i;
+  return 0;
+}
+
+PixelRect SceneRenderer::ItemClip(const VisualItem& item) const {
+  const PixelRect area = m_viewport.CanvasArea();
+  return item.clipped ? Intersect(area, m_viewport.ToPixels(item.clip)) : area;
+}
+
+bool SceneRenderer::ChangedRegion(const std::vector<VisualItem>& items, const std::vector<uint64_t>& itemHashes,
+                                  size_t first, std::vector<Coverage>& coverage, PixelRect& region) {
+  region = {};
+  size_t lastOrder = 0;
+  bool anyBefore = false;
+  for (size_t i = first; i < items.size(); ++i) {
+    const auto found = m_drawn.find(items[i].object->Id());
+    if (found != m_drawn.end()) {
+      DrawnItem& before = found->second;
+      // Objects that changed places in the drawing order change what covers what: drawn whole.
+      if (anyBefore && before.order < lastOrder) return false;
+      lastOrder = before.order;
+      anyBefore = true;
+      before.seenInFrame = m_frame;
+      if (before.hash == itemHashes[i]) {
+        coverage[i] = before.coverage;
+        continue;
+      }
+      region = Union(region, before.coverage.bounds);
+    }
+    coverage[i] = CoverageOf(items[i]);
+    region = Union(region, coverage[i].bounds);
+  }
+  for (const auto& [id, before] : m_drawn)
+    if (before.seenInFrame != m_frame) region = Union(region, before.coverage.bounds);
+  region = Intersect(Snapped(region), m_viewport.CanvasArea());
+  // A scaled copy the region cuts through is taken in whole, until none is cut.
+  for (bool grew = !Empty(region); grew;) {
+    grew = false;
+    for (size_t i = first; i < items.size(); ++i) {
+      const PixelRect& bounds = coverage[i].bounds;
+      if (!coverage[i].scaledCopies || !Overlaps(bounds, region)) continue;
+      const PixelRect grown = Intersect(Union(region, bounds), m_viewport.CanvasArea());
+      if (grown.x < region.x || grown.y < region.y || grown.w > region.w || grown.h > region.h) {
+        region = grown;
+        grew = true;
+      }
+    }
+  }
+  return true;
+}
+
+void SceneRenderer::DrawWhole(const std::vector<VisualItem>& items, size_t first, std::vector<Coverage>& coverage) {
+  const PixelRect area = m_viewport.CanvasArea();
+  const auto width = static_cast<float>(m_viewport.PixelWidth());
+  const auto height = static_cast<float>(m_viewport.PixelHeight());
+  if (first >= items.size() || !CoversCanvasOpaquely(items[first])) {
     SDL_SetRenderDrawColor(m_renderer, ToByte(kCanvasColor.r), ToByte(kCanvasColor.g), ToByte(kCanvasColor.b), 255);
     SDL_RenderClear(m_renderer);
   }
   // The letterbox bars beside or above and below the canvas, if any.
   const SDL_Color bars{ToByte(kLetterboxColor.r), ToByte(kLetterboxColor.g), ToByte(kLetterboxColor.b), 255};
-  const auto width = static_cast<float>(viewport.PixelWidth());
-  const auto height = static_cast<float>(viewport.PixelHeight());
   m_clip = {0, 0, width, height};
   if (area.x >= 0.5f) {
     FillRect({0, 0, area.x, height}, bars);
@@ -124,23 +260,83 @@ void SceneRenderer::Draw(Scene& scene, const CanvasViewport& viewport, const Dro
     FillRect({0, 0, width, area.y}, bars);
     FillRect({0, area.y + area.h, width, height - area.y - area.h}, bars);
   }
-
   m_clip = {-1, -1, -1, -1};
-  {
-    Scene::TraversalGuard guard(scene);
-    for (size_t i = first; i < items.size(); ++i) {
-      const VisualItem& item = items[i];
-      const PixelRect clip = item.clipped ? Intersect(area, viewport.ToPixels(item.clip)) : area;
-      SetClip(clip);
-      DrawItem(item);
-    }
-    if (openDropdown) {
-      SetClip(area);
-      DrawOpenDropdown(*openDropdown);
-    }
+  m_collecting = true;
+  for (size_t i = first; i < items.size(); ++i) {
+    SetClip(ItemClip(items[i]));
+    m_covered = {};
+    DrawItem(items[i]);
+    coverage[i] = m_covered;
   }
-  SDL_RenderSetClipRect(m_renderer, nullptr);
-  if (m_frame % kEvictEvery == 0) EvictUnused();
+  m_collecting = false;
+  m_lastDrawn = {0, 0, width, height};
+}
+
+void SceneRenderer::DrawRegion(const std::vector<VisualItem>& items, size_t first,
+                               const std::vector<Coverage>& coverage, const PixelRect& region) {
+  m_clip = {-1, -1, -1, -1};
+  if (first >= items.size() || !CoversCanvasOpaquely(items[first])) {
+    SetClip(region);
+    FillRect(region, SDL_Color{ToByte(kCanvasColor.r), ToByte(kCanvasColor.g), ToByte(kCanvasColor.b), 255});
+  }
+  for (size_t i = first; i < items.size(); ++i) {
+    if (!Overlaps(coverage[i].bounds, region)) continue;
+    SetClip(Intersect(ItemClip(items[i]), region));
+    DrawItem(items[i]);
+  }
+  m_lastDrawn = region;
+}
+
+void SceneRenderer::Remember(const std::vector<VisualItem>& items, const std::vector<uint64_t>& itemHashes,
+                             size_t first, const std::vector<Coverage>& coverage) {
+  m_drawn.clear();
+  for (size_t i = first; i < items.size(); ++i)
+    m_drawn[items[i].object->Id()] = DrawnItem{itemHashes[i], coverage[i], i, m_frame};
+}
+
+SceneRenderer::Coverage SceneRenderer::CoverageOf(const VisualItem& item) {
+  const PixelRect clip = m_clip;
+  m_measuring = true;
+  m_collecting = true;
+  SetClip(ItemClip(item));
+  m_covered = {};
+  DrawItem(item);
+  m_measuring = false;
+  m_collecting = false;
+  m_clip = clip;
+  return m_covered;
+}
+
+bool SceneRenderer::BeginCanvasTarget() {
+  if (m_softwareWindow) return true;  // the window's surface keeps the last frame
+  if (m_canvasTextureFailed) return false;
+  int w = 0;
+  int h = 0;
+  if (m_canvasTexture && SDL_QueryTexture(m_canvasTexture, nullptr, nullptr, &w, &h) == 0 &&
+      (w != m_outputWidth || h != m_outputHeight)) {
+    SDL_DestroyTexture(m_canvasTexture);
+    m_canvasTexture = nullptr;
+  }
+  bool fresh = false;
+  if (!m_canvasTexture) {
+    m_canvasTexture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        std::max(1, m_outputWidth), std::max(1, m_outputHeight));
+    if (!m_canvasTexture) {
+      m_canvasTextureFailed = true;  // every frame is then drawn whole, straight to the output
+      PlatformLog::Info(std::string("no canvas texture, frames are drawn whole: ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureBlendMode(m_canvasTexture, SDL_BLENDMODE_NONE);
+    fresh = true;
+  }
+  if (SDL_SetRenderTarget(m_renderer, m_canvasTexture) != 0) return false;
+  return !fresh;
+}
+
+void SceneRenderer::EndCanvasTarget() {
+  if (m_softwareWindow || !m_canvasTexture || SDL_GetRenderTarget(m_renderer) != m_canvasTexture) return;
+  SDL_SetRenderTarget(m_renderer, nullptr);
+  SDL_RenderCopy(m_renderer, m_canvasTexture, nullptr, nullptr);
 }
 
 bool SceneRenderer::CoversCanvasOpaquely(const VisualItem& item) const {
@@ -163,6 +359,7 @@ void SceneRenderer::DrawItem(const VisualItem& item) {
 void SceneRenderer::SetClip(const PixelRect& clip) {
   if (clip.x == m_clip.x && clip.y == m_clip.y && clip.w == m_clip.w && clip.h == m_clip.h) return;
   m_clip = clip;
+  if (m_measuring) return;
   const int left = static_cast<int>(std::floor(clip.x));
   const int top = static_cast<int>(std::floor(clip.y));
   const SDL_Rect rect{left, top, static_cast<int>(std::ceil(clip.x + clip.w)) - left,
@@ -175,6 +372,12 @@ bool SceneRenderer::Visible(const PixelRect& rect) const {
          rect.y < m_clip.y + m_clip.h && rect.y + rect.h > m_clip.y;
 }
 
+bool SceneRenderer::Emit(const PixelRect& rect) {
+  if (!Visible(rect)) return false;
+  if (m_collecting) m_covered.bounds = Union(m_covered.bounds, Snapped(Intersect(rect, m_clip)));
+  return !m_measuring;
+}
+
 // [SECTION] pictures
 
 void SceneRenderer::DrawImage(const Image& image, const VisualItem& item) {
@@ -184,14 +387,15 @@ void SceneRenderer::DrawImage(const Image& image, const VisualItem& item) {
   if (alpha < kInvisible) return;
   const PixelRect rect = m_viewport.ToPixels(item.rect);
   if (!Visible(rect)) return;
-  const auto* button = image.Owner().GetComponent<Button>();
-  const bool greyed = image.GetGreyOut() == GreyOut::On || (button && button->IsEnabled() && !button->IsInteractable());
-  Color tint = image.GetColor();
+  const bool greyed = image.GetGreyOut() == GreyOut::On || item.look == ControlLook::Disabled;
+  // Greyed pictures get their own grey; a pressed one is shaded like everything its button holds.
+  const ControlLook shade = item.look == ControlLook::Pressed ? ControlLook::Pressed : ControlLook::Normal;
+  const Color tint = image.GetColor();
 
   switch (picture->kind) {
     case Picture::Kind::Shape: {
       Color fill{picture->fill.r * tint.r, picture->fill.g * tint.g, picture->fill.b * tint.b, picture->fill.a * alpha};
-      if (greyed) fill = Greyed(fill);
+      fill = InLook(greyed ? Greyed(fill) : fill, shade);
       const float unitScale = m_viewport.Scale() * std::min(std::fabs(item.frame.toCanvas.scale.x),
                                                              std::fabs(item.frame.toCanvas.scale.y));
       FillRoundedRect(rect, picture->cornerRadius * unitScale, fill);
@@ -204,29 +408,35 @@ void SceneRenderer::DrawImage(const Image& image, const VisualItem& item) {
       const float w = h * aspect;
       const float scale = std::fabs(item.frame.toCanvas.scale.y);
       const float restScale = scale > 0 ? QuantizedScale(scale) / scale : 1;
+      const PixelRect dst{rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
+      if (!Emit(dst)) return;
       const CachedTexture* texture =
           EmojiTexture(picture->emoji, static_cast<int>(std::lround(w * restScale)),
                        static_cast<int>(std::lround(h * restScale)), greyed ? GreyOut::On : GreyOut::Off);
       if (!texture) return;
-      DrawTexture(*texture, {rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h}, tint, alpha);
+      DrawTexture(*texture, dst, InLook(tint, shade), alpha);
       break;
     }
     case Picture::Kind::Png: {
+      if (!Emit(rect)) return;
       const CachedTexture* texture = PngTexture(picture->pngPath);
       if (!texture) return;
-      DrawTexture(*texture, rect, greyed ? Greyed(tint) : tint, alpha);
+      DrawTexture(*texture, rect, InLook(greyed ? Greyed(tint) : tint, shade), alpha);
       break;
     }
   }
 }
 
 void SceneRenderer::DrawTexture(const CachedTexture& texture, const PixelRect& dst, Color tint, float alpha) {
-  if (!Visible(dst)) return;
-  SDL_SetTextureColorMod(texture.texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-  SDL_SetTextureAlphaMod(texture.texture, ToByte(alpha));
   // Within a pixel of the texture's own size it is copied unscaled to whole pixels: crisper, and
   // on the software renderer many times cheaper than a scaled copy.
-  if (std::fabs(dst.w - static_cast<float>(texture.width)) < 1 && std::fabs(dst.h - static_cast<float>(texture.height)) < 1) {
+  const bool unscaled = std::fabs(dst.w - static_cast<float>(texture.width)) < 1 &&
+                        std::fabs(dst.h - static_cast<float>(texture.height)) < 1;
+  if (m_collecting && !unscaled && Visible(dst)) m_covered.scaledCopies = true;
+  if (!Emit(dst)) return;
+  SDL_SetTextureColorMod(texture.texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+  SDL_SetTextureAlphaMod(texture.texture, ToByte(alpha));
+  if (unscaled) {
     const SDL_Rect rect{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), texture.width,
                         texture.height};
     SDL_RenderCopy(m_renderer, texture.texture, nullptr, &rect);
@@ -238,7 +448,7 @@ void SceneRenderer::DrawTexture(const CachedTexture& texture, const PixelRect& d
 
 void SceneRenderer::FillRect(const PixelRect& rect, const SDL_Color& c) {
   // SDL takes an empty clip rectangle for no clipping at all: what lies wholly outside is skipped here.
-  if (!Visible(rect) || FillLargeDirectly(rect, c)) return;
+  if (!Emit(rect) || FillLargeDirectly(rect, c)) return;
   // Opaque fills skip blending: the software renderer fills those far faster.
   SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
@@ -323,7 +533,7 @@ void SceneRenderer::FillRoundedRect(const PixelRect& area, float radius, Color c
   const float left = std::round(area.x);
   const float top = std::round(area.y);
   const PixelRect snapped{left, top, std::round(area.x + area.w) - left, std::round(area.y + area.h) - top};
-  if (snapped.w <= 0 || snapped.h <= 0) return;
+  if (snapped.w <= 0 || snapped.h <= 0 || !Emit(snapped)) return;
   radius = std::round(std::min({radius, snapped.w / 2, snapped.h / 2}));
   if (radius < 1) {
     FillRect(snapped, c);
@@ -369,24 +579,68 @@ void SceneRenderer::DrawLabel(const TextLabel& label, const VisualItem& item) {
   const TextLayout& layout = LayoutFor(LayoutKey('L', label.Text(), label.FontSize(), label.Weight(), label.Wrap(), size.x),
                                        label.Lines(), label.FontSize(), label.Wrap(), size.x);
   if (layout.lines.empty()) return;
+  DrawBacking(label, item, layout);
 
-  const Vec2 pivot = item.frame.pivot;
-  const float left = -pivot.x * size.x;
-  const float top = (1 - pivot.y) * size.y;
-  const float bottom = -pivot.y * size.y;
-  const float blockHeight = layout.extent.height;
-  float startTop = top;
-  if (label.GetVerticalAlign() == VerticalAlign::Middle) startTop = top - (size.y - blockHeight) / 2;
-  if (label.GetVerticalAlign() == VerticalAlign::Bottom) startTop = bottom + blockHeight;
+  const Color overflow = label.OverflowColor();
+  const SceneObject* parent = label.Owner().Parent();
+  if (overflow.a <= 0 || !parent) {
+    DrawLabelLines(label, item, layout, label.GetColor());
+    return;
+  }
+  // In its colour over the parent's rectangle, in the overflow colour in the four strips around it.
+  const PixelRect outer = m_clip;
+  const PixelRect inside = m_viewport.ToPixels(CanvasRect(*parent));
+  const float right = inside.x + inside.w;
+  const float bottom = inside.y + inside.h;
+  const PixelRect strips[4] = {
+      {outer.x, outer.y, outer.w, inside.y - outer.y},
+      {outer.x, bottom, outer.w, outer.y + outer.h - bottom},
+      {outer.x, inside.y, inside.x - outer.x, inside.h},
+      {right, inside.y, outer.x + outer.w - right, inside.h},
+  };
+  SetClip(Intersect(outer, inside));
+  if (!Empty(m_clip)) DrawLabelLines(label, item, layout, label.GetColor());
+  for (const PixelRect& strip : strips) {
+    SetClip(Intersect(outer, strip));
+    if (!Empty(m_clip)) DrawLabelLines(label, item, layout, overflow.WithAlpha(label.GetColor().a));
+  }
+  SetClip(outer);
+}
 
-  const TextPlacement placement{item.frame.toCanvas, label.FontSize(), label.GetColor(), alpha};
+void SceneRenderer::DrawLabelLines(const TextLabel& label, const VisualItem& item, const TextLayout& layout,
+                                   Color color) {
+
+  const float startTop = BlockTop(label, item, layout);
+  const TextPlacement placement{item.frame.toCanvas, label.FontSize(), InLook(color, item.look),
+                                color.a * item.groupAlpha, item.look};
   for (size_t i = 0; i < layout.lines.size(); ++i) {
     const LaidOutLine& line = layout.lines[i];
-    float x = left;
-    if (label.GetHorizontalAlign() == HorizontalAlign::Center) x = left + (size.x - line.width) / 2;
-    if (label.GetHorizontalAlign() == HorizontalAlign::Right) x = left + size.x - line.width;
-    DrawLine(line, layout.lineHeight, {x, startTop - static_cast<float>(i) * layout.lineHeight}, placement);
+    DrawLine(line, layout.lineHeight, {LineLeft(label, item, line), startTop - static_cast<float>(i) * layout.lineHeight},
+             placement);
   }
+}
+
+void SceneRenderer::DrawBacking(const TextLabel& label, const VisualItem& item, const TextLayout& layout) {
+  const TextBacking& backing = label.Backing();
+  const float alpha = backing.color.a * label.GetColor().a * item.groupAlpha;
+  if (alpha < kInvisible) return;
+  // The block the lines take, in the label's own units.
+  const float startTop = BlockTop(label, item, layout);
+  float blockLeft = std::numeric_limits<float>::max();
+  float blockRight = std::numeric_limits<float>::lowest();
+  for (const LaidOutLine& line : layout.lines) {
+    const float x = LineLeft(label, item, line);
+    blockLeft = std::min(blockLeft, x);
+    blockRight = std::max(blockRight, x + line.width);
+  }
+  const float blockBottom = startTop - static_cast<float>(layout.lines.size()) * layout.lineHeight;
+  const Vec2 a = m_viewport.ToPixels(
+      item.frame.toCanvas.Apply({blockLeft - backing.padding.x, startTop + backing.padding.y}));
+  const Vec2 b = m_viewport.ToPixels(
+      item.frame.toCanvas.Apply({blockRight + backing.padding.x, blockBottom - backing.padding.y}));
+  const float unit = m_viewport.Scale() * std::fabs(item.frame.toCanvas.scale.y);
+  FillRoundedRect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)},
+                  backing.cornerRadius * unit, InLook(backing.color, item.look).WithAlpha(alpha));
 }
 
 void SceneRenderer::DrawLine(const LaidOutLine& line, float lineHeight, Vec2 localTopLeft,
@@ -408,11 +662,15 @@ void SceneRenderer::DrawLine(const LaidOutLine& line, float lineHeight, Vec2 loc
     if (fragment.emoji) {
       const float h = SdlFonts::EmojiHeight(placement.fontSize) * unitY;
       const float w = fragment.width * unitX;
-      const CachedTexture* texture = EmojiTexture(fragment.text, static_cast<int>(std::lround(w / stretch)),
-                                                  static_cast<int>(std::lround(h / stretch)), GreyOut::Off);
-      if (!texture) continue;
       const float y = lineTopLeft.y + (lineHeight * unitY - h) / 2;
-      DrawTexture(*texture, {x, y, w, h}, Color::White(), placement.alpha);
+      if (!Emit({x, y, w, h})) continue;
+      const bool greyed = placement.look == ControlLook::Disabled;
+      const CachedTexture* texture = EmojiTexture(fragment.text, static_cast<int>(std::lround(w / stretch)),
+                                                  static_cast<int>(std::lround(h / stretch)),
+                                                  greyed ? GreyOut::On : GreyOut::Off);
+      if (!texture) continue;
+      const ControlLook shade = greyed ? ControlLook::Normal : placement.look;
+      DrawTexture(*texture, {x, y, w, h}, InLook(Color::White(), shade), placement.alpha);
       continue;
     }
     // Rendered in the label's colour rather than tinted when drawn: untinted copies take the

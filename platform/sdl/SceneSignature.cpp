@@ -1,9 +1,10 @@
-// FNV-1a over the drawn state of every visible object.
+// A multiply-xorshift hash, a word at a time, over the drawn state of every visible object: run for
+// every object on every pass of the loop, so it must be cheap.
 #include "platform/sdl/SceneSignature.h"
 
 #include <cstring>
 #include <string>
-#include <vector>
+#include <type_traits>
 
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -18,26 +19,38 @@ namespace {
 
 class Hasher {
 public:
-  void Bytes(const void* data, size_t size) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) {
-      m_hash ^= p[i];
-      m_hash *= 1099511628211ull;
-    }
+  void Word(uint64_t v) {
+    m_hash = (m_hash ^ v) * 0x9E3779B97F4A7C15ull;
+    m_hash ^= m_hash >> 29;
   }
   template <class T>
   void Value(const T& v) {
-    Bytes(&v, sizeof v);
+    static_assert(sizeof(T) <= sizeof(uint64_t) && std::is_trivially_copyable_v<T>);
+    uint64_t word = 0;
+    std::memcpy(&word, &v, sizeof v);
+    Word(word);
   }
   void Text(const std::string& s) {
-    Value(s.size());
-    Bytes(s.data(), s.size());
+    Word(s.size());
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, s.data() + i, 8);
+      Word(word);
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, s.data() + i, s.size() - i);
+    Word(tail);
   }
   void Rect(const ScreenRect& r) {
     Value(r.x);
     Value(r.y);
     Value(r.width);
     Value(r.height);
+  }
+  void Point(const Vec2& p) {
+    Value(p.x);
+    Value(p.y);
   }
   void Paint(const Color& c) {
     Value(c.r);
@@ -53,57 +66,70 @@ private:
 
 }  // namespace
 
-uint64_t SceneSignature::Of(Scene& scene, const Dropdown* openDropdown) {
+uint64_t SceneSignature::OfItem(const VisualItem& item) {
   Hasher h;
-  const std::vector<VisualItem> items = VisualTree::Collect(scene);
-  for (const VisualItem& item : items) {
-    const SceneObject& object = *item.object;
-    h.Value(object.Id());
-    h.Rect(item.rect);
-    h.Value(item.frame.toCanvas.scale.x);
-    h.Value(item.frame.toCanvas.scale.y);
-    h.Value(item.groupAlpha);
-    h.Value(item.clipped);
-    if (item.clipped) h.Rect(item.clip);
-    if (const auto* image = object.GetComponent<Image>()) {
-      h.Value(image->IsEnabled());
-      h.Value(image->List().get());
-      h.Value(image->PictureIndex());
-      h.Paint(image->GetColor());
-      h.Value(image->GetGreyOut());
-    }
-    if (const auto* label = object.GetComponent<TextLabel>()) {
-      h.Value(label->IsEnabled());
-      h.Text(label->Text());
-      h.Paint(label->GetColor());
-      h.Value(label->FontSize());
-      h.Value(label->Weight());
-      h.Value(label->GetHorizontalAlign());
-      h.Value(label->GetVerticalAlign());
-      h.Value(label->Wrap());
-    }
-    if (const auto* input = object.GetComponent<InputField>()) {
-      h.Value(input->IsEnabled());
-      h.Text(input->Text());
-      h.Text(input->Placeholder());
-      h.Value(input->Caret());
-      h.Value(input->IsFocused());
-      h.Value(input->FontSize());
-      h.Paint(input->TextColor());
-      h.Paint(input->PlaceholderColor());
-    }
-    if (const auto* button = object.GetComponent<Button>()) {
-      h.Value(button->IsEnabled());
-      h.Value(button->IsInteractable());
-    }
+  const SceneObject& object = *item.object;
+  h.Value(object.Id());
+  h.Rect(item.rect);
+  h.Point(item.frame.toCanvas.scale);
+  h.Point(item.frame.size);
+  h.Value(item.groupAlpha);
+  h.Value(item.look);
+  h.Value(item.clipped);
+  if (item.clipped) h.Rect(item.clip);
+  if (const auto* image = object.GetComponent<Image>()) {
+    h.Value(image->IsEnabled());
+    h.Value(image->List().get());
+    h.Value(image->PictureIndex());
+    h.Paint(image->GetColor());
+    h.Value(image->GetGreyOut());
   }
+  if (const auto* label = object.GetComponent<TextLabel>()) {
+    h.Value(label->IsEnabled());
+    h.Text(label->Text());
+    h.Paint(label->GetColor());
+    h.Value(label->FontSize());
+    h.Value(label->Weight());
+    h.Value(label->GetHorizontalAlign());
+    h.Value(label->GetVerticalAlign());
+    h.Value(label->Wrap());
+    h.Paint(label->Backing().color);
+    h.Point(label->Backing().padding);
+    h.Value(label->Backing().cornerRadius);
+    h.Paint(label->OverflowColor());
+    // The overflow colour is drawn outside the parent's rectangle: the label changes when that moves.
+    if (label->OverflowColor().a > 0 && object.Parent()) h.Rect(CanvasRect(*object.Parent()));
+  }
+  if (const auto* input = object.GetComponent<InputField>()) {
+    h.Value(input->IsEnabled());
+    h.Text(input->Text());
+    h.Text(input->Placeholder());
+    h.Value(input->Caret());
+    h.Value(input->IsFocused());
+    h.Value(input->FontSize());
+    h.Paint(input->TextColor());
+    h.Paint(input->PlaceholderColor());
+  }
+  return h.Result();
+}
+
+uint64_t SceneSignature::Combine(const std::vector<uint64_t>& itemHashes, const Dropdown* openDropdown) {
+  Hasher h;
+  for (uint64_t item : itemHashes) h.Value(item);
   h.Value(openDropdown);
   if (openDropdown) {
     h.Value(openDropdown->Value());
+    h.Value(openDropdown->ListScroll());
     h.Value(openDropdown->Options().size());
     for (const auto& option : openDropdown->Options()) h.Text(option);
   }
   return h.Result();
+}
+
+uint64_t SceneSignature::Of(Scene& scene, const Dropdown* openDropdown) {
+  std::vector<uint64_t> hashes;
+  for (const VisualItem& item : VisualTree::Collect(scene)) hashes.push_back(OfItem(item));
+  return Combine(hashes, openDropdown);
 }
 
 }  // namespace kestrum

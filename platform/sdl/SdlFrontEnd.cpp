@@ -22,17 +22,34 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ModalAlertService.h"
+#include "platform/ui/VisualTree.h"
 
 namespace kestrum {
 namespace {
 
-// While per-frame hooks run, the idle loop wakes about once a frame for them.
+// Posted work not yet run wakes the idle loop about once a frame.
 constexpr int kBusyWaitMs = 16;
 // With nothing scheduled it still wakes this often; posted work and timers wake it sooner.
 constexpr int kIdleWaitMs = 250;
 constexpr int kMinimizedWaitMs = 100;
 
 [[noreturn]] void FailSdl(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+// An OpenGL renderer that runs on the processor (no graphics card, a virtual display): SDL's own
+// software renderer then draws the same picture for a fraction of the work.
+bool RunsOnSoftwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string renderer_name(reinterpret_cast<const char*>(name));
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (renderer_name.find(software) != std::string::npos) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -52,6 +69,14 @@ SdlFrontEnd::SdlFrontEnd(SdlFrontEndOptions options) : m_frameRateCap(options.fr
   SDL_SetWindowMinimumSize(m_window, 270, 480);
   if (options.renderer == RendererKind::Accelerated)
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (m_renderer && RunsOnSoftwareOpenGl(m_renderer)) {
+    PlatformLog::Info("OpenGL runs in software: using the software renderer");
+    SDL_DestroyRenderer(m_renderer);
+    m_renderer = nullptr;
+  }
+  // The software renderer's window surface is shown through X11's shared memory, not uploaded to an
+  // OpenGL texture each frame: without a graphics card that upload costs many times the drawing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
   if (!m_renderer) {
     SDL_DestroyWindow(m_window);
@@ -59,10 +84,9 @@ SdlFrontEnd::SdlFrontEnd(SdlFrontEndOptions options) : m_frameRateCap(options.fr
     FailSdl("cannot create a renderer");
   }
   SDL_RendererInfo info{};
-  bool software = false;
   if (SDL_GetRendererInfo(m_renderer, &info) == 0) {
     PlatformLog::Info(std::string("renderer: ") + info.name);
-    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 && std::string(info.name) == "software";
+    m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 && std::string(info.name) == "software";
   }
   // SDL starts with text input on; it stays off until an input field has the focus.
   SDL_StopTextInput();
@@ -70,7 +94,7 @@ SdlFrontEnd::SdlFrontEnd(SdlFrontEndOptions options) : m_frameRateCap(options.fr
   m_fonts = std::make_unique<SdlFonts>();
   std::unique_ptr<Clock> clock = options.clock ? std::move(options.clock) : std::make_unique<RealClock>();
   m_runtime = std::make_unique<Runtime>(std::move(clock), std::make_unique<SdlTextMeasurer>(*m_fonts));
-  m_sceneRenderer = std::make_unique<SceneRenderer>(m_renderer, *m_fonts, software ? m_window : nullptr);
+  m_sceneRenderer = std::make_unique<SceneRenderer>(m_renderer, *m_fonts, m_software ? m_window : nullptr);
   UpdateViewport();
   m_lastFrameStart = std::chrono::steady_clock::now();
   // Work posted from another thread wakes the event wait at once; SDL_PushEvent is thread-safe.
@@ -99,10 +123,28 @@ void SdlFrontEnd::Run() {
 
 int SdlFrontEnd::IdleWaitMilliseconds() {
   Scheduler& scheduler = m_runtime->GetScheduler();
-  if (scheduler.HookCount() > 0 || !m_runtime->GetMainThreadQueue().Empty()) return kBusyWaitMs;
+  if (!m_runtime->GetMainThreadQueue().Empty()) return kBusyWaitMs;
+  const int wait = scheduler.HookCount() > 0 ? m_pacing.HookWaitMilliseconds() : kIdleWaitMs;
   const double untilTimer = scheduler.SecondsUntilNextTimer();
-  if (untilTimer < 0) return kIdleWaitMs;
-  return std::clamp(static_cast<int>(std::ceil(untilTimer * 1000.0)), 1, kIdleWaitMs);
+  if (untilTimer < 0) return wait;
+  return std::clamp(static_cast<int>(std::ceil(untilTimer * 1000.0)), 1, wait);
+}
+
+void SdlFrontEnd::WaitForFrameStart() {
+  using Steady = std::chrono::steady_clock;
+  const auto after = [this](double seconds) {
+    return m_lastFrameStart + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
+  };
+  // A looping animation's lower rate: input ends this wait at once, so a press is never delayed.
+  const auto paced = after(m_pacing.MinFrameSeconds(m_frameRateCap));
+  const auto now = Steady::now();
+  if (now < paced) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(paced - now).count();
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+  }
+  // Also after a wait: a stream of mouse motion must not run the loop faster than the cap.
+  const auto capped = after(1.0 / m_frameRateCap);
+  if (Steady::now() < capped) std::this_thread::sleep_until(capped);
 }
 
 bool SdlFrontEnd::RunOnce(WaitForEvents wait) {
@@ -115,12 +157,7 @@ bool SdlFrontEnd::RunOnce(WaitForEvents wait) {
     } else if (!animating && !m_needsDraw && m_drawnOnce) {
       SDL_WaitEventTimeout(nullptr, IdleWaitMilliseconds());
     }
-    // Also after a wait: a stream of mouse motion must not run the loop faster than the cap.
-    if (m_frameRateCap > 0) {
-      const auto next = m_lastFrameStart + std::chrono::duration_cast<Steady::duration>(
-                                               std::chrono::duration<double>(1.0 / m_frameRateCap));
-      if (Steady::now() < next) std::this_thread::sleep_until(next);
-    }
+    if (m_frameRateCap > 0) WaitForFrameStart();
   }
   const auto start = Steady::now();
   m_lastFrameStart = start;
@@ -134,24 +171,33 @@ bool SdlFrontEnd::RunOnce(WaitForEvents wait) {
   m_lastTickTime = now;
   m_ticked = true;
   SDL_Event event;
-  while (!m_quit && SDL_PollEvent(&event)) HandleEvent(event);
+  bool input = false;
+  while (!m_quit && SDL_PollEvent(&event)) {
+    input = input || event.type != SDL_USEREVENT;  // not the wake-up of posted work
+    HandleEvent(event);
+  }
   if (m_quit) return false;
   SyncTextInput();
+  bool drew = false;
 
   if (!m_minimized) {
     m_runtime->ForceLayout();
-    const uint64_t signature = SceneSignature::Of(m_runtime->GetScene(), m_runtime->GetEvents().OpenDropdown());
-    if (m_needsDraw || !m_drawnOnce || signature != m_lastSignature) {
+    const FrameItems frame = CollectFrame();
+    if (m_needsDraw || !m_drawnOnce || frame.signature != m_lastSignature) {
       const auto drawStart = Steady::now();
-      DrawFrame();
-      SDL_RenderPresent(m_renderer);
+      DrawFrame(frame);
+      Present();
       m_stats.lastDrawSeconds = std::chrono::duration<double>(Steady::now() - drawStart).count();
+      const double pixels = static_cast<double>(m_viewport.PixelWidth()) * m_viewport.PixelHeight();
+      m_stats.lastDrawnShare = pixels > 0 ? m_sceneRenderer->LastDrawnArea() / pixels : 0;
       ++m_stats.framesDrawn;
-      m_lastSignature = signature;
+      m_lastSignature = frame.signature;
       m_needsDraw = false;
       m_drawnOnce = true;
+      drew = true;
     }
   }
+  m_pacing.Record({drew, input, m_runtime->GetTweens().RunningCount() > 0});
   m_stats.lastWorkSeconds = std::chrono::duration<double>(Steady::now() - start).count();
   return true;
 }
@@ -215,20 +261,24 @@ void SdlFrontEnd::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
           m_minimized = false;
           UpdatePause();
-          m_needsDraw = true;
+          RequestRedraw();
           break;
         case SDL_WINDOWEVENT_SHOWN:
-          m_needsDraw = true;
+          RequestRedraw();
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_EXPOSED:
           UpdateViewport();
-          m_needsDraw = true;
+          RequestRedraw();
           break;
         default:
           break;
       }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      RequestRedraw();  // the kept picture of the last frame is gone
       break;
     case SDL_MOUSEBUTTONDOWN: {
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || m_finger >= 0) break;
@@ -308,8 +358,11 @@ void SdlFrontEnd::HandleKey(int keycode) {
     case SDLK_ESCAPE:
       if (events.OpenDropdown() || events.FocusedInput()) {
         events.KeyPress(Key::Escape);  // closes the list or ends the editing
-      } else {
+      } else if (m_alerts && m_alerts->TopAlert()) {
         PressAlertButton(false);
+      } else if (Button* back = events.TopmostBackControl()) {
+        // As a phone's back button: what the topmost panel's own back or close control does.
+        TapButton(*back, "back key handler");
       }
       break;
     default:
@@ -324,10 +377,19 @@ void SdlFrontEnd::PressAlertButton(bool positive) {
   SceneObject* object =
       alert->FindByName(positive ? ModalAlertService::kPositiveName : ModalAlertService::kNegativeName);
   Button* button = object ? object->GetComponent<Button>() : nullptr;
-  if (!button || !button->IsInteractable() || !button->on_click) return;
+  if (button && button->IsInteractable()) TapButton(*button, "alert key handler");
+}
+
+void SdlFrontEnd::TapButton(Button& button, const char* where) {
   Scene::FlushScope flushAtEnd(m_runtime->GetScene());
-  auto callback = button->on_click;  // the answer destroys the alert and with it the button
-  GuardedCall("alert key handler", callback);
+  // Each handler may destroy the button (an answer closes its panel): it is looked up again between them.
+  Handle<Button> handle(&button);
+  for (auto member : {&Button::on_pointer_down, &Button::on_pointer_up, &Button::on_click}) {
+    Button* live = handle.Get();
+    if (!live || !live->IsInteractable()) return;
+    auto callback = live->*member;  // a copy: the handler may replace itself
+    if (callback) GuardedCall(where, callback);
+  }
 }
 
 void SdlFrontEnd::SyncTextInput() {
@@ -353,13 +415,46 @@ void SdlFrontEnd::UpdateViewport() {
   m_viewport = CanvasViewport::Fit(w, h);
 }
 
-void SdlFrontEnd::DrawFrame() {
-  m_sceneRenderer->Draw(m_runtime->GetScene(), m_viewport, m_runtime->GetEvents().OpenDropdown());
+SdlFrontEnd::FrameItems SdlFrontEnd::CollectFrame() {
+  FrameItems frame;
+  frame.items = VisualTree::Collect(m_runtime->GetScene());
+  frame.hashes.reserve(frame.items.size());
+  for (const VisualItem& item : frame.items) frame.hashes.push_back(SceneSignature::OfItem(item));
+  frame.signature = SceneSignature::Combine(frame.hashes, m_runtime->GetEvents().OpenDropdown());
+  return frame;
+}
+
+void SdlFrontEnd::DrawFrame(const FrameItems& frame) {
+  m_sceneRenderer->Draw(m_runtime->GetScene(), frame.items, frame.hashes, m_viewport,
+                        m_runtime->GetEvents().OpenDropdown());
+}
+
+void SdlFrontEnd::Present() {
+  if (!m_software) {
+    SDL_RenderPresent(m_renderer);
+    return;
+  }
+  // The software renderer draws into the window's surface: only the pixels drawn again go out.
+  SDL_RenderFlush(m_renderer);
+  const PixelRect drawn = m_sceneRenderer->LastDrawnRegion();
+  if (drawn.w <= 0 || drawn.h <= 0) return;
+  const int left = std::max(0, static_cast<int>(std::floor(drawn.x)));
+  const int top = std::max(0, static_cast<int>(std::floor(drawn.y)));
+  const SDL_Rect rect{left, top, static_cast<int>(std::ceil(drawn.x + drawn.w)) - left,
+                      static_cast<int>(std::ceil(drawn.y + drawn.h)) - top};
+  SDL_UpdateWindowSurfaceRects(m_window, &rect, 1);
+}
+
+void SdlFrontEnd::RequestRedraw() {
+  m_needsDraw = true;
+  m_sceneRenderer->InvalidateAll();
 }
 
 bool SdlFrontEnd::SaveScreenshot(const std::string& path) {
   m_runtime->ForceLayout();
-  DrawFrame();
+  const FrameItems frame = CollectFrame();
+  DrawFrame(frame);
+  m_lastSignature = frame.signature;
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(m_renderer, &w, &h);
@@ -369,7 +464,7 @@ bool SdlFrontEnd::SaveScreenshot(const std::string& path) {
   ok = ok && IMG_SavePNG(surface, path.c_str()) == 0;
   if (!ok) PlatformLog::Error("cannot write screenshot " + path + ": " + SDL_GetError());
   if (surface) SDL_FreeSurface(surface);
-  SDL_RenderPresent(m_renderer);
+  Present();
   return ok;
 }
 

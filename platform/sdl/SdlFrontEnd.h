@@ -4,7 +4,8 @@
 // callbacks.
 //
 // The loop idles cheaply: while nothing animates and no event comes, it waits on the event queue
-// (waking now and then for timers and per-frame hooks), and it only draws when what is drawn changed.
+// (waking now and then for timers and per-frame hooks, see FramePacing), it only draws when what is
+// drawn changed, and then only the region that changed.
 #pragma once
 
 #include <chrono>
@@ -12,10 +13,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/CanvasViewport.h"
+#include "platform/sdl/FramePacing.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Runtime.h"
+#include "platform/ui/VisualTree.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -23,6 +27,7 @@ union SDL_Event;
 
 namespace kestrum {
 
+class Button;
 class ModalAlertService;
 class SceneRenderer;
 class SdlFonts;
@@ -53,6 +58,7 @@ struct FrameStats {
   uint64_t framesDrawn = 0;
   double lastWorkSeconds = 0;  // tick + layout + draw of the last iteration, waiting excluded
   double lastDrawSeconds = 0;  // drawing and presenting of the last drawn frame
+  double lastDrawnShare = 0;   // of the window's pixels drawn again in the last drawn frame
 };
 
 class SdlFrontEnd {
@@ -69,7 +75,8 @@ public:
   SDL_Window* Window() const { return m_window; }
 
   // Escape and Enter answer the topmost alert of this service (negative and positive) when no
-  // input or drop-down wants the key. The service must outlive the loop.
+  // input or drop-down wants the key; without an alert, Escape taps the topmost shown back control
+  // (EventDispatcher::TopmostBackControl), if any. The service must outlive the loop.
   void SetModalAlerts(ModalAlertService* alerts) { m_alerts = alerts; }
 
   // Runs until the window is closed (or RequestQuit).
@@ -81,8 +88,8 @@ public:
   void RequestQuit();
   bool HasQuit() const { return m_quit; }
 
-  // Draws the next frame even if nothing in the scene changed.
-  void RequestRedraw() { m_needsDraw = true; }
+  // Draws the next frame, whole, even if nothing in the scene changed.
+  void RequestRedraw();
 
   // Draws the current frame now and writes it as a PNG file. False (logged) on failure.
   bool SaveScreenshot(const std::string& path);
@@ -98,13 +105,24 @@ private:
   void HandleEvent(const SDL_Event& event);
   void HandleKey(int keycode);
   void PressAlertButton(bool positive);
+  // Runs the button's handlers as a tap does: pointer down, pointer up, click.
+  void TapButton(Button& button, const char* where);
   void UpdatePause();
   void SyncTextInput();
   void UpdateViewport();
   Vec2 WindowToCanvas(float x, float y) const;
-  void DrawFrame();
-  // How long the idle loop may sleep: until the next timer, at most a while, a frame while hooks run.
+  struct FrameItems {
+    std::vector<VisualItem> items;
+    std::vector<uint64_t> hashes;
+    uint64_t signature = 0;
+  };
+  FrameItems CollectFrame();
+  void DrawFrame(const FrameItems& frame);
+  void Present();
+  // How long the idle loop may sleep: until the next timer, at most a while, less while hooks run.
   int IdleWaitMilliseconds();
+  // Holds the next pass back to the frame rate the pacing allows.
+  void WaitForFrameStart();
 
   std::unique_ptr<SdlFonts> m_fonts;  // before the runtime: its measurer uses the fonts
   std::unique_ptr<Runtime> m_runtime;
@@ -114,6 +132,7 @@ private:
   ModalAlertService* m_alerts = nullptr;
   CanvasViewport m_viewport;
   int m_frameRateCap = 60;
+  bool m_software = false;  // SDL's software renderer, drawing into the window's surface
 
   bool m_quit = false;
   bool m_focused = true;
@@ -128,6 +147,7 @@ private:
   bool m_ticked = false;
   double m_lastTickTime = 0;
   std::chrono::steady_clock::time_point m_lastFrameStart;
+  FramePacing m_pacing;
   FrameStats m_stats;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/scene/SceneGeometry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -103,6 +104,17 @@ void SceneHarness::TypeInto(std::string_view path, std::string_view text) {
   GetRuntime().GetEvents().TextInput(text);
 }
 
+void SceneHarness::RetypeInto(std::string_view path, std::string_view text) {
+  TypeInto(path, "");
+  auto* input = Find(path).GetComponent<InputField>();
+  while (!input->Text().empty()) {
+    const size_t before = input->Text().size();
+    PressKey(Key::Backspace);
+    if (input->Text().size() == before) throw HarnessError("\"" + std::string(path) + "\" does not erase");
+  }
+  GetRuntime().GetEvents().TextInput(text);
+}
+
 void SceneHarness::PressKey(Key key) { GetRuntime().GetEvents().KeyPress(key); }
 
 void SceneHarness::PickDropdownEntry(std::string_view path, int index) {
@@ -113,6 +125,18 @@ void SceneHarness::PickDropdownEntry(std::string_view path, int index) {
     throw HarnessError("\"" + std::string(path) + "\" has no entry " + std::to_string(index));
   Click(object);
   if (!dropdown->IsExpanded()) throw HarnessError("\"" + std::string(path) + "\" did not open");
+  // A list taller than the canvas is wheeled until the entry lies on it, as a player must.
+  constexpr float kTolerance = 0.5f;
+  while (true) {
+    const ScreenRect row = dropdown->OptionRect(index);
+    const bool below = row.Bottom() < -kTolerance;
+    if (!below && row.Top() <= kReferenceCanvasSize.y + kTolerance) break;
+    const float before = dropdown->ListScroll();
+    GetRuntime().GetEvents().Wheel(kReferenceCanvasSize * 0.5f, below ? -1.0f : 1.0f);
+    if (dropdown->ListScroll() == before)
+      throw HarnessError("entry " + std::to_string(index) + " of \"" + std::string(path) +
+                         "\" cannot be brought onto the canvas");
+  }
   ClickAt(dropdown->OptionRect(index).Center());
 }
 

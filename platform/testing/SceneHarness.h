@@ -52,6 +52,8 @@ public:
   void ClickAt(Vec2 point);
   // Clicks the input (focusing it) and types the text.
   void TypeInto(std::string_view path, std::string_view text);
+  // Clicks the input, erases what it holds with Backspace and types the text.
+  void RetypeInto(std::string_view path, std::string_view text);
   void PressKey(Key key);
   // Opens the drop-down with a click and clicks the entry.
   void PickDropdownEntry(std::string_view path, int index);

@@ -98,6 +98,26 @@ ScrollRect* EventDispatcher::ScrollListFrom(SceneObject* hit, SceneObject* modal
 
 SceneObject* EventDispatcher::TargetAt(Vec2 point) { return Resolve(point).object; }
 
+Button* EventDispatcher::TopmostBackControl() {
+  const std::vector<VisualItem> items = VisualTree::Collect(m_scene);
+  size_t lowest = 0;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (Enabled<ModalBlocker>(*items[i].object)) lowest = i;
+  const ScreenRect canvas{0, 0, kReferenceCanvasSize.x, kReferenceCanvasSize.y};
+  for (size_t i = items.size(); i-- > lowest;) {
+    const VisualItem& item = items[i];
+    auto* button = Enabled<Button>(*item.object);
+    if (!button || button->GetBackKey() != BackKey::Presses) continue;
+    // Shown: on the canvas (inside its scroll list) and not faded out.
+    ScreenRect shown = item.rect.Intersect(canvas);
+    if (item.clipped) shown = shown.Intersect(item.clip);
+    if (shown.width <= 0 || shown.height <= 0 || item.groupAlpha <= 0) continue;
+    // A disabled one does nothing now; the one beneath it belongs to another panel.
+    return item.look == ControlLook::Disabled ? nullptr : button;
+  }
+  return nullptr;
+}
+
 SceneObject* EventDispatcher::HitAt(Vec2 point) { return Resolve(point).hit; }
 
 InputField* EventDispatcher::FocusedInput() const {
@@ -127,8 +147,15 @@ void EventDispatcher::SetFocus(InputField* input) {
   if (input) input->Focus();
 }
 
+void EventDispatcher::ShowPressed(const Press& press, bool pressed) {
+  if (press.kind != HandlerKind::Button) return;
+  if (SceneObject* object = press.target.Get())
+    if (auto* button = object->GetComponent<Button>()) button->SetPressed(pressed && button->IsInteractable());
+}
+
 void EventDispatcher::PointerDown(Vec2 point) {
   Scene::FlushScope flushAtEnd(m_scene);
+  ShowPressed(m_press, false);  // a press whose release never came
   m_press = Press{};
   m_press.active = true;
   m_press.start = m_press.last = point;
@@ -150,6 +177,7 @@ void EventDispatcher::PointerDown(Vec2 point) {
 
   if (target.kind == HandlerKind::Button) {
     auto* button = target.object->GetComponent<Button>();
+    ShowPressed(m_press, true);
     if (button->IsInteractable()) Invoke("pointer-down handler", button->on_pointer_down);
   } else if (target.kind == HandlerKind::Modal) {
     Invoke("modal pointer-down handler", target.object->GetComponent<ModalBlocker>()->on_pointer_down);
@@ -174,7 +202,12 @@ void EventDispatcher::PointerMove(Vec2 point) {
   if (m_press.dragging.IsNull()) {
     if (std::hypot(point.x - m_press.start.x, point.y - m_press.start.y) <= m_dragThreshold) return;
     ScrollRect* scroll = ScrollListFrom(m_press.hit.Get(), m_press.modal.Get());
-    if (!scroll) return;
+    if (!scroll) {
+      // Dragged off the button it looks released (its click is off too); back on, pressed again.
+      if (m_press.kind == HandlerKind::Button) ShowPressed(m_press, Resolve(point).object == m_press.target.Get());
+      return;
+    }
+    ShowPressed(m_press, false);  // a drag that scrolls the list cancels the press
     m_press.dragging = Handle<ScrollRect>(scroll);
     m_press.last = m_press.start;  // the content follows the pointer from where it was pressed
   }
@@ -187,6 +220,7 @@ void EventDispatcher::PointerUp(Vec2 point) {
   if (!m_press.active) return;
   const Press press = m_press;
   m_press = Press{};
+  ShowPressed(press, false);
 
   if (press.onOpenList) {
     Dropdown* open = OpenDropdown();

@@ -6,7 +6,8 @@
 // everything drawn beneath it: such presses, and presses on the blocker itself, go to the blocker.
 // A click is a press and a release on the same handler; a press that moves beyond the drag threshold
 // over a scroll list drags it instead. While a drop-down's list is open it takes every press, drag
-// and wheel turn. Handlers that throw are logged and the run goes on; objects
+// and wheel turn. A pressed button looks pressed until the release, or while the pointer is dragged
+// off it. Handlers that throw are logged and the run goes on; objects
 // destroyed during a dispatch leave the tree at its end.
 #pragma once
 
@@ -18,6 +19,7 @@
 
 namespace kestrum {
 
+class Button;
 class Dropdown;
 class InputField;
 class Scene;
@@ -43,6 +45,9 @@ public:
   SceneObject* HitAt(Vec2 point);
   InputField* FocusedInput() const;
   Dropdown* OpenDropdown() const;
+  // What the back key presses: the topmost shown button marked for it, at or above the topmost modal
+  // blocker (a modal panel without one has none). Null when there is none or it is disabled.
+  Button* TopmostBackControl();
 
   // Canvas units a press must move before it becomes a drag.
   float DragThreshold() const { return m_dragThreshold; }
@@ -76,6 +81,9 @@ private:
     bool listDragged = false;
     int listOption = -1;
   };
+  // The pressed look of the press's button, when it has one.
+  static void ShowPressed(const Press& press, bool pressed);
+
   Press m_press;
   Handle<InputField> m_focused;
   Handle<Dropdown> m_openDropdown;

@@ -1,5 +1,6 @@
-// A text label: markup text, colour, font size, alignment, wrapping and weight. The parsed runs are
-// what the back end draws; the layout pass can size the label to its text.
+// A text label: markup text, colour, font size, alignment, wrapping and weight, optionally on a plate
+// of its own or in a second colour where it spills out of its parent. The parsed runs are what the
+// back end draws; the layout pass can size the label to its text.
 #pragma once
 
 #include <string>
@@ -18,6 +19,14 @@ enum class VerticalAlign { Top, Middle, Bottom };
 // What the layout pass does to the label's rect: nothing, its height to the text's height for the
 // label's width, or both width (unwrapped) and height.
 enum class LabelFit { None, Height, WidthAndHeight };
+
+// A rounded plate drawn behind the laid-out text itself (not the label's whole rectangle), reaching
+// `padding` canvas units beyond it: a caption that must read over whatever lies behind it.
+struct TextBacking {
+  Color color{0, 0, 0, 0};  // alpha 0: no plate
+  Vec2 padding{0, 0};
+  float cornerRadius = 0;
+};
 
 class TextLabel final : public ClonableComponent<TextLabel> {
 public:
@@ -45,6 +54,13 @@ public:
   LabelFit Fit() const { return m_fit; }
   void SetFit(LabelFit fit) { m_fit = fit; }
 
+  const TextBacking& Backing() const { return m_backing; }
+  void SetBacking(const TextBacking& backing) { m_backing = backing; }
+  // The colour of the parts of the text that lie outside the parent object's rectangle, such as a
+  // value written inside a bar too short to hold it; alpha 0 (the default): the label's colour.
+  const Color& OverflowColor() const { return m_overflowColor; }
+  void SetOverflowColor(const Color& color) { m_overflowColor = color; }
+
   // The text's extent for a given width; cached until the text or its style changes.
   TextExtent Measure(const TextMeasurer& measurer, float width) const;
 
@@ -58,6 +74,8 @@ private:
   VerticalAlign m_vAlign = VerticalAlign::Top;
   TextWrap m_wrap = TextWrap::Wrap;
   LabelFit m_fit = LabelFit::None;
+  TextBacking m_backing;
+  Color m_overflowColor{0, 0, 0, 0};
 
   mutable bool m_cacheValid = false;
   mutable const TextMeasurer* m_cacheMeasurer = nullptr;

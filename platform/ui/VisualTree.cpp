@@ -2,17 +2,24 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace kestrum {
 namespace {
 
+ControlLook Combined(ControlLook outer, const Button* button) {
+  if (!button || !button->IsEnabled() || outer == ControlLook::Disabled) return outer;
+  const ControlLook own = button->Look();
+  return own == ControlLook::Normal ? outer : own;
+}
+
 struct Collector {
   std::vector<VisualItem>& items;
 
-  void Visit(SceneObject& object, const ObjectFrame& parentFrame, float parentAlpha, bool clipped,
-             const ScreenRect& clip, int depth) {
+  void Visit(SceneObject& object, const ObjectFrame& parentFrame, float parentAlpha, ControlLook parentLook,
+             bool clipped, const ScreenRect& clip, int depth) {
     if (!object.ActiveSelf() || object.IsQueuedForDestroy()) return;
     VisualItem item;
     item.object = &object;
@@ -20,6 +27,7 @@ struct Collector {
     item.rect = item.frame.CanvasRect();
     item.groupAlpha = parentAlpha;
     if (const auto* group = object.GetComponent<CanvasGroup>()) item.groupAlpha *= group->Alpha();
+    item.look = Combined(parentLook, object.GetComponent<Button>());
     item.clipped = clipped;
     item.clip = clip;
     item.depth = depth;
@@ -34,7 +42,8 @@ struct Collector {
     }
     const ObjectFrame frame = item.frame;
     const float alpha = item.groupAlpha;
-    for (const auto& child : object.Children()) Visit(*child, frame, alpha, childClipped, childClip, depth + 1);
+    const ControlLook look = item.look;
+    for (const auto& child : object.Children()) Visit(*child, frame, alpha, look, childClipped, childClip, depth + 1);
     items[index].subtreeEnd = items.size();
   }
 };
@@ -44,7 +53,7 @@ struct Collector {
 std::vector<VisualItem> VisualTree::Collect(Scene& scene) {
   Scene::TraversalGuard guard(scene);
   std::vector<VisualItem> items;
-  Collector{items}.Visit(scene.Root(), CanvasFrame(), 1, false, ScreenRect{}, 0);
+  Collector{items}.Visit(scene.Root(), CanvasFrame(), 1, ControlLook::Normal, false, ScreenRect{}, 0);
   return items;
 }
 

@@ -1,5 +1,6 @@
 // The scene as the screen shows it: every active object in drawing order (parents before children,
-// earlier siblings beneath later ones) with its canvas rectangle, opacity and clip rectangle. The
+// earlier siblings beneath later ones) with its canvas rectangle, opacity, clip rectangle and the look
+// of the buttons that hold it. The
 // back end draws from this list and the event dispatcher hit-tests against it.
 #pragma once
 
@@ -7,6 +8,7 @@
 
 #include "platform/scene/SceneGeometry.h"
 #include "platform/scene/Vec2.h"
+#include "platform/ui/Button.h"
 
 namespace kestrum {
 
@@ -21,6 +23,8 @@ struct VisualItem {
                            // opacity is this times the image's or label's own colour alpha
   bool clipped = false;    // inside a scroll list
   ScreenRect clip;         // when clipped: the intersection of the enclosing scroll lists' viewports
+  ControlLook look = ControlLook::Normal;  // of the buttons from the root down to this object: disabled
+                                          // when any is, else pressed when any is
   size_t subtreeEnd = 0;   // index one past this object's last descendant in the list
   int depth = 0;
 

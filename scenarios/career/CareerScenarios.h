@@ -1,8 +1,14 @@
 // The registration list of the school, work, money and property scenarios: every class of the folder that can
 // be made from its name alone. The classes that need the model objects they are about are made by their
-// callers with those objects: PalimorScenarioSchoolGraduate, PalimorScenarioMilitaryTermination,
+// callers with those objects: PalimorScenarioSchoolGraduate, PalimorScenarioSchoolFund,
+// PalimorScenarioMilitaryTermination,
 // PalimorScenarioJobTermination, PalimorScenarioRepossession, PalimorScenarioRepossessionWarning,
-// PalimorScenarioCarScrap, PalimorScenarioCarRepair.
+// PalimorScenarioCarScrap, PalimorScenarioCarRepair, and the repair outcome the repair and the accident
+// chain, PalimorScenarioCarRepairOutcome.
+// The toolbar panels make these with theirs: PalimorScenarioProfileSchool,
+// PalimorScenarioSchoolPostUniversity, PalimorScenarioProfileJob, PalimorScenarioJobApply,
+// PalimorScenarioProfileMilitary, PalimorScenarioMilitaryApply, PalimorScenarioCarForSale,
+// PalimorScenarioProfileCar, PalimorScenarioHouseForSale, PalimorScenarioProfileHouse.
 #pragma once
 
 #include <span>

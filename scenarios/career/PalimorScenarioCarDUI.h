@@ -1,5 +1,7 @@
-// The hero is pulled over for driving under the influence; drawn by the year's random draw.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The hero is pulled over for driving under the influence of the drug it is addicted to; drawn by
+// the year's random draw while the hero has a usable car. It cannot be dismissed: lying may get the
+// hero off, admitting it always ends in an arrest, crying may move the officer. An arrest chains the
+// sentence for driving under the influence after the result message.
 #pragma once
 
 #include <memory>
@@ -21,9 +23,13 @@ class PalimorScenarioCarDUI : public PalimorScenario {
   static std::shared_ptr<PalimorDataDrug> DuiDrug();
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // While there is a drug to have driven under.
+  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The stop and the three answers; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

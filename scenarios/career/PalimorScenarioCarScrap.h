@@ -1,5 +1,5 @@
-// A car that can no longer be repaired, queued by the hero's year; the answer removes it.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// A worn-out car that will no longer start, queued by the hero's year. It cannot be dismissed; its
+// one choice scraps the car, which leaves the hero's cars with any loan on it.
 #pragma once
 
 #include <memory>
@@ -18,11 +18,14 @@ class PalimorScenarioCarScrap : public PalimorScenario {
 
   using PalimorScenario::ChoiceSelectedAtIndex;
   void ChoiceSelectedAtIndex(int indexZI) override;
+  // While the car is still the hero's: an earlier dialog of the chain may have repossessed it.
+  bool ScenarioStillApplies() override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The notice, the car's age and the one choice; then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  // The same as ShowFromDerived, for the callers that open the scenario themselves; a dialog made
+  // without a car is never shown.
   void Show();
 
   std::shared_ptr<PalimorSimCar> _car;

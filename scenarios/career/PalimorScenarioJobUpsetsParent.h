@@ -1,5 +1,7 @@
-// The parent of the other gender objects to the hero's career; drawn by the year's random draw, once per
-// life. For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The parent of the other gender (the mother of a son, the father of a daughter) is upset to learn of
+// the hero's career; drawn by the year's random draw, once per life, within the first ten years of a
+// career that could upset parents. Every answer costs happiness; the hero argues, apologises, or
+// quits the job to please the parent.
 #pragma once
 
 #include <memory>
@@ -17,12 +19,16 @@ class PalimorScenarioJobUpsetsParent : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // While the hero still has a job and the parent lives: a dismissal earlier in the chain ends it.
+  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The parent's discovery and the three answers; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 
-  std::shared_ptr<PalimorSimParent> _parent;
+  std::shared_ptr<PalimorSimParent> _parent;  // none when the hero has no such parent
 };

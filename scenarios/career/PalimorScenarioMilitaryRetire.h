@@ -1,5 +1,5 @@
-// Compulsory retirement from the military; one of the five yearly scenarios, once per life.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The compulsory retirement from the military: one of the yearly scenarios, once per life, for a
+// free hero still serving at the mandatory retirement age. Its one choice retires the hero.
 #pragma once
 
 #include <memory>
@@ -21,10 +21,14 @@ class PalimorScenarioMilitaryRetire : public PalimorScenario {
   // member cannot share the base's parameterless signature, so it takes the life, the current one
   // by default.)
   static bool ScenarioIsAgeAppropriateForPush(std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife());
+  // While the hero is still in the military: a dismissal or a sentence earlier in the chain ends it.
+  bool ScenarioStillApplies() override;
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The service's rows and the one choice; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

@@ -1,4 +1,4 @@
-// The hero is old enough for the driving test; one of the five yearly scenarios, once per life.
+// The yearly offer of the driving test: taken at once, free, or put off.
 #include "scenarios/career/PalimorScenarioPushDrivingTest.h"
 
 #include "data/PalimorDataCountry.h"
@@ -6,10 +6,24 @@
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimPlace.h"
-#include "scenarios/ScenarioPlaceholder.h"
+#include "scenarios/career/DrivingTestOutcome.h"
+
+namespace {
+
+// Smarts count three times as much as discipline.
+bool Passes(const PalimorSimHero& hero) {
+  return (3.0f * hero.Att_intelligence + hero.Att_discipline) / 4.0f > 22.0f;
+}
+
+}  // namespace
 
 PalimorScenarioPushDrivingTest::PalimorScenarioPushDrivingTest() {
   ExteriorTitle = "Driver";
+  HasDismissButton = false;
+  Title = "Driving License";
+  Body = "It's time to take your driving test.\n\nWill you take it?";
+  ChoiceArray.emplace_back("Take the test", false, true);
+  ChoiceArray.emplace_back("No, maybe someday", false, true);
 }
 
 bool PalimorScenarioPushDrivingTest::ScenarioIsAgeAppropriateForPush(std::shared_ptr<PalimorLife> life) {
@@ -21,9 +35,21 @@ bool PalimorScenarioPushDrivingTest::ScenarioIsAgeAppropriateForPush(std::shared
   return hero.Age >= hero.PlaceOfResidence->Country->DrivingAge && !hero.CurrentlyInPrison();
 }
 
-void PalimorScenarioPushDrivingTest::RefreshScenario() {
-  ScenarioPlaceholder::Fill(*this, "Driving License", "You are old enough to take your driving test.");
-  PalimorScenario::RefreshScenario();
+bool PalimorScenarioPushDrivingTest::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  return hero && !hero->CurrentlyInPrison();
+}
+
+void PalimorScenarioPushDrivingTest::ChoiceSelectedAtIndex(int indexZI) {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  if (!hero) return;
+  const std::string key = ScenarioKit::ChoiceKey(*this, indexZI);
+  if (key.find("take") != std::string::npos) {
+    DrivingTestOutcome::Record(*this, Passes(*hero));
+  } else if (key.find("someday") != std::string::npos) {
+    hero->ImpactDiscipline(-2);
+    ScenarioKit::RefreshAndLog("I couldn't be bothered to get a driving license.");
+  }
 }
 
 void PalimorScenarioPushDrivingTest::ShowFromDerived() {
@@ -31,6 +57,6 @@ void PalimorScenarioPushDrivingTest::ShowFromDerived() {
 }
 
 void PalimorScenarioPushDrivingTest::Show() {
-  RefreshScenario();
+  PalimorScenario::RefreshScenario();
   PalimorScenario::Show();
 }

@@ -1,5 +1,6 @@
-// The hero is old enough for the driving test; one of the five yearly scenarios, once per life.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The driving test the year offers once, when the hero reaches the driving age of its country and
+// has never taken one. It cannot be dismissed: taking it may give the licence; putting it off costs
+// discipline and is not offered again.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@ class PalimorScenarioPushDrivingTest : public PalimorScenario {
  public:
   static constexpr const char* kClassName = "PalimorScenarioPushDrivingTest";
 
+  // The whole dialog: its content never changes.
   PalimorScenarioPushDrivingTest();
   std::string ClassName() const override { return kClassName; }
 
@@ -21,11 +23,13 @@ class PalimorScenarioPushDrivingTest : public PalimorScenario {
   // member cannot share the base's parameterless signature, so it takes the life, the current one
   // by default.)
   static bool ScenarioIsAgeAppropriateForPush(std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife());
+  // While the hero is not in prison: a sentence earlier in the chain may have put it there.
+  bool ScenarioStillApplies() override;
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
-  void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  // The base refresh and Show.
   void Show();
 };

@@ -1,5 +1,5 @@
-// A teacher flirts with the hero in high school; drawn by the year's random draw, once per life.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// A teacher flirts with a good-looking hero in high school: drawn by the year's random draw once per
+// life. The hero may report the teacher, ignore it or flirt back.
 #pragma once
 
 #include <memory>
@@ -15,10 +15,16 @@ class PalimorScenarioSchoolTeacherFlirts : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // While the hero is still in high school.
+  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // A new teacher's name as the title, and the three answers; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
+
+  std::string _teacherNameString;  // title and surname, made by each refresh
 };

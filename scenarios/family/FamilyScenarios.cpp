@@ -6,11 +6,13 @@
 #include "scenarios/family/PalimorScenarioChildImmunization.h"
 #include "scenarios/family/PalimorScenarioChildTuition.h"
 #include "scenarios/family/PalimorScenarioDeathHero.h"
+#include "scenarios/family/PalimorScenarioDivorceSettlement.h"
 #include "scenarios/family/PalimorScenarioInsultHero.h"
 #include "scenarios/family/PalimorScenarioInsultRelative.h"
 #include "scenarios/family/PalimorScenarioLoveDate.h"
 #include "scenarios/family/PalimorScenarioLoveFirstKiss.h"
 #include "scenarios/family/PalimorScenarioLoveHookup.h"
+#include "scenarios/family/PalimorScenarioLoveThreesome.h"
 #include "scenarios/family/PalimorScenarioLoverCheats.h"
 #include "scenarios/family/PalimorScenarioLoverDemandsStuff.h"
 #include "scenarios/family/PalimorScenarioLoverDemandsWedding.h"
@@ -19,6 +21,8 @@
 #include "scenarios/family/PalimorScenarioPregnancy.h"
 #include "scenarios/family/PalimorScenarioSexualityChallenge.h"
 #include "scenarios/family/PalimorScenarioSexualityDeclare.h"
+#include "scenarios/family/PalimorScenarioSuicide.h"
+#include "scenarios/family/PalimorScenarioWeddingPlanning.h"
 
 namespace {
 
@@ -41,6 +45,12 @@ const ScenarioRegistry::Entry kFamilyScenarios[] = {
     ScenarioRegistry::Register<PalimorScenarioLoverProposes>(),
     ScenarioRegistry::Register<PalimorScenarioLoverDemandsWedding>(),
     ScenarioRegistry::Register<PalimorScenarioDeathHero>(),
+    ScenarioRegistry::Register<PalimorScenarioDivorceSettlement>(),
+    // chained by the partner's wedding plans
+    ScenarioRegistry::Register<PalimorScenarioWeddingPlanning>(),
+    // opened by the player from the toolbar panels
+    ScenarioRegistry::Register<PalimorScenarioSuicide>(),
+    ScenarioRegistry::Register<PalimorScenarioLoveThreesome>(),
 };
 
 }  // namespace

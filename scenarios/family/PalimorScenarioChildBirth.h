@@ -1,9 +1,13 @@
-// The birth of the hero's or the partner's baby, queued by the hero's year during a pregnancy.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The birth of the hero's or the partner's baby, queued by the hero's year during a pregnancy. Showing
+// it ends the pregnancy and brings the baby; its one choice names the baby, adds it to the family and
+// makes the hero (and the partner, when it is the partner's) happier. A pregnancy whose other parent is
+// not known, or is of the pregnant parent's own gender, still ends, but no baby comes of it and the
+// dialog is passed over.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/PalimorScenario.h"
 
@@ -16,17 +20,19 @@ class PalimorScenarioChildBirth : public PalimorScenario {
   PalimorScenarioChildBirth();
   std::string ClassName() const override { return kClassName; }
 
-  // Ends the pregnancy the birth is of: the hero's when the hero is pregnant, else the partner's.
-  static void EndPregnancy();
-  // The baby of the pregnancy's two parents, named with a first name of its gender from the hero's
-  // birth country (the name the full dialog offers first) and added to the life's children. Ends
-  // the pregnancy; makes no baby when the pregnancy's other parent is not known.
-  static std::shared_ptr<PalimorSimChild> DeliverBaby();
-
+  // Only while the hero or the current partner is pregnant.
+  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  // The typed first name comes first in inputFieldStrings.
+  void ChoiceSelectedAtIndex(int indexZI, const std::vector<std::string>& inputFieldStrings,
+                             const std::vector<std::string>& dropDownStrings) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // Ends the pregnancy and brings the baby at the first showing, then the name field; then the base
+  // refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  // Passes the dialog over to the rest of the chain when no baby came of the pregnancy.
   void Show();
+
+  std::shared_ptr<PalimorSimChild> _newChild;  // made by the refresh; joins the family when named
 };

@@ -28,6 +28,10 @@ bool PalimorScenarioChildImmunization::ScenarioIsAgeAppropriateForPush(std::shar
   return GetChildToImmunize(life) && presented == 0;
 }
 
+bool PalimorScenarioChildImmunization::ScenarioStillApplies() {
+  return ScenarioPlaceholder::StillLivesWithHero(_child);
+}
+
 void PalimorScenarioChildImmunization::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, "Immunization", "Your child is due for immunization.");
   PalimorScenario::RefreshScenario();

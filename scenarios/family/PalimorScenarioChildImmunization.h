@@ -25,6 +25,9 @@ class PalimorScenarioChildImmunization : public PalimorScenario {
   // The last child of the life that is alive, living with the hero and exactly 2 years old.
   static std::shared_ptr<PalimorSimChild> GetChildToImmunize(
       std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife());
+  // While the child is alive and still lives with the hero: an earlier dialog of the chain may
+  // have moved the hero abroad.
+  bool ScenarioStillApplies() override;
 
   void ShowFromDerived() override;
 

@@ -41,6 +41,10 @@ bool PalimorScenarioChildTuition::ScenarioIsAgeAppropriateForPush(std::shared_pt
   return hero.Age - life->AgeAtLastTurnDownChildCollegeTuition > 4;
 }
 
+bool PalimorScenarioChildTuition::ScenarioStillApplies() {
+  return ScenarioPlaceholder::StillLivesWithHero(_child);
+}
+
 void PalimorScenarioChildTuition::RefreshScenario() {
   ScenarioPlaceholder::Fill(*this, _child && _child->Name ? _child->Name->FullName() : std::string("College"),
                             "Your child asked you to pay for college.");

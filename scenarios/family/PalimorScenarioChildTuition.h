@@ -26,6 +26,9 @@ class PalimorScenarioChildTuition : public PalimorScenario {
   // living with the hero and a relationship above 5, one drawn at random; null when there is none.
   static std::shared_ptr<PalimorSimChild> GetCollegeBoundChild(
       std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife());
+  // While the child is alive and still lives with the hero: an earlier dialog of the chain may
+  // have moved the hero abroad.
+  bool ScenarioStillApplies() override;
 
   void ShowFromDerived() override;
 

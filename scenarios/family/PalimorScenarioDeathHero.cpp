@@ -7,12 +7,10 @@
 #include "engine/PalimorLife.h"
 #include "engine/PalimorReference.h"
 #include "engine/ScenarioKit.h"
-#include "engine/TextReplace.h"
 #include "model/DeathTypes.h"
 #include "model/PalimorSimDeath.h"
 #include "model/PalimorSimFinances.h"
 #include "model/PalimorSimHero.h"
-#include "model/PalimorSimPersonName.h"
 #include "shell/GameManager.h"
 #include "shell/Obituary.h"
 
@@ -20,12 +18,8 @@ namespace {
 
 constexpr int kDeathClip = 5;
 
-std::string FullName(const PalimorSimHero& hero) {
-  return hero.Name ? hero.Name->FullName() : "";
-}
-
 std::string DeathSentenceWith(const PalimorSimHero& hero, const std::string& pronoun) {
-  return hero.Death ? ReplaceEvery(hero.Death->DescriptiveSentence, "<pronoun>", pronoun) : "";
+  return hero.Death ? ScenarioKit::WithPronoun(hero.Death->DescriptiveSentence, pronoun) : "";
 }
 
 bool IsSuicide(const PalimorSimHero& hero) {
@@ -63,7 +57,7 @@ void PalimorScenarioDeathHero::RefreshScenario() {
   const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
   if (life && life->Hero) {
     const PalimorSimHero& hero = *life->Hero;
-    Title = FullName(hero);
+    Title = ScenarioKit::FullName(hero);
     Body = "You died at the age of " + std::to_string(hero.Death ? hero.Death->AgeAtDeath : hero.Age) + ".";
     if (IsSuicide(hero))
       Body += "\n\nYou ended your own life.";
@@ -100,7 +94,7 @@ void PalimorScenarioDeathHero::ChoiceSelectedAtIndex(int /*indexZI*/) {
   const std::string subheader = "Aged " + std::to_string(hero.Age) + " year" + (hero.Age == 1 ? "" : "s");
   if (GameManager* game = GameManager::Inst)
     if (Obituary* panel = game->Obituary.Get())
-      panel->ShowPrepopulated(FullName(hero), subheader, life->GetObituaryString());
+      panel->ShowPrepopulated(ScenarioKit::FullName(hero), subheader, life->GetObituaryString());
 
   ScenarioKit::RefreshAndLog(line);
 }

@@ -5,8 +5,14 @@
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
+#include "model/PersonTypes.h"
 #include "scenarios/ScenarioPlaceholder.h"
 PalimorScenarioLoverDemandsWedding::PalimorScenarioLoverDemandsWedding() {}
+
+bool PalimorScenarioLoverDemandsWedding::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
+  return life && life->Lover && life->Lover->RelationshipStatus == LOVER_RELATIONSHIP_STATUS::_ENGAGED;
+}
 
 void PalimorScenarioLoverDemandsWedding::RefreshScenario() {
   if (const auto life = ScenarioKit::CurrentLife(); life && life->Lover)

@@ -15,6 +15,8 @@ class PalimorScenarioLoverDemandsWedding : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   void ShowFromDerived() override;
+  // While the partner is still engaged to the hero: an earlier dialog may have ended it.
+  bool ScenarioStillApplies() override;
 
   // Builds the dialog from the current model, then the base refresh.
   void RefreshScenario();

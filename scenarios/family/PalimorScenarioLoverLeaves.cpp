@@ -11,17 +11,14 @@
 PalimorScenarioLoverLeaves::PalimorScenarioLoverLeaves() {}
 
 void PalimorScenarioLoverLeaves::ChoiceSelectedAtIndex(int /*indexZI*/) {
-  // The partner leaves: a spouse as divorced, anyone else with no status; either joins the former
-  // partners and the life has no partner any more.
-  const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
-  if (!life || !life->Lover) return;
-  const std::shared_ptr<PalimorSimLover> lover = life->Lover;
-  lover->RelationshipStatus = lover->RelationshipStatus == LOVER_RELATIONSHIP_STATUS::_MARRIED
-                                  ? LOVER_RELATIONSHIP_STATUS::_DIVORCED
-                                  : LOVER_RELATIONSHIP_STATUS::_NONE;
-  if (life->Past) life->Past->ExLoverArray.push_back(lover);
-  life->Lover = nullptr;
+  // The partner leaves; a spouse's divorce is settled next.
+  if (!ScenarioKit::EndRelationship(*this)) return;
   ScenarioKit::RefreshAndLog("");
+}
+
+bool PalimorScenarioLoverLeaves::ScenarioStillApplies() {
+  const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
+  return life && life->Lover;
 }
 
 void PalimorScenarioLoverLeaves::RefreshScenario() {

@@ -17,6 +17,8 @@ class PalimorScenarioLoverLeaves : public PalimorScenario {
   using PalimorScenario::ChoiceSelectedAtIndex;
   void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
+  // While the life still has a partner: an earlier dialog of the chain may have ended it.
+  bool ScenarioStillApplies() override;
 
   // Builds the dialog from the current model, then the base refresh.
   void RefreshScenario();

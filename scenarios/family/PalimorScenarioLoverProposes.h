@@ -15,6 +15,8 @@ class PalimorScenarioLoverProposes : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   void ShowFromDerived() override;
+  // While the partner is still dating the hero: an earlier dialog may have ended the partnership.
+  bool ScenarioStillApplies() override;
 
   // Builds the dialog from the current model, then the base refresh.
   void RefreshScenario();

@@ -3,6 +3,7 @@
 
 #include "scenarios/health/PalimorScenarioCrimeCapture.h"
 #include "scenarios/health/PalimorScenarioDeportation.h"
+#include "scenarios/health/PalimorScenarioDoctors.h"
 #include "scenarios/health/PalimorScenarioEncounterAnimal.h"
 #include "scenarios/health/PalimorScenarioEncounterPerson.h"
 #include "scenarios/health/PalimorScenarioEncounterProstitute.h"
@@ -13,12 +14,22 @@
 #include "scenarios/health/PalimorScenarioEthicsFriendConfession.h"
 #include "scenarios/health/PalimorScenarioEthicsSaveLife.h"
 #include "scenarios/health/PalimorScenarioEthicsWitnessCrime.h"
+#include "scenarios/health/PalimorScenarioGym.h"
+#include "scenarios/health/PalimorScenarioLibrary.h"
+#include "scenarios/health/PalimorScenarioLottery.h"
+#include "scenarios/health/PalimorScenarioMeditation.h"
 #include "scenarios/health/PalimorScenarioOfferAlcohol.h"
 #include "scenarios/health/PalimorScenarioOfferDrug.h"
 #include "scenarios/health/PalimorScenarioOfferFood.h"
 #include "scenarios/health/PalimorScenarioOpportunityClub.h"
+#include "scenarios/health/PalimorScenarioOpportunityMovie.h"
 #include "scenarios/health/PalimorScenarioOpportunitySmuggle.h"
+#include "scenarios/health/PalimorScenarioRehabAA.h"
+#include "scenarios/health/PalimorScenarioRehabCenter.h"
+#include "scenarios/health/PalimorScenarioRehabHypnosis.h"
+#include "scenarios/health/PalimorScenarioSocialMedia.h"
 #include "scenarios/health/PalimorScenarioWatchAds.h"
+#include "scenarios/health/PalimorScenarioWitchDoctor.h"
 
 namespace {
 
@@ -41,6 +52,18 @@ const ScenarioRegistry::Entry kHealthScenarios[] = {
     ScenarioRegistry::Register<PalimorScenarioEncounterAnimal>(),
     ScenarioRegistry::Register<PalimorScenarioDeportation>(),
     ScenarioRegistry::Register<PalimorScenarioWatchAds>(),
+    // opened by the player from the toolbar panels
+    ScenarioRegistry::Register<PalimorScenarioLottery>(),
+    ScenarioRegistry::Register<PalimorScenarioOpportunityMovie>(),
+    ScenarioRegistry::Register<PalimorScenarioSocialMedia>(),
+    ScenarioRegistry::Register<PalimorScenarioDoctors>(),
+    ScenarioRegistry::Register<PalimorScenarioWitchDoctor>(),
+    ScenarioRegistry::Register<PalimorScenarioGym>(),
+    ScenarioRegistry::Register<PalimorScenarioLibrary>(),
+    ScenarioRegistry::Register<PalimorScenarioMeditation>(),
+    ScenarioRegistry::Register<PalimorScenarioRehabCenter>(),
+    ScenarioRegistry::Register<PalimorScenarioRehabHypnosis>(),
+    ScenarioRegistry::Register<PalimorScenarioRehabAA>(),
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The arrest for the hero's open crimes where it lives; queued by the year step and in the random draw.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The arrest for the hero's open crimes in the country of residence: queued by the year step, drawn
+// at random, and inserted where an outcome meets the police. Shown, it costs happiness; either answer
+// (cooperate or resist) moves discipline, and the sentence for the open crimes follows.
 #pragma once
 
 #include <memory>
@@ -15,9 +16,14 @@ class PalimorScenarioCrimeCapture : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // False once an earlier dialog of the chain closed the open crimes, moved the hero away from them
+  // or put the hero in prison.
+  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The custody text and the crimes row, and the happiness it costs; then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();

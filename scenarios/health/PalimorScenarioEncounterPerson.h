@@ -1,11 +1,14 @@
-// A street encounter with a stranger; drawn by the year's random draw, at most five times.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// A stranger in the street, who may be in need; drawn by the year's random draw, at most five times
+// a life. The hero gives money or looks away, argues (which may turn into an attack on the hero) or
+// assaults the stranger.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
+
+class PalimorDataStreetPerson;
 
 class PalimorScenarioEncounterPerson : public PalimorScenario {
  public:
@@ -15,10 +18,17 @@ class PalimorScenarioEncounterPerson : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // False once an earlier dialog of the chain put the hero in prison.
+  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // Draws the person anew and builds the dialog, then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
+
+  std::shared_ptr<PalimorDataStreetPerson> _streetPerson;
+  std::string _personAction;  // may hold "<pronoun>"
 };

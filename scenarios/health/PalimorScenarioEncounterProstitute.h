@@ -1,8 +1,8 @@
-// A street encounter with a prostitute; drawn by the year's random draw, at most twice.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// A prostitute in the street; drawn by the year's random draw, at most twice a life, never with the
+// clean-content switch on. Soliciting may bring a disease or, where it is illegal, a sentence;
+// arguing may turn into an attack on the hero; the hero may also assault.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/PalimorScenario.h"
@@ -15,10 +15,18 @@ class PalimorScenarioEncounterProstitute : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   bool ScenarioIsEligibleForRandomPush() override;
+  // False once an earlier dialog of the chain put the hero in prison.
+  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // Draws the prostitute anew and builds the dialog, then the base refresh.
   void RefreshScenario();
   // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
+
+  int _prostituteGender = 0;
+  std::string _prostituteTerm;
+  std::string _prostituteAction;  // may hold "<pronoun>"
 };

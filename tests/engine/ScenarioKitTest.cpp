@@ -1,5 +1,6 @@
 // The shared scenario helpers: paying or the cannot-afford message, results ahead of the chain,
-// pronouns and the log line after the refresh.
+// pronouns, the phrases and fills of dialog, log and obituary texts, catalogue scores and the log line
+// after the refresh.
 #include <gtest/gtest.h>
 
 #include "engine/PalimorLife.h"
@@ -7,6 +8,8 @@
 #include "engine/PalimorScenarioInsufficientFinances.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimFinances.h"
+#include "model/PalimorSimHero.h"
+#include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestGameScenarios.h"
 
@@ -42,6 +45,15 @@ TEST_F(ScenarioKitTest, PayingComparesWholeDollarsAndChargesTheFullCost) {
       ASSERT_NE(message, nullptr);
       EXPECT_EQ(message->NextScenario(), rest);
     }
+  }
+}
+
+TEST_F(ScenarioKitTest, MoneyTextsShowWholeDollarsCutTowardZero) {
+  const std::pair<float, std::string> cases[] = {
+      {12999.99f, "$12,999"}, {0.9f, "$0"}, {-0.9f, "$0"}, {-1250.5f, "$-1,250"}, {1e12f, "$2,147,483,647"}};
+  for (const auto& [amount, text] : cases) {
+    SCOPED_TRACE(amount);
+    EXPECT_EQ(ScenarioKit::MoneyText(amount), text);
   }
 }
 
@@ -115,6 +127,94 @@ TEST_F(ScenarioKitTest, RefreshAndLogRefreshesThenWritesTheLine) {
   ScenarioKit::RefreshAndLog("I did it.");
   ScenarioKit::RefreshAndLog("");
   EXPECT_EQ(game.LogHistory(), std::vector<std::string>{"I did it."});
+}
+
+TEST_F(ScenarioKitTest, ThePartnerPhraseFollowsTheStatusAndGender) {
+  PalimorLife& life = game.NewLife();
+  const struct {
+    int gender;
+    int status;
+    const char* phrase;
+  } cases[] = {{GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_DATING, "girlfriend, Anna"},
+               {GENDER::_MALE, LOVER_RELATIONSHIP_STATUS::_DATING, "boyfriend, Anna"},
+               {GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_ENGAGED, "fiancee, Anna"},
+               {GENDER::_MALE, LOVER_RELATIONSHIP_STATUS::_MARRIED, "husband, Anna"},
+               {GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_DIVORCED, "ex-wife, Anna"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    auto partner = fixtures::AddLover(life, c.gender, c.status);
+    partner->Name = std::make_shared<PalimorSimPersonName>("Anna", "Berg", false);
+    EXPECT_EQ(ScenarioKit::PartnerPhrase(*partner), c.phrase);
+  }
+}
+
+TEST_F(ScenarioKitTest, RelativesAreNamedByTheirRelationship) {
+  PalimorLife& life = game.NewLife();
+  fixtures::Settle(life);
+  auto named = [](auto person, const char* first) {
+    person->Name = std::make_shared<PalimorSimPersonName>(first, "Berg", false);
+    return person;
+  };
+  auto mother = fixtures::AddParent(life, GENDER::_FEMALE);
+  auto father = fixtures::AddParent(life, GENDER::_MALE);
+  auto wife = named(fixtures::AddLover(life, GENDER::_FEMALE, LOVER_RELATIONSHIP_STATUS::_MARRIED), "Anna");
+  auto son = named(fixtures::AddChild(life, 8), "Tom");
+  auto daughter = named(fixtures::AddChild(life, 5), "Mia");
+  daughter->Gender = GENDER::_FEMALE;
+  daughter->ChildType = CHILD_TYPE::_ADOPTED;
+  using Word = ScenarioKit::ChildWord;
+  EXPECT_EQ(ScenarioKit::RelativePhrase("your", *mother), "your mother");
+  EXPECT_EQ(ScenarioKit::RelativePhrase("Your", *father), "Your father");
+  EXPECT_EQ(ScenarioKit::RelativePhrase("your", *wife), "your wife, Anna,");
+  EXPECT_EQ(ScenarioKit::RelativePhrase("your", *son), "your son, Tom,");
+  EXPECT_EQ(ScenarioKit::RelativePhrase("My", *daughter), "My adopted daughter, Mia,");
+  EXPECT_EQ(ScenarioKit::RelativePhrase("your", *daughter, Word::Gender), "your daughter, Mia,");
+}
+
+TEST_F(ScenarioKitTest, FillsArePutInOnceAndNeverReadAgain) {
+  EXPECT_EQ(ScenarioKit::WithPronoun("<pronoun> died of old age. <pronoun> was 90.", "You"),
+            "You died of old age. You was 90.");
+  // A typed name that holds the placeholder stays as it is.
+  EXPECT_EQ(ScenarioKit::WithPronoun("<pronoun> met Bo.", "<pronoun>"), "<pronoun> met Bo.");
+  EXPECT_EQ(ScenarioKit::Fill("{1} and {0}, {2}", {"{1}", "Ann"}), "Ann and {1}, {2}");
+}
+
+TEST_F(ScenarioKitTest, AnObituarySentenceIsFilledAndAppended) {
+  PalimorLife& life = game.NewLife(30, GENDER::_FEMALE);
+  const int gender = life.Hero->Gender;
+  ScenarioKit::AppendObituarySentence("Friends say {0} was a {1} of principles and strong beliefs.",
+                                      {ScenarioKit::HeOrShe(gender), ScenarioKit::ManOrWoman(gender)});
+  ScenarioKit::AppendObituarySentence("A plain sentence.");
+  EXPECT_EQ(life.ObituaryColorArray, (std::vector<std::string>{"Friends say she was a woman of principles and strong beliefs.",
+                                                                "A plain sentence."}));
+}
+
+TEST_F(ScenarioKitTest, ACatalogueScoreOutsideTheTableMovesLikeItsEnd) {
+  // 6 is 100 points and 5 only 50, so from 20 or 80 the two ends differ from their neighbours.
+  PalimorSimHero& hero = *game.NewLife().Hero;
+  const struct {
+    int score;
+    float before;
+    float after;
+  } cases[] = {{7, 20, 100}, {40, 20, 100}, {-7, 80, 0}, {-6, 80, 0}, {5, 20, 70}, {-2, 50, 42}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.score);
+    hero.Att_health = c.before;
+    hero.ImpactHealth(ScenarioKit::ImpactScoreFromCatalogue(c.score));
+    EXPECT_FLOAT_EQ(hero.Att_health, c.after);
+  }
+  // Unclamped, a 7 would be no impact at all.
+  hero.Att_health = 20;
+  hero.ImpactHealth(7);
+  EXPECT_FLOAT_EQ(hero.Att_health, 20);
+}
+
+TEST_F(ScenarioKitTest, AChoiceKeyIsTheLowerCasedTitleAndEmptyOutsideTheChoices) {
+  auto scenario = MakeChoices("A", 0, journal);
+  scenario->ChoiceArray.emplace_back("Call the Police on HIM", false, false);
+  EXPECT_EQ(ScenarioKit::ChoiceKey(*scenario, 0), "call the police on him");
+  EXPECT_EQ(ScenarioKit::ChoiceKey(*scenario, 1), "");
+  EXPECT_EQ(ScenarioKit::ChoiceKey(*scenario, -1), "");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/PalimorSimOccupationPrisoner.h"
 #include "model/PalimorSimPast.h"
 #include "model/PalimorSimPlace.h"
+#include "shell/AdManager.h"
 #include "tests/model/DrawsByRange.h"
 #include "tests/support/TestGame.h"
 
@@ -81,6 +82,22 @@ TEST_F(HeroYearScreenTest, TheVideoOfferComesEveryFifteenthYearWhileAVideoIsRead
     SCOPED_TRACE(testing::Message() << c.age << (c.ready ? " ready" : " not ready"));
     game.Fakes().ads.SetRewardedVideoLoaded(c.ready);
     PalimorSimHero& hero = NewHero(c.age - 1);
+    hero.IncrementAge();
+    EXPECT_EQ(Queued("PalimorScenarioWatchAds"), c.offered);
+  }
+}
+
+TEST_F(HeroYearScreenTest, NetworkTwosRewardedPlacementAloneAlsoBringsTheOffer) {
+  const AdManager& ads = *game.Game().AdManager.Get();
+  const struct {
+    const char* placement;
+    bool offered;
+  } cases[] = {{"rewarded", true}, {"interstitial", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.placement);
+    game.Fakes().ads.SetPlacementReady(ads.RewardedPlacement, c.offered);
+    game.Fakes().ads.SetPlacementReady(ads.InterstitialPlacement, !c.offered);
+    PalimorSimHero& hero = NewHero(14);
     hero.IncrementAge();
     EXPECT_EQ(Queued("PalimorScenarioWatchAds"), c.offered);
   }

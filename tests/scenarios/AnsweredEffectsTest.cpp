@@ -43,7 +43,8 @@ TEST_F(AnsweredEffectsTest, TheBirthEndsTheHerosPregnancyFirstElseThePartners) {
   game.Open(std::make_shared<PalimorScenarioChildBirth>());
   EXPECT_EQ(game.Hero().Pregnant, PREGNANT::_NO);
   EXPECT_EQ(partner->Pregnant, PREGNANT::_FROM_RELATIONSHIP);  // a second birth comes next year
-  Continue();
+  game.Choose("Select name");
+  game.Settle();
   game.Open(std::make_shared<PalimorScenarioChildBirth>());
   EXPECT_EQ(partner->Pregnant, PREGNANT::_NO);
 }
@@ -52,18 +53,19 @@ TEST_F(AnsweredEffectsTest, ADismissalEndsTheJobOnlyWhenAnswered) {
   auto employee = GiveJob(game.Hero());
   game.Open(std::make_shared<PalimorScenarioJobTermination>(employee, 2));
   EXPECT_EQ(game.Hero().Occupation, employee);
-  Continue();
+  game.Choose("Wish my supervisor well");
+  game.Settle();
   EXPECT_EQ(game.Hero().Occupation, nullptr);
   EXPECT_EQ(employee->TerminationType, JOB_TERMINATION_TYPE::_FIRED);
   EXPECT_EQ(life.Past->EmployeeHistoryArray,
             std::vector<std::shared_ptr<PalimorSimOccupationEmployee>>{employee});
 }
 
-TEST_F(AnsweredEffectsTest, ADismissalForAnEarlierJobLeavesTheCurrentOne) {
+TEST_F(AnsweredEffectsTest, ADismissalForAnEarlierJobIsSkippedAndLeavesTheCurrentOne) {
   auto earlier = std::make_shared<PalimorSimOccupationEmployee>();
   auto current = GiveJob(game.Hero());
   game.Open(std::make_shared<PalimorScenarioJobTermination>(earlier, 1));
-  Continue();
+  EXPECT_FALSE(game.HasOpenDialog());
   EXPECT_EQ(game.Hero().Occupation, current);
   EXPECT_TRUE(life.Past->EmployeeHistoryArray.empty());
 }
@@ -72,7 +74,8 @@ TEST_F(AnsweredEffectsTest, ADischargeEndsTheServiceAsDishonourable) {
   auto military = PutInMilitary(game.Hero());
   game.Open(std::make_shared<PalimorScenarioMilitaryTermination>(military, 1));
   EXPECT_EQ(game.Hero().Occupation, military);
-  Continue();
+  game.Choose("Wish my commanding officer well");
+  game.Settle();
   EXPECT_EQ(game.Hero().Occupation, nullptr);
   EXPECT_EQ(military->MilitaryDischargeType, MILITARY_DISCHARGE_TYPE::_DISHONORABLE);
   ASSERT_EQ(life.Past->MilitaryHistoryArray.size(), 1u);
@@ -98,7 +101,8 @@ TEST_F(AnsweredEffectsTest, AScrappedCarLeavesTheLife) {
   auto car = AddCar(life);
   auto other = AddCar(life);
   game.Open(std::make_shared<PalimorScenarioCarScrap>(car));
-  Continue();
+  game.Choose("Scrap it");
+  game.Settle();
   EXPECT_EQ(life.CarArray, std::vector<std::shared_ptr<PalimorSimCar>>{other});
 }
 
@@ -157,7 +161,8 @@ TEST_F(AnsweredEffectsTest, TheDeportedHeroMovesToTheLastLegalResidence) {
   life.Past->EmigrationHistoryArray = {legal, illegal};
   hero.PlaceOfResidence = abroad;
   game.Open(std::make_shared<PalimorScenarioDeportation>());
-  Continue();
+  game.Choose("Cooperate with authorities");
+  game.Settle();
   EXPECT_EQ(hero.PlaceOfResidence, home);
   ASSERT_EQ(life.Past->EmigrationHistoryArray.size(), 3u);
   const auto& move = life.Past->EmigrationHistoryArray.back();
@@ -171,7 +176,8 @@ TEST_F(AnsweredEffectsTest, WithNoLegalMoveTheDeportedHeroGoesToItsBirthplace) {
   auto birthplace = PlaceIn("Birthland");
   game.Hero().PlaceOfBirth = birthplace;
   game.Open(std::make_shared<PalimorScenarioDeportation>());
-  Continue();
+  game.Choose("Cooperate with authorities");
+  game.Settle();
   EXPECT_EQ(game.Hero().PlaceOfResidence, birthplace);
 }
 

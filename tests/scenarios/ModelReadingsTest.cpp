@@ -15,6 +15,7 @@
 #include "scenarios/career/PalimorScenarioRepossession.h"
 #include "scenarios/family/PalimorScenarioChildDemands.h"
 #include "scenarios/family/PalimorScenarioLoverLeaves.h"
+#include "tests/scenarios/CarFixtures.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
 
@@ -22,16 +23,6 @@ namespace kestrum::test {
 namespace {
 
 using namespace fixtures;
-
-std::shared_ptr<PalimorDataCarModel> Model(int carType, int reliability) {
-  auto model = std::make_shared<PalimorDataCarModel>();
-  model->Make = "Testa";
-  model->Model = "Roadster";
-  model->CarType = carType;
-  model->ReliabilityScore = reliability;
-  model->Cost = 20000;
-  return model;
-}
 
 class ModelReadingsTest : public ::testing::Test {
  protected:
@@ -72,11 +63,14 @@ TEST_F(ModelReadingsTest, TheBankRefundsTheEquityFixedWhenItCame) {
 }
 
 TEST_F(ModelReadingsTest, TheCarDialogsAreTitledByMakeAndModel) {
-  auto car = AddCar(life);
-  car->Model = Model(1, 3);
+  auto car = AddCar(life, true);
+  car->Model = CarModel(1, 3);
   game.Open(std::make_shared<PalimorScenarioCarRepair>(car));
   EXPECT_EQ(game.ReadDialog().header, "Testa Roadster");
-  game.Choose("Continue");
+  game.Choose("I might fix it later");
+  game.Settle();
+  EXPECT_EQ(game.ReadDialog().header, "Testa Roadster");  // the outcome
+  game.TapBeside();
   game.Settle();
   game.Open(std::make_shared<PalimorScenarioCarScrap>(car));
   EXPECT_EQ(game.ReadDialog().header, "Testa Roadster");
@@ -84,11 +78,11 @@ TEST_F(ModelReadingsTest, TheCarDialogsAreTitledByMakeAndModel) {
 
 TEST_F(ModelReadingsTest, TheAccidentProneCarIsTheUsableOneWhoseModelScoresHighest) {
   auto sedan = AddCar(life);
-  sedan->Model = Model(1, 4);  // 60
+  sedan->Model = CarModel(1, 4);  // 60
   auto coupe = AddCar(life);
-  coupe->Model = Model(3, 3);  // 75 x 1.25 = 93.75
+  coupe->Model = CarModel(3, 3);  // 75 x 1.25 = 93.75
   auto broken = AddCar(life, true);
-  broken->Model = Model(3, 1);  // 100, but under repair
+  broken->Model = CarModel(3, 1);  // 100, but under repair
   EXPECT_EQ(PalimorScenarioCarAccident::GetMostAccidentProneCar(), coupe);
 
   // The roll must stay below the unrounded score.

@@ -1,5 +1,6 @@
 // Every class the year creates from its name is registered: the 35 names of the random draw and the
-// five yearly classes, each made from its name alone and reporting that name.
+// five yearly classes, each made from its name alone and reporting that name, and beside them only the
+// parameterless classes the toolbar panels open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,6 +64,27 @@ const std::vector<std::string> kMadeByName = {
     "PalimorScenarioDeportation",
     "PalimorScenarioWatchAds",
     "PalimorScenarioDeathHero",
+    // chained by the outcomes that end a marriage
+    "PalimorScenarioDivorceSettlement",
+    // chained by the partner's wedding plans
+    "PalimorScenarioWeddingPlanning",
+    // chained by a fight with a school bully
+    "PalimorScenarioSchoolExpel",
+};
+
+// The parameterless classes the player opens from the toolbar panels; the panels make them by class,
+// but they are registered so that every parameterless class can be made from its name.
+const std::vector<std::string> kOpenedFromPanels = {
+    "PalimorScenarioSuicide",         "PalimorScenarioLoveThreesome",
+    "PalimorScenarioSchoolGED",       "PalimorScenarioSchoolCC",
+    "PalimorScenarioCarSellers",      "PalimorScenarioHouseSellers",
+    "PalimorScenarioPullDrivingTest", "PalimorScenarioEmigrateCountry",
+    "PalimorScenarioLottery",         "PalimorScenarioOpportunityMovie",
+    "PalimorScenarioSocialMedia",     "PalimorScenarioDoctors",
+    "PalimorScenarioWitchDoctor",     "PalimorScenarioGym",
+    "PalimorScenarioLibrary",         "PalimorScenarioMeditation",
+    "PalimorScenarioRehabCenter",     "PalimorScenarioRehabHypnosis",
+    "PalimorScenarioRehabAA",
 };
 
 TEST(PushTableNamesTest, EveryNameTheYearUsesIsRegisteredAndMadeFromItsName) {
@@ -70,7 +92,9 @@ TEST(PushTableNamesTest, EveryNameTheYearUsesIsRegisteredAndMadeFromItsName) {
   game.NewLife(30);
   const ScenarioRegistry& registry = ScenarioRegistry::Game();
   EXPECT_TRUE(registry.Problems().empty());
-  for (const std::string& name : kMadeByName) {
+  std::vector<std::string> names = kMadeByName;
+  names.insert(names.end(), kOpenedFromPanels.begin(), kOpenedFromPanels.end());
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const std::shared_ptr<PalimorScenario> scenario = registry.Create(name);
     ASSERT_NE(scenario, nullptr);
@@ -78,7 +102,7 @@ TEST(PushTableNamesTest, EveryNameTheYearUsesIsRegisteredAndMadeFromItsName) {
     scenario->Destroy();
   }
   // The engine's plain message and nothing else beside these.
-  EXPECT_EQ(registry.ClassNames().size(), kMadeByName.size() + 1);
+  EXPECT_EQ(registry.ClassNames().size(), names.size() + 1);
 }
 
 }  // namespace

@@ -4,26 +4,21 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/PalimorLifeLog.h"
 #include "engine/PalimorScenario.h"
 #include "engine/ScenarioRegistry.h"
-#include "scenarios/career/PalimorScenarioCarRepair.h"
-#include "scenarios/career/PalimorScenarioCarScrap.h"
-#include "scenarios/career/PalimorScenarioJobTermination.h"
 #include "scenarios/career/PalimorScenarioMilitaryRetire.h"
-#include "scenarios/career/PalimorScenarioMilitaryTermination.h"
 #include "scenarios/career/PalimorScenarioPushDrivingTest.h"
 #include "scenarios/career/PalimorScenarioRepossession.h"
 #include "scenarios/career/PalimorScenarioRepossessionWarning.h"
-#include "scenarios/career/PalimorScenarioSchoolGraduate.h"
 #include "scenarios/career/PalimorScenarioSchoolUniversity.h"
 #include "scenarios/family/PalimorScenarioChildBirth.h"
 #include "scenarios/family/PalimorScenarioChildImmunization.h"
 #include "scenarios/family/PalimorScenarioChildTuition.h"
-#include "scenarios/family/PalimorScenarioDeathRelative.h"
 #include "scenarios/family/PalimorScenarioLoverLeaves.h"
 #include "scenarios/health/PalimorScenarioDeportation.h"
 #include "scenarios/health/PalimorScenarioDiseaseContract.h"
@@ -112,6 +107,7 @@ TEST(YearlyScenarioTest, UniversityIsDueAfterHighSchoolFromTheLeavingAgeTo21) {
           {"22", graduate(22), false},
           {"ability exactly 30", graduate(18, 30, 30), true},
           {"ability 29.8", graduate(18, 29, 33), false},
+          {"ability 29 from smarts 30 and discipline 25", graduate(18, 30, 25), false},
           {"newest school a GED", graduate(18, 50, 50, SCHOOL_TYPE::_GED), false},
           {"no school completed", Age(18), false},
           {"with a job", plus(graduate(18), [](PalimorLife&, PalimorSimHero& h) { GiveJob(h); }), false},
@@ -120,6 +116,7 @@ TEST(YearlyScenarioTest, UniversityIsDueAfterHighSchoolFromTheLeavingAgeTo21) {
           {"in school",
            plus(graduate(18), [](PalimorLife&, PalimorSimHero& h) { PutInSchool(h, SCHOOL_TYPE::_GED); }),
            false},
+          {"in prison", plus(graduate(18), [](PalimorLife&, PalimorSimHero& h) { PutInPrison(h); }), false},
           {"shown before",
            plus(graduate(18),
                 [](PalimorLife& l, PalimorSimHero&) { Presented(l, "PalimorScenarioSchoolUniversity", 1); }),
@@ -191,7 +188,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
   TestGame game;
   PalimorLife& life = game.NewLife(30, GENDER::_MALE);
   Settle(life);
-  auto car = AddCar(life);
   auto house = AddHouse(life);
   const std::map<std::string, std::string> captions = {
       {"PalimorScenarioLoveDate", "Love"},
@@ -201,27 +197,11 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioInsultHero", "Conflict"},
       {"PalimorScenarioSexualityChallenge", "Identity"},
       {"PalimorScenarioInsultRelative", "Conflict"},
-      {"PalimorScenarioChildBirth", "Baby"},
-      {"PalimorScenarioPregnancy", "Pregnancy"},
-      {"PalimorScenarioPushDrivingTest", "Driver"},
-      {"PalimorScenarioSchoolUniversity", "Education"},
-      {"PalimorScenarioMilitaryRetire", "Military"},
-      {"PalimorScenarioCarAccident", "Car"},
-      {"PalimorScenarioRoadRage", "Driver"},
-      {"PalimorScenarioCarDUI", "Driver"},
-      {"PalimorScenarioSchoolBully", "School"},
-      {"PalimorScenarioSchoolDance", "School"},
-      {"PalimorScenarioSchoolTeacherFlirts", "School"},
-      {"PalimorScenarioJobTeamBuilding", "Job"},
-      {"PalimorScenarioJobSocializeBoss", "Job"},
-      {"PalimorScenarioCrimeCapture", "Crime"},
       {"PalimorScenarioEthicsBreakSomething", "Childhood"},
       {"PalimorScenarioOfferAlcohol", "Alcohol"},
       {"PalimorScenarioEthicsWitnessCrime", "Citizen"},
       {"PalimorScenarioOfferDrug", "Drugs"},
       {"PalimorScenarioOpportunityClub", "Leisure"},
-      {"PalimorScenarioEncounterProstitute", "Encounter"},
-      {"PalimorScenarioEncounterPerson", "Encounter"},
       {"PalimorScenarioEthicsFindObject", "Citizen"},
       {"PalimorScenarioOfferFood", "Food"},
       {"PalimorScenarioOpportunitySmuggle", "Travel"},
@@ -229,30 +209,52 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       {"PalimorScenarioEthicsFriendConfession", "Friend"},
       {"PalimorScenarioEthicsSaveLife", "Citizen"},
       {"PalimorScenarioEthicsFriendAddiction", "Friend"},
-      {"PalimorScenarioEncounterAnimal", "Encounter"},
-      {"PalimorScenarioDeportation", "Emigration"},
       {"PalimorScenarioWatchAds", "Support Us!"},
   };
   std::vector<std::shared_ptr<PalimorScenario>> scenarios;
+  // The full classes have their own tests.
+  const std::set<std::string> fullClasses = {
+      PalimorScenario::kClassName,
+      "PalimorScenarioCarAccident",
+      "PalimorScenarioCarDUI",
+      "PalimorScenarioCarSellers",
+      "PalimorScenarioChildBirth",
+      "PalimorScenarioCrimeCapture",
+      "PalimorScenarioDeathHero",
+      "PalimorScenarioDeportation",
+      "PalimorScenarioDivorceSettlement",
+      "PalimorScenarioEncounterAnimal",
+      "PalimorScenarioEncounterPerson",
+      "PalimorScenarioEncounterProstitute",
+      "PalimorScenarioJobSocializeBoss",
+      "PalimorScenarioJobTeamBuilding",
+      "PalimorScenarioJobUpsetsParent",
+      "PalimorScenarioMilitaryRetire",
+      "PalimorScenarioPregnancy",
+      "PalimorScenarioPullDrivingTest",
+      "PalimorScenarioPushDrivingTest",
+      "PalimorScenarioRoadRage",
+      "PalimorScenarioSchoolBully",
+      "PalimorScenarioSchoolCC",
+      "PalimorScenarioSchoolDance",
+      "PalimorScenarioSchoolExpel",
+      "PalimorScenarioSchoolGED",
+      "PalimorScenarioSchoolTeacherFlirts",
+      "PalimorScenarioSchoolUniversity",
+      "PalimorScenarioSuicide",
+      "PalimorScenarioWeddingPlanning",
+  };
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
-    // The hero's death dialog is the full class, not a stand-in.
-    if (name != PalimorScenario::kClassName && name != "PalimorScenarioDeathHero")
-      scenarios.push_back(ScenarioRegistry::Game().Create(name));
-  scenarios.push_back(
-      std::make_shared<PalimorScenarioSchoolGraduate>(std::make_shared<PalimorSimOccupationStudent>()));
-  scenarios.push_back(
-      std::make_shared<PalimorScenarioJobTermination>(std::make_shared<PalimorSimOccupationEmployee>(), 1));
-  scenarios.push_back(std::make_shared<PalimorScenarioMilitaryTermination>(
-      std::make_shared<PalimorSimOccupationMilitary>(), 1));
+    if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
   scenarios.push_back(std::make_shared<PalimorScenarioRepossession>(house));
-  scenarios.push_back(std::make_shared<PalimorScenarioCarScrap>(car));
-  scenarios.push_back(std::make_shared<PalimorScenarioCarRepair>(car));
-  scenarios.push_back(std::make_shared<PalimorScenarioDeathRelative>(AddParent(life, GENDER::_FEMALE)));
   scenarios.push_back(std::make_shared<PalimorScenarioDiseaseCure>(MakeDisease("flu", 1, 1, 0, 2)));
   ASSERT_GT(scenarios.size(), captions.size());
   for (const auto& scenario : scenarios) {
     SCOPED_TRACE(scenario->ClassName());
-    game.Open(scenario);
+    // Shown directly, not as a chain's next: this is about the content, whether or not this bare
+    // life still holds what a stand-in is about.
+    scenario->ShowFromDerived();
+    game.Settle();
     const DialogView view = game.ReadDialog();
     const auto it = captions.find(scenario->ClassName());
     if (it != captions.end()) {
@@ -266,30 +268,6 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
     EXPECT_FALSE(game.HasOpenDialog());
     EXPECT_EQ(life.PresentedCountForScenario(scenario->ClassName()), 1);
   }
-}
-
-TEST(StandInDialogTest, DismissalsShowTheirReasonRow) {
-  const std::vector<std::pair<int, std::string>> reasons = {
-      {2, "Failed Drug Test"}, {8, "No Car"}, {4, "Age"}, {1, "Performance"}, {0, "Performance"}};
-  for (const auto& [reason, text] : reasons) {
-    SCOPED_TRACE(reason);
-    TestGame game;
-    game.NewLife(30);
-    game.Open(std::make_shared<PalimorScenarioJobTermination>(
-        std::make_shared<PalimorSimOccupationEmployee>(), reason));
-    EXPECT_EQ(game.ReadDialog().table, (std::vector<std::pair<std::string, std::string>>{{"Reason", text}}));
-  }
-  TestGame game;
-  game.NewLife(30);
-  game.Open(
-      std::make_shared<PalimorScenarioJobTermination>(std::make_shared<PalimorSimOccupationEmployee>(), 11));
-  EXPECT_TRUE(game.ReadDialog().table.empty());
-  game.Choose(1);
-  game.Settle();
-  game.Open(std::make_shared<PalimorScenarioMilitaryTermination>(
-      std::make_shared<PalimorSimOccupationMilitary>(), 2));
-  EXPECT_EQ(game.ReadDialog().table,
-            (std::vector<std::pair<std::string, std::string>>{{"Reason", "Failed Drug Test"}}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Input as the window delivers it: clicks and touches reach the topmost control and not what a modal
 // backdrop covers, typed text reaches the focused input, drop-downs report one change, the wheel
-// scrolls lists, Escape and Enter behave as on a desktop, and pause and quit reach the app.
+// scrolls lists, Escape and Enter behave as on a desktop (Escape also as a phone's back button), and
+// pause and quit reach the app.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -183,13 +184,8 @@ TEST_F(InputTest, DropdownSelectionFiresItsChangeOnceAndEscapeClosesTheList) {
 }
 
 TEST_F(InputTest, WheelScrollsTheListUnderThePointer) {
-  SceneObject& list = PlaceAt(Root(), "List", 100, 600, 880, 600);
-  auto& scroll = list.AddComponent<ScrollRect>();
-  SceneObject& content = list.AddChild("Content");
-  content.Rect().anchorMin = {0, 1};
-  content.Rect().anchorMax = {1, 1};
-  content.Rect().pivot = {0.5f, 1};
-  content.Rect().sizeDelta = {0, 0};
+  SceneObject& content = ScrollList(Root(), "List", 100, 600, 880, 600, 0);
+  auto& scroll = *content.Parent()->GetComponent<ScrollRect>();
   content.AddComponent<VerticalLayoutGroup>();
   for (int i = 0; i < 20; ++i) {
     SceneObject& row = content.AddChild("Row" + std::to_string(i));
@@ -236,6 +232,51 @@ TEST_F(InputTest, EscapeAndEnterAnswerTheTopAlert) {
   EXPECT_EQ(alerts.OpenAlertCount(), 0u);
   PressKey(SDLK_RETURN);  // no alert: nothing happens
   EXPECT_EQ(answers.size(), 2u);
+}
+
+TEST_F(InputTest, EscapeTapsTheTopmostShownBackControlOnly) {
+  // Two panels with a back button each; the later one is drawn over the earlier.
+  std::vector<std::string> calls;
+  auto addPanel = [&](const std::string& name, float y) -> SceneObject& {
+    SceneObject& panel = ColorRect(Root(), name, 0, y, 1080, 800, Color::Rgba8(250, 248, 244), m_pictures);
+    SceneObject& back = ColorRect(panel, name + "Back", 20, 680, 100, 100, Color::Rgba8(57, 90, 115), m_pictures);
+    auto& button = back.AddComponent<Button>();
+    button.SetBackKey(BackKey::Presses);
+    button.on_pointer_down = [&calls, name] { calls.push_back(name + " down"); };
+    button.on_click = [&calls, name] { calls.push_back(name + " click"); };
+    return panel;
+  };
+  SceneObject& lower = addPanel("Lower", 200);
+  SceneObject& upper = addPanel("Upper", 600);
+  int plainClicks = 0;
+  AddButton(Root(), "NotBack", 600, 1700, 300, 150, &plainClicks);
+  Frame();
+
+  PressKey(SDLK_ESCAPE);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Upper down", "Upper click"})) << "tapped like a press";
+  calls.clear();
+
+  upper.Rect().anchoredPosition.y = -2000;  // slid off the screen
+  PressKey(SDLK_ESCAPE);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Lower down", "Lower click"}));
+  calls.clear();
+
+  upper.Rect().anchoredPosition.y = 600;
+  upper.FindByName("UpperBack")->GetComponent<Button>()->SetInteractable(false);
+  PressKey(SDLK_ESCAPE);
+  EXPECT_TRUE(calls.empty()) << "the topmost is disabled: nothing, not the panel beneath";
+
+  // A modal panel without a back control of its own: nothing.
+  SceneObject& modal = AddModal();
+  PressKey(SDLK_ESCAPE);
+  EXPECT_TRUE(calls.empty());
+  modal.Destroy();
+  lower.Destroy();
+  upper.Destroy();
+  Frame();
+  PressKey(SDLK_ESCAPE);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(plainClicks, 0);
 }
 
 TEST_F(InputTest, PauseIsReportedOncePerChangeAndClosingQuitsOnce) {

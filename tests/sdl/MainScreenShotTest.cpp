@@ -1,6 +1,9 @@
 // The main screen in the window: a few years into a life, with a dialog open, and with a toolbar
-// panel and the menu up; checked on chosen pixels and regions of screenshots. With
-// KESTRUM_SHOT_DIR set, the screenshots are also written there to look at.
+// panel and the menu up; checked on chosen pixels and regions of screenshots. The bar values and the
+// dialog's caption read over whatever lies beneath, and Escape does what the topmost panel's or
+// dialog's back or close control does. With KESTRUM_SHOT_DIR set, the screenshots are also written
+// there to look at.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,33 +25,19 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/Extensions.h"
 #include "shell/GameManager.h"
 #include "shell/ScenarioAlert.h"
-#include "tests/sdl/SdlTestKit.h"
+#include "shell/TestAdScreen.h"
+#include "tests/sdl/GameWindowTest.h"
 
 namespace kestrum::sdltest {
 namespace {
 
 using Attr = GameManager::HeroLogEventType;
 
-class MainScreenShotTest : public FrontEndTest {
+class MainScreenShotTest : public GameWindowTest {
 protected:
-  void SetUp() override {
-    FrontEndTest::SetUp();
-    m_folder = std::make_unique<FileDataFolder>(m_temp.Path());
-    PlatformServices services{m_fakes.preferences, *m_folder, m_fakes.sound, m_fakes.alerts, m_fakes.urls,
-                              m_fakes.http,        m_fakes.ads, m_fakes.system, m_fakes.resources};
-    m_game = std::make_unique<GameManager>(GetRuntime(), services);
-    m_game->Start();
-    // Past the launch splash.
-    for (int i = 0; i < 70; ++i) Frame(0.1);
-  }
-
-  void TearDown() override {
-    m_game.reset();
-    FrontEndTest::TearDown();
-  }
-
   // A four-year-old's life as the screen shows it after its years were stepped.
   void LiveAFewYears() {
     auto life = std::make_shared<PalimorLife>();
@@ -82,28 +71,33 @@ protected:
     Frame(0.5);
   }
 
-  void Save(const char* name) {
-    if (const char* dir = std::getenv("KESTRUM_SHOT_DIR")) FrontEnd().SaveScreenshot(std::string(dir) + "/" + name);
+  // A small dialog with a caption; with a dismiss button when asked.
+  void OpenDialog(bool dismissButton) {
+    auto scenario = std::make_shared<PalimorScenario>();
+    scenario->ExteriorTitle = "Preschool";
+    scenario->Title = "Show and Tell";
+    scenario->Body = "Your class has show and tell today. What will you bring?";
+    scenario->ChoiceArray.emplace_back("My pet frog", false, false);
+    scenario->HasDismissButton = dismissButton;
+    PalimorScenario::ShowScenarioOfAnyClass(scenario);
+    for (int i = 0; i < 10; ++i) Frame(0.1);
   }
 
-  // Pixels of the rectangle of a scene object, inset by a few pixels.
-  int CountIn(const Pixels& shot, SceneObject& object, const Color& color, float tolerance = 12 / 255.0f) {
-    const ScreenRect r = CanvasRect(object);
-    const Vec2 a = PixelOf({r.x, r.Top()});
-    const Vec2 b = PixelOf({r.Right(), r.y});
-    return shot.Count(static_cast<int>(a.x) + 3, static_cast<int>(a.y) + 3, static_cast<int>(b.x) - 3,
-                      static_cast<int>(b.y) - 3, [&](const Color& c) { return Near(c, color, tolerance); });
-  }
-  int AreaOf(SceneObject& object) {
-    const ScreenRect r = CanvasRect(object);
-    const Vec2 a = PixelOf({r.x, r.Top()});
-    const Vec2 b = PixelOf({r.Right(), r.y});
-    return std::max(0, static_cast<int>(b.x - a.x) - 6) * std::max(0, static_cast<int>(b.y - a.y) - 6);
+  void Settle() {
+    for (int i = 0; i < 12; ++i) Frame(0.1);
   }
 
-  FakeServices m_fakes;
-  std::unique_ptr<FileDataFolder> m_folder;
-  std::unique_ptr<GameManager> m_game;
+  // The pixel box of a canvas rectangle, shrunk by `inset` pixels.
+  struct Box {
+    int x0, y0, x1, y1;
+    int Area() const { return std::max(0, x1 - x0) * std::max(0, y1 - y0); }
+  };
+  Box PixelBox(float left, float bottom, float right, float top, int inset = 0) const {
+    const Vec2 a = PixelOf({left, top});
+    const Vec2 b = PixelOf({right, bottom});
+    return {static_cast<int>(std::ceil(a.x)) + inset, static_cast<int>(std::ceil(a.y)) + inset,
+            static_cast<int>(std::floor(b.x)) - inset, static_cast<int>(std::floor(b.y)) - inset};
+  }
 };
 
 TEST_F(MainScreenShotTest, AFewYearsIntoALife) {
@@ -224,6 +218,141 @@ TEST_F(MainScreenShotTest, ARealLifeFromTheAgeButtonInTheWindow) {
   const int ink = shot.Count(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x), static_cast<int>(b.y),
                              [](const Color& c) { return c.r < 0.5f && c.g < 0.5f && c.b < 0.5f; });
   EXPECT_GT(ink, 30);
+}
+
+// Each part of the shown value label, over the bar's colour and over the light track, draws ink that
+// stands out from what lies beneath it (bold text: 2.5 to 1 at least; white on the orange bar is 2.9).
+TEST_F(MainScreenShotTest, BarValuesReadAtEveryValue) {
+  LiveAFewYears();
+  SceneObject& bar = *m_game->HeroHealthBarGraph.Get();
+  SceneObject& track = *bar.Parent();
+  auto surface = [](SceneObject& object) {
+    const auto* image = object.GetComponent<Image>();
+    const Color fill = image->CurrentPicture()->fill;
+    const Color tint = image->GetColor();
+    return Color{fill.r * tint.r, fill.g * tint.g, fill.b * tint.b, 1};
+  };
+  for (int value : {0, 5, 14, 15, 18, 20, 25, 50, 100}) {
+    SCOPED_TRACE("health " + std::to_string(value));
+    m_game->SetHeroHealth(value);
+    Frame();
+    const Pixels shot = Screenshot();
+    if (value == 18) Save("main-screen-bar-18.png");
+    SceneObject* shown = Extensions::Search(&bar, value >= 15 ? "InnerPercent" : "OuterPercent");
+    ASSERT_TRUE(shown && shown->ActiveInHierarchy());
+    auto* label = shown->GetComponent<TextLabel>();
+    ASSERT_EQ(label->Text(), std::to_string(value) + "%");
+    const ScreenRect rect = CanvasRect(*shown);
+    const float textRight = rect.x + label->Measure(GetRuntime().GetMeasurer(), rect.width).width;
+    const float fillRight = CanvasRect(bar).Right();
+    struct Part {
+      const char* name;
+      float left, right;
+      Color beneath;
+    };
+    const Part parts[2] = {{"over the bar", rect.x, std::min(textRight, fillRight), surface(bar)},
+                           {"over the track", std::max(rect.x, fillRight), textRight, surface(track)}};
+    for (const Part& part : parts) {
+      const Box box = PixelBox(part.left, rect.y, part.right, rect.Top());
+      if (box.x1 - box.x0 < 4) continue;  // the label does not reach here
+      SCOPED_TRACE(part.name);
+      const int ink = shot.Count(box.x0, box.y0, box.x1, box.y1,
+                                 [&](const Color& c) { return ContrastRatio(c, part.beneath) >= 2.5f; });
+      EXPECT_GT(ink, box.Area() / 10) << ink << " of " << box.Area();
+    }
+  }
+}
+
+// The caption above a dialog sits on a plate of its own: over a full, busy log or an empty one it
+// shows the same pixels, white text clearly set off.
+TEST_F(MainScreenShotTest, TheDialogCaptionReadsOverAnyLog) {
+  LiveAFewYears();
+  PalimorLifeLog& log = *m_game->_currentLife_->LifeLog;
+  for (int i = 0; i < 40; ++i) log.Log("WWWW Mmmm HHHH bbbb ##### @@@@ 8888 WWWW Mmmm HHHH");
+  Frame(0.5);
+  OpenDialog(false);
+  const Pixels busy = Screenshot();
+  Save("main-screen-dialog-busy-log.png");
+
+  for (const auto& line : m_game->LogContent->Children()) line->Destroy();
+  Frame();
+  const Pixels empty = Screenshot();
+
+  SceneObject* title = GetRuntime().GetScene().FindByName(ScenarioAlert::kTitleName);
+  ASSERT_TRUE(title);
+  auto* caption = title->GetComponent<TextLabel>();
+  ASSERT_EQ(caption->Text(), "Preschool");
+  const ObjectFrame frame = FrameOf(*title);
+  const TextExtent text = caption->Measure(GetRuntime().GetMeasurer(), frame.size.x);
+  const ScreenRect rect = CanvasRect(*title);
+  const float halfWidth = text.width * frame.toCanvas.scale.x / 2;
+  const Box box = PixelBox(rect.Center().x - halfWidth, rect.y, rect.Center().x + halfWidth,
+                           rect.y + text.height * frame.toCanvas.scale.y, 2);
+  ASSERT_GT(box.Area(), 500);
+
+  int differing = 0;
+  int legible = 0;
+  for (int y = box.y0; y < box.y1; ++y)
+    for (int x = box.x0; x < box.x1; ++x) {
+      if (!Near(busy.At(x, y), empty.At(x, y), 3 / 255.0f)) ++differing;
+      if (ContrastRatio(busy.At(x, y), ScenarioAlert::m_ColorMaroon) >= 7) ++legible;
+    }
+  EXPECT_EQ(differing, 0) << "the log shows through the caption";
+  EXPECT_GT(legible, box.Area() / 10);
+}
+
+// Escape does what the topmost panel's or dialog's own back or close control does, through its
+// handler, and nothing where there is none.
+TEST_F(MainScreenShotTest, EscapeIsTheBackOrCloseControlOfTheTopmostPanelOrDialog) {
+  LiveAFewYears();
+  auto panelY = [](const Handle<SceneObject>& panel) { return panel.Get()->Rect().anchoredPosition.y; };
+
+  m_game->ShowAssetsPanelOnClick();
+  Settle();
+  ASSERT_FLOAT_EQ(panelY(m_game->T2Panel), GameManager::kToolbarPanelShownY);
+  PressKey(SDLK_ESCAPE);
+  Settle();
+  EXPECT_FLOAT_EQ(panelY(m_game->T2Panel), GameManager::kToolbarPanelHiddenY) << "its back button closed it";
+  EXPECT_FLOAT_EQ(panelY(m_game->BottomPanel), GameManager::kBottomPanelShownY);
+
+  // A nested list: the first Escape steps back one level, the second closes the menu.
+  m_game->MenuButtonClick();
+  Settle();
+  m_game->ShowHestrelCommunity();
+  Settle();
+  ASSERT_EQ(m_game->m_menuListLevel, 1);
+  PressKey(SDLK_ESCAPE);
+  Settle();
+  EXPECT_EQ(m_game->m_menuListLevel, 0);
+  EXPECT_EQ(m_game->MainMenuPanelBackButton->GetComponent<Image>()->PictureIndex(), 0);
+  EXPECT_FLOAT_EQ(panelY(m_game->MainMenuPanel), GameManager::kMainMenuShownY) << "the menu stays up";
+  PressKey(SDLK_ESCAPE);
+  Settle();
+  EXPECT_FLOAT_EQ(panelY(m_game->MainMenuPanel), GameManager::kMainMenuHiddenY);
+
+  // A dialog without a dismiss button stays; one with a dismiss button is dismissed.
+  OpenDialog(false);
+  PressKey(SDLK_ESCAPE);
+  Settle();
+  EXPECT_TRUE(ScenarioAlert::TopmostOpen(GetRuntime().GetScene())) << "no close control, no effect";
+  ScenarioAlert::TopmostOpen(GetRuntime().GetScene())->OnScenarioButtonClick(1);
+  Settle();
+  ASSERT_FALSE(ScenarioAlert::TopmostOpen(GetRuntime().GetScene()));
+  OpenDialog(true);
+  const size_t soundsBefore = m_fakes.sound.PlayedClips().size();
+  PressKey(SDLK_ESCAPE);
+  Settle();
+  EXPECT_FALSE(ScenarioAlert::TopmostOpen(GetRuntime().GetScene()));
+  EXPECT_GT(m_fakes.sound.PlayedClips().size(), soundsBefore) << "the dismiss button's press sound, as a tap";
+
+  // A test ad's overlay closes as its Close button closes it.
+  int closed = 0;
+  TestAdScreen::PresentOverlay(GetRuntime(), "Interstitial", [&closed] { ++closed; });
+  Frame();
+  PressKey(SDLK_ESCAPE);
+  Frame();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(GetRuntime().GetScene().FindByName(TestAdScreen::kOverlayName));
 }
 
 }  // namespace

@@ -147,14 +147,7 @@ TEST_F(RenderTest, TranslucentPicturesBlendTheSameLargeOrSmall) {
 }
 
 TEST_F(RenderTest, ScrollListClipsItsRowsAndScaledObjectsShrink) {
-  SceneObject& list = PlaceAt(Root(), "List", 100, 800, 880, 400);
-  auto& scroll = list.AddComponent<ScrollRect>();
-  SceneObject& content = list.AddChild("Content");
-  content.Rect().anchorMin = {0, 1};
-  content.Rect().anchorMax = {1, 1};
-  content.Rect().pivot = {0.5f, 1};
-  content.Rect().sizeDelta = {0, 1200};
-  scroll.SetContent(&content);
+  SceneObject& content = ScrollList(Root(), "List", 100, 800, 880, 400, 1200);
   // A tall red block inside the content reaches far below the viewport.
   SceneObject& block = content.AddChild("Block");
   block.Rect().anchorMin = {0, 0};

@@ -20,6 +20,11 @@ constexpr int kWhiteRect = 0;
 constexpr int kRoundedRect = 1;
 constexpr int kEmoji = 2;
 
+// A scroll list placed like PlaceAt; returns its content, hung from the list's top edge, full width,
+// `contentHeight` tall.
+SceneObject& ScrollList(SceneObject& parent, const std::string& name, float x, float y, float w, float h,
+                        float contentHeight);
+
 // A rectangle of `color` (the white picture tinted).
 SceneObject& ColorRect(SceneObject& parent, const std::string& name, float x, float y, float w, float h, Color color,
                        const std::shared_ptr<PictureList>& pictures);

@@ -41,6 +41,24 @@ bool Near(const Color& a, const Color& b, float tolerance) {
   return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
 }
 
+float ContrastRatio(const Color& a, const Color& b) {
+  auto luminance = [](const Color& c) {
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  const float la = luminance(a);
+  const float lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+int DifferingPixels(const Pixels& a, const Pixels& b, float tolerance) {
+  if (a.width != b.width || a.height != b.height) return a.width * a.height + b.width * b.height;
+  int n = 0;
+  for (size_t i = 0; i < a.rgba.size(); ++i)
+    if (!Near(a.rgba[i], b.rgba[i], tolerance)) ++n;
+  return n;
+}
+
 void FrontEndTest::SetUp() {
   UseDummyDrivers();
   SdlFrontEndOptions options;
@@ -68,18 +86,45 @@ void FrontEndTest::Push(const SDL_Event& event) {
   ASSERT_EQ(SDL_PushEvent(&copy), 1) << SDL_GetError();
 }
 
-void FrontEndTest::Click(Vec2 canvasPoint) {
-  const Vec2 pixel = PixelOf(canvasPoint);
+namespace {
+
+SDL_Event MouseButtonEvent(SDL_Window* window, Vec2 pixel, bool down) {
   SDL_Event event{};
-  event.button.windowID = SDL_GetWindowID(m_frontEnd->Window());
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.windowID = SDL_GetWindowID(window);
   event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.button.x = static_cast<int>(std::lround(pixel.x));
   event.button.y = static_cast<int>(std::lround(pixel.y));
-  event.type = SDL_MOUSEBUTTONDOWN;
-  event.button.state = SDL_PRESSED;
-  Push(event);
-  event.type = SDL_MOUSEBUTTONUP;
-  event.button.state = SDL_RELEASED;
+  return event;
+}
+
+}  // namespace
+
+void FrontEndTest::Click(Vec2 canvasPoint) {
+  Push(MouseButtonEvent(m_frontEnd->Window(), PixelOf(canvasPoint), true));
+  Push(MouseButtonEvent(m_frontEnd->Window(), PixelOf(canvasPoint), false));
+  Frame();
+}
+
+void FrontEndTest::MouseDown(Vec2 canvasPoint) {
+  Push(MouseButtonEvent(m_frontEnd->Window(), PixelOf(canvasPoint), true));
+  Frame();
+}
+
+void FrontEndTest::MouseUp(Vec2 canvasPoint) {
+  Push(MouseButtonEvent(m_frontEnd->Window(), PixelOf(canvasPoint), false));
+  Frame();
+}
+
+void FrontEndTest::MouseMove(Vec2 canvasPoint) {
+  const Vec2 pixel = PixelOf(canvasPoint);
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.windowID = SDL_GetWindowID(m_frontEnd->Window());
+  event.motion.state = SDL_BUTTON_LMASK;
+  event.motion.x = static_cast<int>(std::lround(pixel.x));
+  event.motion.y = static_cast<int>(std::lround(pixel.y));
   Push(event);
   Frame();
 }

@@ -48,6 +48,10 @@ struct Pixels {
 };
 
 bool Near(const Color& a, const Color& b, float tolerance = 6 / 255.0f);
+// The luminance contrast of two colours, 1 (none) to 21 (black on white), as legibility is judged.
+float ContrastRatio(const Color& a, const Color& b);
+// Pixels that differ between two shots of one size by more than `tolerance` in any channel.
+int DifferingPixels(const Pixels& a, const Pixels& b, float tolerance = 3 / 255.0f);
 
 class FrontEndTest : public ::testing::Test {
 protected:
@@ -66,6 +70,9 @@ protected:
 
   // Input as SDL delivers it; each runs one frame.
   void Click(Vec2 canvasPoint);
+  void MouseDown(Vec2 canvasPoint);
+  void MouseMove(Vec2 canvasPoint);
+  void MouseUp(Vec2 canvasPoint);
   void Wheel(Vec2 canvasPoint, float notches);
   void Type(const std::string& text);
   void PressKey(int keycode);

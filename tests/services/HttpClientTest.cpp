@@ -4,7 +4,6 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +12,8 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+
+#include "tests/support/LoopbackServer.h"
 
 namespace kestrum {
 namespace {
@@ -47,13 +48,13 @@ protected:
     m_server.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
       ++m_silentRequests;
       const auto until = Clock::now() + kSlowHandler;
-      while (!m_stopping && Clock::now() < until) std::this_thread::sleep_for(10ms);
+      while (!m_loopback.Stopping() && Clock::now() < until) std::this_thread::sleep_for(10ms);
       res.set_content("late", "text/plain");
     });
     m_server.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider("text/plain", [this, until = Clock::now() + kSlowHandler](
                                                          size_t, httplib::DataSink& sink) {
-        if (m_stopping || Clock::now() >= until) {
+        if (m_loopback.Stopping() || Clock::now() >= until) {
           sink.done();
           return true;
         }
@@ -70,18 +71,12 @@ protected:
       res.set_content("no such page", "text/plain");
     });
 
-    m_port = m_server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(m_port, 0);
-    m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    ASSERT_TRUE(m_loopback.Start());
   }
 
-  void TearDown() override {
-    m_stopping = true;
-    m_server.stop();
-    if (m_thread.joinable()) m_thread.join();
-  }
+  void TearDown() override { m_loopback.Stop(); }
 
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+  std::string Url(const std::string& path) const { return m_loopback.Url(path); }
 
   // Runs one request to its end, draining the queue as the frame tick would.
   std::optional<HttpResponse> Fetch(CurlHttpClient& client, HttpRequest request) {
@@ -103,10 +98,8 @@ protected:
     ASSERT_FALSE(m_queue.Empty()) << "no completion was posted within 10 s";
   }
 
-  httplib::Server m_server;
-  int m_port = 0;
-  std::thread m_thread;
-  std::atomic<bool> m_stopping{false};
+  test::LoopbackServer m_loopback;
+  httplib::Server& m_server = m_loopback.Routes();
   std::atomic<int> m_silentRequests{0};
   MainThreadQueue m_queue;
 };
@@ -203,7 +196,7 @@ TEST_F(HttpClientTest, TransferFailuresAreReportedNotThrown) {
       {"refused connection", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/config",
        HttpResponse::Failure::CannotConnect},
       {"file URL", "file:///etc/hostname", HttpResponse::Failure::Other},
-      {"other protocol", "ftp://127.0.0.1:" + std::to_string(m_port) + "/", HttpResponse::Failure::Other},
+      {"other protocol", "ftp://127.0.0.1:" + std::to_string(m_loopback.Port()) + "/", HttpResponse::Failure::Other},
       {"redirect to a file", Url("/to-file"), HttpResponse::Failure::Other},
       {"line break in the URL", Url("/config\r\nX-Injected: 1"), HttpResponse::Failure::Other},
       {"not a URL", "not a url at all", HttpResponse::Failure::Other},

@@ -220,12 +220,9 @@ protected:
 TEST_F(MainScreenMenuTest, CancelLeavesTheLifeAndTheNewLifePanelAsTheyWere) {
   std::shared_ptr<PalimorLife> before = game.Game()._currentLife_;
   AskForARandomLife();
-  ASSERT_TRUE(game.Fakes().alerts.HasOpenAlert());
-  const AlertRequest& alert = game.Fakes().alerts.OpenAlert();
-  EXPECT_EQ(alert.title, "Confirm");
-  EXPECT_EQ(alert.message, "Are you sure you want to end the life of Ada Quist");
-  EXPECT_EQ(alert.positiveButton, "Yes");
-  EXPECT_EQ(alert.negativeButton, "Cancel");
+  EXPECT_EQ(game.OpenAlertTexts(),
+            (std::vector<std::string>{"Confirm", "Are you sure you want to end the life of Ada Quist", "Yes",
+                                      "Cancel"}));
   game.ConfirmCancel();
   game.AdvanceSeconds(2);
   EXPECT_EQ(game.Game()._currentLife_, before);

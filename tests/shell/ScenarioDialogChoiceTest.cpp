@@ -337,6 +337,22 @@ TEST_F(ChainEndInterstitialTest, TheFirstChainEndOfARunIsDue) {
   EXPECT_EQ(game.InterstitialRequests(), 1);
 }
 
+TEST_F(ChainEndInterstitialTest, TheFirstChainEndShowsALoadedInterstitialAndTheNextWaitsTenMinutes) {
+  game.Fakes().ads.SetInterstitialLoaded(true);
+  EndAChain();
+  ASSERT_EQ(game.Fakes().ads.Shows().size(), 1u);
+  EXPECT_EQ(game.Fakes().ads.Shows()[0].kind, FakeAdNetwork::Kind::Interstitial);
+  EXPECT_EQ(game.Game().DateAtLastAdShown, game.Fakes().system.Now());
+  game.Fakes().ads.FinishOpenAd(AdOutcome::Closed);
+  game.Fakes().ads.SetInterstitialLoaded(true);
+  game.AdvanceWallClockMinutes(9);
+  EndAChain();
+  EXPECT_EQ(game.Fakes().ads.Shows().size(), 1u);
+  game.AdvanceWallClockMinutes(1);
+  EndAChain();
+  EXPECT_EQ(game.Fakes().ads.Shows().size(), 2u);
+}
+
 TEST_F(ChainEndInterstitialTest, AChainEndIsDueOnceMisc1WholeMinutesHavePassed) {
   const struct {
     const char* misc1;  // nullptr: not stored

@@ -23,12 +23,6 @@
 namespace kestrum::test {
 namespace {
 
-std::filesystem::path MakeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kestrum-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
-  return pattern;
-}
-
 std::string LabelOf(const SceneObject* object) {
   const auto* label = object ? object->GetComponent<TextLabel>() : nullptr;
   return label ? label->DisplayedText() : "";
@@ -46,6 +40,18 @@ TestGame::TestGame(Launch launch)
 TestGame::TestGame(Launch launch, std::filesystem::path dataFolder)
     : m_folderPath(std::move(dataFolder)), m_folder(std::make_unique<FileDataFolder>(m_folderPath.string())) {
   StartGame(launch);
+}
+
+TestGame::TestGame(Launch launch, const std::function<void(FakeServices&)>& beforeStart)
+    : m_folderPath(MakeTempFolder()), m_folder(std::make_unique<FileDataFolder>(m_folderPath.string())) {
+  beforeStart(m_fakes);
+  StartGame(launch);
+}
+
+std::filesystem::path TestGame::MakeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "kestrum-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
+  return pattern;
 }
 
 void TestGame::StartGame(Launch launch) {
@@ -194,6 +200,12 @@ void TestGame::Choose(const std::string& buttonText) {
 void TestGame::ChooseAndSettle(int button) {
   Choose(button);
   Settle();
+}
+
+std::vector<std::string> TestGame::OpenAlertTexts() {
+  if (!m_fakes.alerts.HasOpenAlert()) return {};
+  const AlertRequest& alert = m_fakes.alerts.OpenAlert();
+  return {alert.title, alert.message, alert.positiveButton, alert.negativeButton};
 }
 
 void TestGame::ConfirmYes() {

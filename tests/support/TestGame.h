@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,8 @@ public:
   explicit TestGame(Launch launch = Launch::PastSplash);
   // A game started on what a previous run left in `dataFolder` (moved in as the game's folder).
   TestGame(Launch launch, std::filesystem::path dataFolder);
+  // A game whose services `beforeStart` has prepared (stored preferences, say) before it starts.
+  TestGame(Launch launch, const std::function<void(FakeServices&)>& beforeStart);
   ~TestGame();
   TestGame(const TestGame&) = delete;
   TestGame& operator=(const TestGame&) = delete;
@@ -97,6 +100,8 @@ public:
   void Choose(int button);
   // Presses the button with this text.
   void Choose(const std::string& buttonText);
+  // The open native alert's title, message, positive and negative button; empty when none is open.
+  std::vector<std::string> OpenAlertTexts();
   // Answers the open "Confirm" alert.
   void ConfirmYes();
   void ConfirmCancel();
@@ -141,6 +146,7 @@ public:
 private:
   SceneObject& OpenDialogPart(const char* name);
   void StartGame(Launch launch);
+  static std::filesystem::path MakeTempFolder();
 
   FakeServices m_fakes;
   std::filesystem::path m_folderPath;

@@ -1,0 +1,23 @@
+// The movie theatre, opened from the activities panel.
+// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/PalimorScenario.h"
+
+class PalimorScenarioOpportunityMovie : public PalimorScenario {
+ public:
+  static constexpr const char* kClassName = "PalimorScenarioOpportunityMovie";
+
+  PalimorScenarioOpportunityMovie();
+  std::string ClassName() const override { return kClassName; }
+
+  void ShowFromDerived() override;
+
+  // Builds the dialog from the current model, then the base refresh.
+  void RefreshScenario();
+  // The same as ShowFromDerived, for the callers that open the scenario themselves.
+  void Show();
+};
