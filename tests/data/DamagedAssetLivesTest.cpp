@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct Case {
   std::string asset;
   Damage damage;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.asset << (c.damage == Damage::HeaderOnly ? " with only its header" : " unreadable");
+}
 
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
