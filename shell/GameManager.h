@@ -319,6 +319,60 @@ public:
   void ShowCarsForSaleOptions(const std::string& dealerName);
   void ShowRealEstateForSaleOptions(const std::string& dealerName);
 
+  // --- the relationships panel (GameManagerRelationshipsPanel.cpp) -------------------------------
+  // Parents, the partner and the children, then "Find a Date" and "Adopt a Child" for an adult.
+  void PopulateRelationshipsList();
+
+  // --- the activities panel (GameManagerActivitiesPanel.cpp) -------------------------------------
+  // The nested lists; each ignores taps while lists slide.
+  void ShowDoctorsOptions();
+  void ShowAltDoctorsOptions();
+  void ShowLoveOptions();
+  void ShowPlasticSurgeryOptions();
+  void ShowRehabOptions();
+  void ShowVacationOptions();
+  void ShowMindOptions();
+  // Each shows its scenario at once. The panel may have stayed open across an answer that changed
+  // the hero, so each does nothing unless the hero lives, is free and still meets its entry's
+  // condition as the panel would set it now.
+  void PullDrivingLicenseScenario();
+  void PullSuicideScenario();
+  void PullClubbingScenario();
+  void PullEmigrateScenario();
+  void PullLotteryScenario();
+  void PullMovieTheaterScenario();
+  void PullSexualityScenario();
+  void PullSocialMediaScenario();
+  void PullMedicalDoctorScenario();
+  void PullWitchDoctorScenario();
+  void PullAcupunctureScenario();
+  void PullChiroScenario();
+  void PullHomeoScenario();
+  void PullColonTherScenario();
+  void PullFindADateScenario();
+  void PullFindAHookupScenario();
+  void PullSetupThreesomeScenario();
+  void PullGymScenario();
+  void PullLibraryScenario();
+  void PullMeditationScenario();
+  void PullRehabCenterScenario();
+  void PullHypnosisScenario();
+  void PullAAScenario();
+  void PullVacationScenario();
+  void PullCruiseScenario();
+  // The surgery launchers also do nothing when the procedure has no record for the hero's gender
+  // at birth.
+  void PullBotoxScenario();
+  void PullBreastAugScenario();
+  void PullNoseJobScenario();
+  void PullTummyTuckScenario();
+  void PullLipoScenario();
+  void PullEyeLidSurgeryScenario();
+  void PullBrazilianButtLiftScenario();
+  void PullFaceLiftScenario();
+  void PullPenisEnlargementScenario();
+  void PullSexChangeScenario();
+
   // --- list rows (GameManagerListRows.cpp) -------------------------------------------------------
   // An entry with the children "ItemIcon", "ItemText" and "itemNextArrow": a disabled one takes no
   // taps, its pictures greyed and its text in m_ColorGreyDisabled.
@@ -445,6 +499,38 @@ public:
   kestrum::Handle<kestrum::SceneObject> NursButton;
   kestrum::Handle<kestrum::SceneObject> PharButton;
   kestrum::Handle<kestrum::SceneObject> VetButton;
+  // The activities whose enabled state the activities panel sets at each opening.
+  kestrum::Handle<kestrum::SceneObject> GoClubButton;
+  kestrum::Handle<kestrum::SceneObject> GoDocButton;
+  kestrum::Handle<kestrum::SceneObject> WitchDocButton;
+  kestrum::Handle<kestrum::SceneObject> AltDocButon;
+  kestrum::Handle<kestrum::SceneObject> DriveLicButton;
+  kestrum::Handle<kestrum::SceneObject> EmiButton;
+  kestrum::Handle<kestrum::SceneObject> LottButton;
+  kestrum::Handle<kestrum::SceneObject> LoveButton;
+  kestrum::Handle<kestrum::SceneObject> ThreeSomeButton;
+  kestrum::Handle<kestrum::SceneObject> MindButton;
+  kestrum::Handle<kestrum::SceneObject> GymButton;
+  kestrum::Handle<kestrum::SceneObject> LibButton;
+  kestrum::Handle<kestrum::SceneObject> MeditationButton;
+  kestrum::Handle<kestrum::SceneObject> PlasButton;
+  kestrum::Handle<kestrum::SceneObject> RehbButton;
+  kestrum::Handle<kestrum::SceneObject> SexuaButton;
+  kestrum::Handle<kestrum::SceneObject> VacaButton;
+  // Never disabled.
+  kestrum::Handle<kestrum::SceneObject> MovButton;
+  kestrum::Handle<kestrum::SceneObject> SociaButton;
+  // The plastic-surgery entries, shown or hidden at each opening.
+  kestrum::Handle<kestrum::SceneObject> BotoxButton;
+  kestrum::Handle<kestrum::SceneObject> BrazilButtButton;
+  kestrum::Handle<kestrum::SceneObject> BreastAugButton;
+  kestrum::Handle<kestrum::SceneObject> EyelidSurButton;
+  kestrum::Handle<kestrum::SceneObject> FaceLiftButton;
+  kestrum::Handle<kestrum::SceneObject> LipoButton;
+  kestrum::Handle<kestrum::SceneObject> NoseJobButton;
+  kestrum::Handle<kestrum::SceneObject> PenisEnlargeButton;
+  kestrum::Handle<kestrum::SceneObject> SexChangeButton;
+  kestrum::Handle<kestrum::SceneObject> TummyTuckButton;
   // The row templates of the panel lists built from the model: general rows plain and
   // button-styled, and priced rows (ItemSpaceTemplate ends each list).
   std::shared_ptr<kestrum::Template> ItemGeneral;
@@ -479,11 +565,17 @@ private:
   void BackButtonClick(kestrum::SceneObject* backButton, void (GameManager::*close)());
   void ShowObituaryOfDeadHero();
   // Opens one list of a panel one level deeper: the tap is ignored while lists slide; otherwise the
-  // stack is rebuilt from freshStackBelow (when given), the level set, the list scrolled to its top,
-  // pushed, placed at +800 and slid in, and the back button shows the level.
+  // stack is rebuilt from freshStackBelow (when given), the list and those waiting beside it are
+  // scrolled to their top, and PushNestedList slides them in.
   void SlideInNestedList(kestrum::SceneObject* panel, const char* listName, int level,
                          const kestrum::Handle<kestrum::SceneObject>& backButton,
-                         const std::vector<const char*>& freshStackBelow = {});
+                         const std::vector<const char*>& freshStackBelow = {},
+                         const std::vector<const char*>& waitingBeside = {});
+  // The slide every nested list of the panels and the main menu makes: the level set, `list` pushed
+  // and after it `waitingBeside` (which ride along, one list width further right), `list` placed at
+  // +800 at once, the stack slid one list deeper, and the back button showing the level.
+  void PushNestedList(kestrum::SceneObject& list, int level, const kestrum::Handle<kestrum::SceneObject>& backButton,
+                      const std::vector<kestrum::SceneObject*>& waitingBeside = {});
   // A list of the panel placed at once, its title shown exactly when it is on screen.
   static void PlaceList(kestrum::SceneObject* panel, const char* listName, float x);
   // A list of the panel scrolled to its top at once.
@@ -495,8 +587,6 @@ private:
   // InstantiateListRow with the row's button bound to its row component's OnClick.
   kestrum::SceneObject* InstantiateRow(const std::shared_ptr<kestrum::Template>& rowTemplate,
                                        const kestrum::Handle<kestrum::SceneObject>& container);
-  // Pushes a list of the main menu one level deep and slides it in.
-  void OpenMainMenuNestedList(kestrum::SceneObject& list);
   void OpenLink(const std::string& url);
   // While the hero lives: asks "Confirm" whether to end the life and runs `onYes` on "Yes"; true
   // when it asked. Without a living hero it asks nothing and answers false.

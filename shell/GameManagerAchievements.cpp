@@ -104,5 +104,5 @@ void GameManager::ShowAchievements() {
   kestrum::SceneObject* list = menu ? menu->FindByName("ItemListScrollAchievements") : nullptr;
   if (!list) return;
   if (kestrum::ScrollRect* scroll = ScrollRectExtensions::ListScroll(*list)) ScrollToTopDelayed(scroll);
-  OpenMainMenuNestedList(*list);
+  PushNestedList(*list, 1, MainMenuPanelBackButton);
 }

@@ -103,7 +103,7 @@ void GameManager::ShowCustomPeople() {
   if (!list) return;
   if (SceneObject* scroll = list->FindByName("ItemScroll"))
     ScrollToTopDelayed(scroll->GetComponent<kestrum::ScrollRect>());
-  OpenMainMenuNestedList(*list);
+  PushNestedList(*list, 1, MainMenuPanelBackButton);
 }
 
 void GameManager::UpdateCustomPersonsList() {

@@ -210,15 +210,7 @@ void GameManager::ShowHestrelCommunity() {
   SceneObject* community = menu ? menu->FindByName("ItemListScrollCommunity") : nullptr;
   if (!community) return;
   CommunityList::ShowRowsWithLinks(Links, *community);
-  OpenMainMenuNestedList(*community);
-}
-
-void GameManager::OpenMainMenuNestedList(SceneObject& list) {
-  m_menuListLevel = 1;
-  m_NestedScrollList.push_back(list.GetHandle());
-  list.Rect().anchoredPosition.x = kNestedListStep;
-  ScrollNestedList(m_NestedScrollList, false, kListSlideSeconds, kListTitleFadeSeconds);
-  ToggleBackButtonImage(ImageOf(MainMenuPanelBackButton), 1);
+  PushNestedList(*community, 1, MainMenuPanelBackButton);
 }
 
 // --- nested lists and back buttons ---------------------------------------------------------------------
@@ -300,7 +292,8 @@ void GameManager::ScrollListToTop(SceneObject* panel, const char* listName) {
 
 void GameManager::SlideInNestedList(SceneObject* panel, const char* listName, int level,
                                     const Handle<SceneObject>& backButton,
-                                    const std::vector<const char*>& freshStackBelow) {
+                                    const std::vector<const char*>& freshStackBelow,
+                                    const std::vector<const char*>& waitingBeside) {
   if (m_IsAnimatingListPanel) return;
   SceneObject* list = panel ? panel->FindByName(listName) : nullptr;
   if (!list) return;
@@ -309,10 +302,22 @@ void GameManager::SlideInNestedList(SceneObject* panel, const char* listName, in
     for (const char* below : freshStackBelow)
       if (SceneObject* lower = panel->FindByName(below)) m_NestedScrollList.push_back(lower->GetHandle());
   }
-  m_menuListLevel = level;
   ScrollListToTop(panel, listName);
-  m_NestedScrollList.push_back(list->GetHandle());
-  list->Rect().anchoredPosition.x = kNestedListStep;
+  std::vector<SceneObject*> beside;
+  for (const char* name : waitingBeside)
+    if (SceneObject* other = panel->FindByName(name)) {
+      ScrollListToTop(panel, name);
+      beside.push_back(other);
+    }
+  PushNestedList(*list, level, backButton, beside);
+}
+
+void GameManager::PushNestedList(SceneObject& list, int level, const Handle<SceneObject>& backButton,
+                                 const std::vector<SceneObject*>& waitingBeside) {
+  m_menuListLevel = level;
+  m_NestedScrollList.push_back(list.GetHandle());
+  for (SceneObject* other : waitingBeside) m_NestedScrollList.push_back(other->GetHandle());
+  list.Rect().anchoredPosition.x = kNestedListStep;
   ScrollNestedList(m_NestedScrollList, false, kListSlideSeconds, kListTitleFadeSeconds);
   ToggleBackButtonImage(backButton, level);
 }
@@ -343,38 +348,3 @@ void GameManager::ShowObituaryOfDeadHero() {
 void GameManager::ToolbarButtonMouseDown() { Sounds().PlayOneShot(kToolbarButtonDownClip); }
 void GameManager::ToolbarButtonMouseUp() { Sounds().PlayOneShot(kToolbarButtonUpClip); }
 void GameManager::MenuButtonMouseDown() { Sounds().PlayOneShot(kMenuButtonDownClip); }
-
-// --- the toolbar buttons' openers ---------------------------------------------------------------------
-
-void GameManager::ShowRelationshipsPanelOnClick() {
-  Sounds().PlayHapticshot();
-  // FIXME: PopulateRelationshipsList once the relationships list is on main.
-  m_CurrentSelectedPanel = ToolbarPanel::Relationships;
-  SlideToolbarPanelDown(ToolbarPanel::Relationships);
-}
-
-void GameManager::ShowActivitiesPanelOnClick() {
-  Sounds().PlayHapticshot();
-  m_menuListLevel = 0;
-  ToggleBackButtonImage(ImageOf(T4PanelBackButton), 0);
-  if (SceneObject* panel = T4Panel.Get()) {
-    const struct {
-      const char* name;
-      float x;
-    } places[] = {{"ItemListScrollT4", 0},
-                  {"ItemListScrollDoctors", kNestedListStep},
-                  {"ItemListScrollAltDoctors", 2 * kNestedListStep},
-                  {"ItemListScrollLoveOptions", kNestedListStep},
-                  {"ItemListScrollMindBody", kNestedListStep},
-                  {"ItemListScrollPlasticSurgery", kNestedListStep},
-                  {"ItemListScrollRehabOptions", kNestedListStep},
-                  {"ItemListScrollVacation", kNestedListStep}};
-    for (const auto& place : places)
-      if (SceneObject* list = panel->FindByName(place.name)) list->Rect().anchoredPosition.x = place.x;
-    if (SceneObject* top = panel->FindByName("ItemListScrollT4"))
-      if (kestrum::ScrollRect* scroll = ScrollRectExtensions::ListScroll(*top)) ScrollRectExtensions::ScrollToTop(*scroll);
-  }
-  // FIXME: the enabled and shown states of the activities once their launchers are on main.
-  m_CurrentSelectedPanel = ToolbarPanel::Activities;
-  SlideToolbarPanelDown(ToolbarPanel::Activities);
-}

@@ -3,6 +3,7 @@
 // title per list and a back button. The lists of rows built from the model are filled by the
 // panels' own screens; the fixed entries (the first lists, schools, branches, the main menu) are
 // part of the scene, each bound to its handler.
+#include <initializer_list>
 #include <vector>
 
 #include "engine/PalimorEmojiHub.h"
@@ -140,6 +141,88 @@ void MilitaryEntries(GameManager& game, SceneObject& content) {
   }
 }
 
+// An entry of the activities panel: a launcher, or an opener of a nested list (with its arrow).
+// `field` is the controller's handle of an entry whose state the panel sets; null for the others.
+struct Activity {
+  Handle<SceneObject> GameManager::*field;
+  const char* name;
+  const char* emoji;
+  const char* text;
+  void (GameManager::*onTap)();
+  bool opensList = false;
+};
+
+void Activities(GameManager& game, SceneObject& content, std::initializer_list<Activity> entries) {
+  for (const Activity& entry : entries) {
+    const auto tap = entry.onTap;
+    SceneObject& row = SceneParts::ListRow(content, entry.name, entry.emoji, entry.text, [&game, tap] { (game.*tap)(); });
+    if (SceneObject* arrow = row.FindChild("itemNextArrow")) arrow->SetActive(entry.opensList);
+    if (entry.field) game.*entry.field = row.GetHandle();
+  }
+}
+
+// The top list of the activities and its seven nested lists, each where the panel's opening
+// places it.
+void ActivitiesLists(GameManager& game, SceneObject& t4) {
+  using G = GameManager;
+  constexpr float kNext = GameManager::kNestedListStep;
+  Activities(game, List(t4, "ItemListScrollT4", "Activities", 0, true),
+             {{&G::GoClubButton, "GoClubButton", "\xF0\x9F\xAA\xA9", "Clubbing", &G::PullClubbingScenario},
+              {&G::GoDocButton, "GoDocButton", "\xF0\x9F\xA9\xBA", "Doctors", &G::ShowDoctorsOptions, true},
+              {&G::DriveLicButton, "DriveLicButton", "\xF0\x9F\x9A\xA6", "Driving Test", &G::PullDrivingLicenseScenario},
+              {&G::EmiButton, "EmiButton", "\xF0\x9F\x8C\x8D", "Emigrate", &G::PullEmigrateScenario},
+              {&G::LottButton, "LottButton", "\xF0\x9F\x8E\x9F\xEF\xB8\x8F", "Lottery", &G::PullLotteryScenario},
+              {&G::LoveButton, "LoveButton", "\xF0\x9F\x92\x98", "Love", &G::ShowLoveOptions, true},
+              {&G::MindButton, "MindButton", "\xF0\x9F\xA7\xA0", "Mind & Body", &G::ShowMindOptions, true},
+              {&G::MovButton, "MovButton", "\xF0\x9F\x8D\xBF", "Movies", &G::PullMovieTheaterScenario},
+              {&G::PlasButton, "PlasButton", "\xF0\x9F\x92\x89", "Plastic Surgery", &G::ShowPlasticSurgeryOptions, true},
+              {&G::RehbButton, "RehbButton", "\xF0\x9F\x8F\xA5", "Rehab", &G::ShowRehabOptions, true},
+              {&G::SexuaButton, "SexuaButton", "\xF0\x9F\x8F\xB3\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x8C\x88", "Sexuality",
+               &G::PullSexualityScenario},
+              {&G::SociaButton, "SociaButton", "\xF0\x9F\x93\xB1", "Social Media", &G::PullSocialMediaScenario},
+              {&G::VacaButton, "VacaButton", "\xF0\x9F\x8F\x96\xEF\xB8\x8F", "Vacation", &G::ShowVacationOptions, true},
+              {nullptr, "SuicideButton", "\xF0\x9F\xA5\x80", "Suicide", &G::PullSuicideScenario}});
+  Activities(game, List(t4, "ItemListScrollDoctors", "Doctors", kNext, false),
+             {{nullptr, "MedicalDoctorButton", "\xF0\x9F\xA9\xBA", "Medical Doctor", &G::PullMedicalDoctorScenario},
+              {&G::WitchDocButton, "WitchDocButton", "\xF0\x9F\xAA\x84", "Witch Doctor", &G::PullWitchDoctorScenario},
+              {&G::AltDocButon, "AltDocButon", "\xE2\x98\xAF\xEF\xB8\x8F", "Alternative Doctors", &G::ShowAltDoctorsOptions,
+               true}});
+  Activities(game, List(t4, "ItemListScrollAltDoctors", "Alternative Doctors", 2 * kNext, false),
+             {{nullptr, "AcupunctureButton", "\xF0\x9F\x93\x8D", "Acupuncture", &G::PullAcupunctureScenario},
+              {nullptr, "ChiroButton", "\xF0\x9F\xA6\xB4", "Chiropractor", &G::PullChiroScenario},
+              {nullptr, "HomeoButton", "\xF0\x9F\x92\xA7", "Homeopathic Doctor", &G::PullHomeoScenario},
+              {nullptr, "ColonTherButton", "\xF0\x9F\xAA\xA0", "Colon Hydrotherapy", &G::PullColonTherScenario}});
+  Activities(game, List(t4, "ItemListScrollLoveOptions", "Love", kNext, false),
+             {{nullptr, "DateButton", "\xF0\x9F\x92\x91", "Date", &G::PullFindADateScenario},
+              {nullptr, "HookupButton", "\xF0\x9F\x9B\x8F\xEF\xB8\x8F", "Hook Up", &G::PullFindAHookupScenario},
+              {&G::ThreeSomeButton, "ThreeSomeButton", "\xF0\x9F\x92\x9E", "Threesome", &G::PullSetupThreesomeScenario}});
+  Activities(game, List(t4, "ItemListScrollMindBody", "Mind & Body", kNext, false),
+             {{&G::GymButton, "GymButton", "\xF0\x9F\x8F\x8B\xEF\xB8\x8F", "Gym", &G::PullGymScenario},
+              {&G::LibButton, "LibButton", "\xF0\x9F\x93\x9A", "Library", &G::PullLibraryScenario},
+              {&G::MeditationButton, "MeditationButton", "\xF0\x9F\xA7\x98", "Meditation", &G::PullMeditationScenario}});
+  Activities(game, List(t4, "ItemListScrollPlasticSurgery", "Plastic Surgery", kNext, false),
+             {{&G::BotoxButton, "BotoxButton", "\xF0\x9F\x92\x89", "Botox", &G::PullBotoxScenario},
+              {&G::BrazilButtButton, "BrazilButtButton", "\xF0\x9F\x8D\x91", "Brazilian Butt Lift",
+               &G::PullBrazilianButtLiftScenario},
+              {&G::BreastAugButton, "BreastAugButton", "\xF0\x9F\x91\x99", "Breast Augmentation", &G::PullBreastAugScenario},
+              {&G::EyelidSurButton, "EyelidSurButton", "\xF0\x9F\x91\x81\xEF\xB8\x8F", "Eyelid Surgery",
+               &G::PullEyeLidSurgeryScenario},
+              {&G::FaceLiftButton, "FaceLiftButton", "\xF0\x9F\xA7\x96", "Face Lift", &G::PullFaceLiftScenario},
+              {&G::LipoButton, "LipoButton", "\xE2\x9A\x96\xEF\xB8\x8F", "Liposuction", &G::PullLipoScenario},
+              {&G::NoseJobButton, "NoseJobButton", "\xF0\x9F\x91\x83", "Nose Job", &G::PullNoseJobScenario},
+              {&G::PenisEnlargeButton, "PenisEnlargeButton", "\xF0\x9F\x8D\x86", "Penis Enlargement",
+               &G::PullPenisEnlargementScenario},
+              {&G::SexChangeButton, "SexChangeButton", "\xE2\x9A\xA7\xEF\xB8\x8F", "Sex Change", &G::PullSexChangeScenario},
+              {&G::TummyTuckButton, "TummyTuckButton", "\xF0\x9F\xA9\xB9", "Tummy Tuck", &G::PullTummyTuckScenario}});
+  Activities(game, List(t4, "ItemListScrollRehabOptions", "Rehab", kNext, false),
+             {{nullptr, "RehabCenterButton", "\xF0\x9F\x8F\xA5", "Rehab Center", &G::PullRehabCenterScenario},
+              {nullptr, "HypnosisButton", "\xF0\x9F\x8C\x80", "Hypnosis", &G::PullHypnosisScenario},
+              {nullptr, "AAButton", "\xF0\x9F\xA4\x9D", "Alcoholics Anonymous", &G::PullAAScenario}});
+  Activities(game, List(t4, "ItemListScrollVacation", "Vacation", kNext, false),
+             {{nullptr, "VacationButton", "\xF0\x9F\x8F\x96\xEF\xB8\x8F", "Vacation", &G::PullVacationScenario},
+              {nullptr, "CruiseButton", "\xF0\x9F\x9B\xB3\xEF\xB8\x8F", "Cruise", &G::PullCruiseScenario}});
+}
+
 // The back button in the sheet's top-left corner, drawn over the lists.
 SceneObject& BackButton(SceneObject& sheet, GameManager& game, std::function<void()> onClick) {
   SceneObject& nav = SceneParts::TopLeft(sheet, "NavBar", {0, 0}, {kListWidth, kTitleHeight});
@@ -194,27 +277,7 @@ void MainSceneBuilder::BuildToolbarPanels(GameManager& game, SceneObject& canvas
   game.T3Panel = t3.GetHandle();
 
   SceneObject& t4 = Sheet(canvas, "T4Panel", hidden, kVisibleHeight);
-  Rows(List(t4, "ItemListScrollT4", "Activities", 0, true),
-       {{"GoClubButton", "\xF0\x9F\xAA\xA9", "Clubbing", {}},
-        {"DoctorsButton", "\xF0\x9F\xA9\xBA", "Doctors", {}},
-        {"DriveLicButton", "\xF0\x9F\x9A\xA6", "Driving Test", {}},
-        {"EmiButton", "\xE2\x9C\x88\xEF\xB8\x8F", "Emigrate", {}},
-        {"LottButton", "\xF0\x9F\x8E\x9F\xEF\xB8\x8F", "Lottery", {}},
-        {"LoveButton", "\xF0\x9F\x92\x98", "Love", {}},
-        {"MindButton", "\xF0\x9F\xA7\x98", "Mind & Body", {}},
-        {"MovButton", "\xF0\x9F\x8D\xBF", "Movies", {}},
-        {"PlasButton", "\xF0\x9F\x92\x89", "Plastic Surgery", {}},
-        {"RehbButton", "\xF0\x9F\x8F\xA5", "Rehab", {}},
-        {"SexuaButton", "\xF0\x9F\x8F\xB3\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x8C\x88", "Sexuality", {}},
-        {"SociaButton", "\xF0\x9F\x93\xB1", "Social Media", {}},
-        {"VacaButton", "\xF0\x9F\x8F\x96\xEF\xB8\x8F", "Vacation", {}}});
-  List(t4, "ItemListScrollDoctors", "Doctors", GameManager::kNestedListStep, false);
-  List(t4, "ItemListScrollAltDoctors", "Alternative Medicine", 2 * GameManager::kNestedListStep, false);
-  List(t4, "ItemListScrollLoveOptions", "Love", GameManager::kNestedListStep, false);
-  List(t4, "ItemListScrollMindBody", "Mind & Body", GameManager::kNestedListStep, false);
-  List(t4, "ItemListScrollPlasticSurgery", "Plastic Surgery", GameManager::kNestedListStep, false);
-  List(t4, "ItemListScrollRehabOptions", "Rehab", GameManager::kNestedListStep, false);
-  List(t4, "ItemListScrollVacation", "Vacation", GameManager::kNestedListStep, false);
+  ActivitiesLists(game, t4);
   game.T4PanelBackButton = BackButton(t4, game, [&game] { game.T4BackButtonClick(); }).GetHandle();
   game.T4Panel = t4.GetHandle();
 }

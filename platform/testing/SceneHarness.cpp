@@ -7,6 +7,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/VisualTree.h"
 
@@ -88,6 +89,25 @@ void SceneHarness::PointerDown(std::string_view path) {
 }
 
 void SceneHarness::PointerUp(std::string_view path) { GetRuntime().GetEvents().PointerUp(PressPointOf(Find(path))); }
+
+void SceneHarness::ClickScrolledIntoView(SceneObject& object) {
+  constexpr int kMaxSteps = 60;
+  constexpr float kStep = 100;
+  ScrollRect* scroll = nullptr;
+  for (SceneObject* up = object.Parent(); up && !scroll; up = up->Parent()) scroll = up->GetComponent<ScrollRect>();
+  if (scroll) scroll->SetNormalizedVerticalPosition(1);
+  AdvanceFrames(1);
+  for (int step = 0;; ++step) {
+    try {
+      Click(object);
+      return;
+    } catch (const HarnessError&) {
+      if (!scroll || step >= kMaxSteps) throw;
+      scroll->ScrollBy(kStep);
+      AdvanceFrames(1);
+    }
+  }
+}
 
 void SceneHarness::ClickAt(Vec2 point) {
   auto& events = GetRuntime().GetEvents();

@@ -47,6 +47,9 @@ public:
   // object (a modal in front, an inactive or clipped object).
   void Click(std::string_view path);
   void Click(SceneObject& object);
+  // The press of a player who looks for an entry of a list: the enclosing scroll list is brought
+  // to its top, then scrolled down a step at a time until a press reaches the object.
+  void ClickScrolledIntoView(SceneObject& object);
   void PointerDown(std::string_view path);
   void PointerUp(std::string_view path);
   void ClickAt(Vec2 point);

@@ -1,5 +1,7 @@
-// One of the four alternative treatments, opened from the alternative doctors list.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// One of the four alternative treatments (acupuncture, chiropractor, homeopathic doctor, colon
+// hydrotherapy), opened from the activities panel for a hero over 17. Paid for, it may cure one
+// disease of its kind, whose cure notice follows its result, may give a little health or happiness,
+// and always leaves an obituary sentence.
 #pragma once
 
 #include <memory>
@@ -11,15 +13,20 @@ class PalimorScenarioAlternativeDoctors : public PalimorScenario {
  public:
   static constexpr const char* kClassName = "PalimorScenarioAlternativeDoctors";
 
+  // theAlternativeDoctor: PalimorEmojiHub::ALTERNATIVE_DOCTOR, 1 to 4.
   explicit PalimorScenarioAlternativeDoctors(int theAlternativeDoctor);
   std::string ClassName() const override { return kClassName; }
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
+  // Only for one of the four kinds.
+  bool ScenarioStillApplies() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The kind's offer and its price, then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 
   int _alternativeDoctor;
+  float _cost = 0;
 };

@@ -1,5 +1,4 @@
-// Notice of a newly caught disease, queued by the hero's year; its dismissal costs the disease's attributes
-// and logs the diagnosis.
+// The notice of a newly caught disease and what its dismissal costs.
 #include "scenarios/health/PalimorScenarioDiseaseContract.h"
 
 #include <utility>
@@ -11,53 +10,48 @@
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimDisease.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioPlaceholder.h"
+#include "model/PalimorSimLover.h"
+#include "scenarios/health/HeroDiseases.h"
+
+namespace {
+
+constexpr int kGravest = 5;           // only these stay in the obituary
+constexpr int kPartnerGoodwill = -5;  // a sexually transmitted disease's cost to the partner
+
+// The type's impact scores taken off the hero, each only when it harms.
+void TakeToll(PalimorSimHero& hero, const PalimorDataDiseaseType& type) {
+  if (type.HealthImpactScore > 0)
+    hero.ImpactHealth(ScenarioKit::ImpactScoreFromCatalogue(-type.HealthImpactScore));
+  if (type.HappinessImpactScore > 0)
+    hero.ImpactHappiness(ScenarioKit::ImpactScoreFromCatalogue(-type.HappinessImpactScore));
+  if (type.AppearanceImpactScore > 0)
+    hero.ImpactAppearance(ScenarioKit::ImpactScoreFromCatalogue(-type.AppearanceImpactScore));
+}
+
+}  // namespace
 
 PalimorScenarioDiseaseContract::PalimorScenarioDiseaseContract(std::shared_ptr<PalimorSimDisease> theDisease)
     : _disease(std::move(theDisease)) {
-  HasDismissButton = true;
   DismissSelectedCallback = true;
-  PalimorScenarioDiseaseContract::SetDiseaseLook(*this, _disease.get());
-}
-
-void PalimorScenarioDiseaseContract::SetDiseaseLook(PalimorScenario& scenario, const PalimorSimDisease* disease) {
-  if (!disease || !disease->DiseaseType) return;
-  const PalimorDataDiseaseType& type = *disease->DiseaseType;
-  scenario.ExteriorTitle = type.SeriousnessScore <= 2   ? "Ailment"
-                           : type.SeriousnessScore == 3 ? "Illness"
-                                                        : "Disease";
-  scenario.CustomEmojiIndex = PalimorEmojiHub::EmojiForDiseaseTypeName(type.Name, type.SeriousnessScore);
-}
-
-void PalimorScenarioDiseaseContract::DismissSelected() {
-  ApplyOutcome();
-}
-
-void PalimorScenarioDiseaseContract::ChoiceSelectedAtIndex(int /*indexZI*/) {
-  ApplyOutcome();
-}
-
-void PalimorScenarioDiseaseContract::ApplyOutcome() {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  if (!hero || !_disease || !_disease->DiseaseType) return;
-  const PalimorDataDiseaseType& type = *_disease->DiseaseType;
-  const std::string description = _disease->Description();
-  if (type.SingleYearDisease) {
-    ScenarioKit::RefreshAndLog("I am suffering from " + description + ".");
-    return;
+  HasDismissButton = true;
+  if (HeroDiseases::IsKnown(_disease)) {
+    ExteriorTitle = HeroDiseases::CaptionForSeriousness(_disease->DiseaseType->SeriousnessScore);
+    CustomEmojiIndex = PalimorEmojiHub::EmojiForDiseaseType(*_disease->DiseaseType);
   }
-  if (type.HealthImpactScore > 0) hero->ImpactHealth(-type.HealthImpactScore);
-  if (type.HappinessImpactScore > 0) hero->ImpactHappiness(-type.HappinessImpactScore);
-  if (type.AppearanceImpactScore > 0) hero->ImpactAppearance(-type.AppearanceImpactScore);
-  ScenarioKit::RefreshAndLog("I have been diagnosed with " + description + ".");
+}
+
+bool PalimorScenarioDiseaseContract::ScenarioStillApplies() {
+  return HeroDiseases::IsKnown(_disease) && HeroDiseases::Holds(_disease);
 }
 
 void PalimorScenarioDiseaseContract::RefreshScenario() {
-  ScenarioPlaceholder::Fill(*this,
-                            _disease && _disease->DiseaseType
-                                ? PalimorReference::CapitalizeString(_disease->DiseaseType->Name)
-                                : std::string("Health"),
-                            "You have a new health problem.");
+  if (HeroDiseases::IsKnown(_disease)) {
+    Title = PalimorReference::CapitalizeString(_disease->DiseaseType->Name);
+    Body = (_disease->DiseaseType->SingleYearDisease ? "You are suffering from "
+                                                     : "You have been diagnosed with ") +
+           _disease->Description() + ".";
+  }
+  ChoiceArray.clear();
   PalimorScenario::RefreshScenario();
 }
 
@@ -68,4 +62,23 @@ void PalimorScenarioDiseaseContract::ShowFromDerived() {
 void PalimorScenarioDiseaseContract::Show() {
   RefreshScenario();
   PalimorScenario::Show();
+}
+
+void PalimorScenarioDiseaseContract::DismissSelected() {
+  const std::shared_ptr<PalimorLife> life = ScenarioKit::CurrentLife();
+  if (!life || !life->Hero || !HeroDiseases::IsKnown(_disease)) return;
+  PalimorSimHero& hero = *life->Hero;
+  const PalimorDataDiseaseType& type = *_disease->DiseaseType;
+  const std::string description = _disease->Description();
+
+  if (type.SingleYearDisease) {
+    ScenarioKit::RefreshAndLog("I am suffering from " + description + ".");
+    return;
+  }
+  TakeToll(hero, type);
+  if (type.IsSTD() && life->Lover) life->Lover->ImpactRelationshipStrength(kPartnerGoodwill);
+  if (type.SeriousnessScore == kGravest)
+    ScenarioKit::AppendObituarySentence("Friends say {0} was unlucky to contract {1}.",
+                                        {ScenarioKit::HeOrShe(hero.Gender), description});
+  ScenarioKit::RefreshAndLog("I have been diagnosed with " + description + ".");
 }

@@ -1,6 +1,7 @@
-// Notice of a newly caught disease, queued by the hero's year; its dismissal costs the disease's attributes
-// and logs the diagnosis. For now a stand-in: a plain dialog with one "Continue" choice; the full scenario
-// replaces it.
+// The notice that the hero has caught a disease: queued by the hero's year, or chained by the scenario
+// that passed it on. Its dismissal costs the disease's health, happiness and looks (nothing for a
+// single-year disease), costs a partner's goodwill for a sexually transmitted one, and logs the
+// diagnosis. It applies only while the hero still has that disease.
 #pragma once
 
 #include <memory>
@@ -18,22 +19,12 @@ class PalimorScenarioDiseaseContract : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   void DismissSelected() override;
-  using PalimorScenario::ChoiceSelectedAtIndex;
-  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
+  bool ScenarioStillApplies() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The disease's name and diagnosis, then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 
   std::shared_ptr<PalimorSimDisease> _disease;
-
-  // The title and picture both disease notices (caught and cured) take from the disease's type:
-  // "Ailment", "Illness" or "Disease" by its seriousness. Nothing for a disease without a type.
-  static void SetDiseaseLook(PalimorScenario& scenario, const PalimorSimDisease* disease);
-
- private:
-  // What closing the notice does, whether by its dismiss button or by "Continue".
-  void ApplyOutcome();
 };

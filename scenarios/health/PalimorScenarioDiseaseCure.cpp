@@ -1,46 +1,49 @@
-// Notice of a cured disease, queued by the hero's year; its dismissal gives the attributes back and logs the
-// cure.
+// The notice of a cured disease and the attributes its dismissal gives back.
 #include "scenarios/health/PalimorScenarioDiseaseCure.h"
 
 #include <utility>
 
 #include "data/PalimorDataDiseaseType.h"
-#include "engine/PalimorLife.h"
+#include "engine/PalimorEmojiHub.h"
 #include "engine/PalimorReference.h"
 #include "engine/ScenarioKit.h"
 #include "model/PalimorSimDisease.h"
 #include "model/PalimorSimHero.h"
-#include "scenarios/ScenarioPlaceholder.h"
-#include "scenarios/health/PalimorScenarioDiseaseContract.h"
+#include "model/PersonTypes.h"
+#include "scenarios/health/HeroDiseases.h"
+
+namespace {
+
+constexpr int kRemembered = 3;  // a cure of a disease graver than this is remembered in the obituary
+
+}  // namespace
 
 PalimorScenarioDiseaseCure::PalimorScenarioDiseaseCure(std::shared_ptr<PalimorSimDisease> theDisease)
     : _disease(std::move(theDisease)) {
-  HasDismissButton = true;
   DismissSelectedCallback = true;
-  PalimorScenarioDiseaseContract::SetDiseaseLook(*this, _disease.get());
+  HasDismissButton = true;
+  if (!HeroDiseases::IsKnown(_disease)) return;
+  const PalimorDataDiseaseType& type = *_disease->DiseaseType;
+  ExteriorTitle = HeroDiseases::CaptionForSeriousness(type.SeriousnessScore);
+  CustomEmojiIndex = PalimorEmojiHub::EmojiForDiseaseType(type);
+  // Told now, so a cure whose notice a death cuts from the chain is still remembered.
+  if (const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+      hero && type.SeriousnessScore > kRemembered)
+    ScenarioKit::AppendObituarySentence("A resilient {0}, {1} once won a battle with {2}.",
+                                        {hero->Gender == GENDER::_FEMALE ? "lady" : "fellow",
+                                         ScenarioKit::HeOrShe(hero->Gender), _disease->Description()});
 }
 
-void PalimorScenarioDiseaseCure::DismissSelected() {
-  ApplyOutcome();
-}
-
-void PalimorScenarioDiseaseCure::ChoiceSelectedAtIndex(int /*indexZI*/) {
-  ApplyOutcome();
-}
-
-void PalimorScenarioDiseaseCure::ApplyOutcome() {
-  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
-  if (!hero || !_disease) return;
-  hero->RestoreAttributesAfterCureFromDisease(_disease);
-  ScenarioKit::RefreshAndLog("I am cured of " + _disease->Description() + ".");
+bool PalimorScenarioDiseaseCure::ScenarioStillApplies() {
+  return HeroDiseases::IsKnown(_disease) && !HeroDiseases::Holds(_disease);
 }
 
 void PalimorScenarioDiseaseCure::RefreshScenario() {
-  ScenarioPlaceholder::Fill(*this,
-                            _disease && _disease->DiseaseType
-                                ? PalimorReference::CapitalizeString(_disease->DiseaseType->Name)
-                                : std::string("Health"),
-                            "You are feeling better.");
+  if (HeroDiseases::IsKnown(_disease)) {
+    Title = PalimorReference::CapitalizeString(_disease->DiseaseType->Name);
+    Body = "You are no longer suffering from " + _disease->Description() + ".";
+  }
+  ChoiceArray.clear();
   PalimorScenario::RefreshScenario();
 }
 
@@ -51,4 +54,11 @@ void PalimorScenarioDiseaseCure::ShowFromDerived() {
 void PalimorScenarioDiseaseCure::Show() {
   RefreshScenario();
   PalimorScenario::Show();
+}
+
+void PalimorScenarioDiseaseCure::DismissSelected() {
+  const std::shared_ptr<PalimorSimHero> hero = ScenarioKit::CurrentHero();
+  if (!hero || !HeroDiseases::IsKnown(_disease)) return;
+  hero->RestoreAttributesAfterCureFromDisease(_disease);
+  ScenarioKit::RefreshAndLog("I am cured of " + _disease->Description() + ".");
 }

@@ -1,5 +1,8 @@
-// Notice of a cured disease, queued by the hero's year; its dismissal gives the attributes back and logs the
-// cure. For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The notice that a disease has gone: queued by the hero's year, or chained by the doctor, the
+// alternative healer or the witch doctor that cured it (the disease already left the hero). A grave
+// disease adds its obituary sentence when the notice is made; the dismissal gives back the health,
+// happiness and looks the disease took and logs the cure. It applies only while the hero is free of
+// that disease.
 #pragma once
 
 #include <memory>
@@ -17,18 +20,12 @@ class PalimorScenarioDiseaseCure : public PalimorScenario {
   std::string ClassName() const override { return kClassName; }
 
   void DismissSelected() override;
-  using PalimorScenario::ChoiceSelectedAtIndex;
-  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
+  bool ScenarioStillApplies() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The disease's name and the good news, then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 
   std::shared_ptr<PalimorSimDisease> _disease;
-
- private:
-  // What closing the notice does, whether by its dismiss button or by "Continue".
-  void ApplyOutcome();
 };

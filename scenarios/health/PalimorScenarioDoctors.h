@@ -1,11 +1,15 @@
-// The medical consultation, opened from the activities panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The medical consultation, opened from the activities panel at any age: the player picks one of the
+// two doctors of the hero's residence and pays the fee (none under 18); that doctor's diagnosis and
+// treatments follow. Dismissing it costs nothing.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/PalimorScenario.h"
+
+class PalimorSimDoctor;
 
 class PalimorScenarioDoctors : public PalimorScenario {
  public:
@@ -14,10 +18,16 @@ class PalimorScenarioDoctors : public PalimorScenario {
   PalimorScenarioDoctors();
   std::string ClassName() const override { return kClassName; }
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
+  // While the residence has a doctor to consult.
+  bool ScenarioStillApplies() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The fee and one button per local doctor, then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
+
+  float _consultationFee = 0;
+  std::vector<std::shared_ptr<PalimorSimDoctor>> _doctors;  // in the order of the buttons
 };

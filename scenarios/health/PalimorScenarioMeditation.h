@@ -1,5 +1,7 @@
-// Free meditation, opened from the activities panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// Free meditation, opened from the activities panel for a hero over 11. Each session counts as an
+// attempt to treat an addiction and may cure one, whose cure notice follows the session's message;
+// the first session in a year of age lifts happiness and health a little, and one after a long pause
+// shows the hero one of their attributes.
 #pragma once
 
 #include <memory>
@@ -14,10 +16,11 @@ class PalimorScenarioMeditation : public PalimorScenario {
   PalimorScenarioMeditation();
   std::string ClassName() const override { return kClassName; }
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The invitation, then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 };

@@ -1,11 +1,12 @@
-// The choice of a local plastic surgeon for one procedure, opened from the plastic surgery list.
+// The choice of a local plastic surgeon.
 #include "scenarios/health/PalimorScenarioPlasticSurgeons.h"
 
 #include <utility>
 
 #include "data/PalimorDataPlasticSurgery.h"
 #include "engine/ScenarioKit.h"
-#include "scenarios/ScenarioPlaceholder.h"
+#include "scenarios/health/LocalDoctors.h"
+#include "scenarios/health/PalimorScenarioPlasticSurgery.h"
 
 PalimorScenarioPlasticSurgeons::PalimorScenarioPlasticSurgeons(
     std::shared_ptr<PalimorDataPlasticSurgery> thePlasticSurgery)
@@ -16,13 +17,17 @@ PalimorScenarioPlasticSurgeons::PalimorScenarioPlasticSurgeons(
 }
 
 bool PalimorScenarioPlasticSurgeons::ScenarioStillApplies() {
-  return _plasticSurgery != nullptr;
+  return _plasticSurgery && !LocalDoctors::PlasticSurgeons().empty();
 }
 
 void PalimorScenarioPlasticSurgeons::RefreshScenario() {
-  const std::string procedure = _plasticSurgery ? _plasticSurgery->Name() : std::string("surgery");
-  ScenarioPlaceholder::Fill(*this, Title,
-                            "Which local plastic surgeon will you see for your " + procedure + "?");
+  ChoiceArray.clear();
+  _surgeons.clear();
+  if (_plasticSurgery) {
+    Body = "Which local plastic surgeon will you consult for a " + _plasticSurgery->Name() + " procedure?";
+    _surgeons = LocalDoctors::PlasticSurgeons();
+    LocalDoctors::AddChoices(*this, _surgeons);
+  }
   PalimorScenario::RefreshScenario();
 }
 
@@ -33,4 +38,10 @@ void PalimorScenarioPlasticSurgeons::ShowFromDerived() {
 void PalimorScenarioPlasticSurgeons::Show() {
   RefreshScenario();
   PalimorScenario::Show();
+}
+
+void PalimorScenarioPlasticSurgeons::ChoiceSelectedAtIndex(int indexZI) {
+  const std::shared_ptr<PalimorSimDoctor> surgeon = LocalDoctors::At(_surgeons, indexZI);
+  if (!_plasticSurgery || !surgeon) return;
+  ScenarioKit::InsertAhead(*this, std::make_shared<PalimorScenarioPlasticSurgery>(_plasticSurgery, surgeon));
 }

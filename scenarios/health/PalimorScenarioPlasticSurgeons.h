@@ -1,29 +1,35 @@
-// The choice of a local plastic surgeon for one procedure, opened from the plastic surgery list.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The choice of a local plastic surgeon for one procedure, opened from the plastic surgery list of
+// the activities panel for a hero over 17 (the panel decides who may have the procedure). The chosen
+// surgeon's offer follows; there is no fee.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/PalimorScenario.h"
 
 class PalimorDataPlasticSurgery;
+class PalimorSimDoctor;
 
 class PalimorScenarioPlasticSurgeons : public PalimorScenario {
  public:
   static constexpr const char* kClassName = "PalimorScenarioPlasticSurgeons";
 
+  // Needs a procedure: a launcher that finds none builds no dialog.
   explicit PalimorScenarioPlasticSurgeons(std::shared_ptr<PalimorDataPlasticSurgery> thePlasticSurgery);
   std::string ClassName() const override { return kClassName; }
 
-  // False without a procedure to have.
-  bool ScenarioStillApplies() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
+  // While there is a procedure to have and a surgeon to perform it.
+  bool ScenarioStillApplies() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The procedure and one button per local surgeon, then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 
   std::shared_ptr<PalimorDataPlasticSurgery> _plasticSurgery;
+  std::vector<std::shared_ptr<PalimorSimDoctor>> _surgeons;  // in the order of the buttons
 };

@@ -1,5 +1,7 @@
-// An Alcoholics Anonymous meeting, opened from the activities panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// An Alcoholics Anonymous meeting, opened from the activities panel for a hero over 17; free, with no
+// yearly limit, and open also to a hero without addictions. Each meeting counts as an attempt to treat
+// an addiction and may cure one (alcohol first, and ever more surely with the attempts); the cure
+// notice follows the meeting's message.
 #pragma once
 
 #include <memory>
@@ -14,10 +16,11 @@ class PalimorScenarioRehabAA : public PalimorScenario {
   PalimorScenarioRehabAA();
   std::string ClassName() const override { return kClassName; }
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The hero's addictions and the invitation, then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 };

@@ -1,5 +1,8 @@
-// A stay at a rehab centre, opened from the activities panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// A 28-day rehab programme, normal or luxury, opened from the activities panel for a hero over 17;
+// open to an addicted hero once per year of age. An employer is asked for leave first and grants only
+// a first request from a hero in good standing; a refusal may cost the job. The paid programme may
+// cure several addictions at once (no cure notices: its results tell them); a stay in the military
+// may end the service.
 #pragma once
 
 #include <memory>
@@ -14,10 +17,15 @@ class PalimorScenarioRehabCenter : public PalimorScenario {
   PalimorScenarioRehabCenter();
   std::string ClassName() const override { return kClassName; }
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The hero's addictions, and while a place is open this year the two programmes and their
+  // prices; then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
+
+  float _costRehab = 0;
+  float _costLuxuryRehab = 0;
 };

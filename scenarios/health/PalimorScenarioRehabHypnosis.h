@@ -1,5 +1,7 @@
-// A paid hypnosis session against an addiction, opened from the activities panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// A paid hypnosis session, opened from the activities panel for a hero over 17, also without
+// addictions. Each session counts as an attempt to treat an addiction; it may cure the least
+// addictive one, ever more likely with the attempts, and its cure notice follows the session's
+// message; otherwise it may lift the mood a little.
 #pragma once
 
 #include <memory>
@@ -14,10 +16,13 @@ class PalimorScenarioRehabHypnosis : public PalimorScenario {
   PalimorScenarioRehabHypnosis();
   std::string ClassName() const override { return kClassName; }
 
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The hero's addictions and the price of a session, then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
+
+  float _treatmentCost = 0;
 };

@@ -1,5 +1,8 @@
-// The witch doctor's remedy, opened from the activities panel.
-// For now a stand-in: a plain dialog with one "Continue" choice; the full scenario replaces it.
+// The witch doctor, opened from the activities panel for a hero over 17: one remedy of the catalogue,
+// drawn the first time in each year of the hero's age and offered again at the same price all that
+// year. Taken and paid for, it may cure the disease it is known for or the gravest one, whose cure
+// notice follows; if it cures nothing it may harm the hero, even to death. Refusing or dismissing
+// only logs the offer.
 #pragma once
 
 #include <memory>
@@ -14,10 +17,14 @@ class PalimorScenarioWitchDoctor : public PalimorScenario {
   PalimorScenarioWitchDoctor();
   std::string ClassName() const override { return kClassName; }
 
+  void DismissSelected() override;
+  using PalimorScenario::ChoiceSelectedAtIndex;
+  void ChoiceSelectedAtIndex(int indexZI) override;
   void ShowFromDerived() override;
+  // While a remedy is on offer (the catalogue has one).
+  bool ScenarioStillApplies() override;
 
-  // Builds the dialog from the current model, then the base refresh.
+  // The remedy of this year of age, drawn when there is none yet, and its price; then the base refresh.
   void RefreshScenario();
-  // The same as ShowFromDerived, for the callers that open the scenario themselves.
   void Show();
 };

@@ -1,5 +1,5 @@
 // Plays a chain out the way a player in a hurry does: every dialog, as it comes, answered with its
-// first choice, or a message tapped away, until none is open.
+// first choice, or a notice dismissed or a message tapped away, until none is open.
 #pragma once
 
 #include <functional>
@@ -14,7 +14,9 @@ inline void AnswerEveryDialog(TestGame& game, const std::function<void(const Dia
   for (int i = 0; i < limit && game.HasOpenDialog(); ++i) {
     const DialogView view = game.ReadDialog();
     if (seen) seen(view);
-    if (view.buttons.empty())
+    if (view.buttons.empty() && view.dismissButtonShown)
+      game.PressDismissButton();
+    else if (view.buttons.empty())
       game.TapBeside();
     else
       game.Choose(1);

@@ -32,6 +32,10 @@ class AnsweredEffectsTest : public ::testing::Test {
     game.Choose("Continue");
     game.Settle();
   }
+  void Dismiss() {
+    game.PressDismissButton();
+    game.Settle();
+  }
   TestGame game;
   PalimorLife& life;
 };
@@ -181,35 +185,29 @@ TEST_F(AnsweredEffectsTest, WithNoLegalMoveTheDeportedHeroGoesToItsBirthplace) {
   EXPECT_EQ(game.Hero().PlaceOfResidence, birthplace);
 }
 
-TEST_F(AnsweredEffectsTest, ADiseaseNoticeCostsItsFullScoresOnEitherWayOfClosing) {
+TEST_F(AnsweredEffectsTest, ADiseaseNoticeCostsItsFullScoresWhenDismissed) {
   // Scores 2, 1 and 3 are 8, 4 and 16 points.
-  for (const bool dismiss : {false, true}) {
-    SCOPED_TRACE(dismiss ? "dismissed" : "continued");
-    PalimorSimHero& hero = game.Hero();
-    hero.Att_health = hero.Att_happiness = hero.Att_appearance = 50;
-    auto disease = MakeDisease("flu", 2, 1, 3, 3);
-    hero.DiseaseArray.push_back(disease);
-    game.Open(std::make_shared<PalimorScenarioDiseaseContract>(disease));
-    EXPECT_EQ(game.ReadDialog().caption, "Illness");
-    if (dismiss) {
-      game.PressDismissButton();
-      game.Settle();
-    } else {
-      Continue();
-    }
-    EXPECT_FLOAT_EQ(hero.Att_health, 42);
-    EXPECT_FLOAT_EQ(hero.Att_happiness, 46);
-    EXPECT_FLOAT_EQ(hero.Att_appearance, 34);
-    EXPECT_EQ(game.LogHistory().back(), "I have been diagnosed with flu.");
-  }
+  PalimorSimHero& hero = game.Hero();
+  hero.Att_health = hero.Att_happiness = hero.Att_appearance = 50;
+  auto disease = MakeDisease("flu", 2, 1, 3, 3);
+  hero.DiseaseArray.push_back(disease);
+  game.Open(std::make_shared<PalimorScenarioDiseaseContract>(disease));
+  EXPECT_EQ(game.ReadDialog().caption, "Illness");
+  Dismiss();
+  EXPECT_FLOAT_EQ(hero.Att_health, 42);
+  EXPECT_FLOAT_EQ(hero.Att_happiness, 46);
+  EXPECT_FLOAT_EQ(hero.Att_appearance, 34);
+  EXPECT_EQ(game.LogHistory().back(), "I have been diagnosed with flu.");
 }
 
 TEST_F(AnsweredEffectsTest, ASingleYearDiseaseOnlyLogsThatTheHeroSuffers) {
   PalimorSimHero& hero = game.Hero();
   hero.Att_health = 50;
-  game.Open(std::make_shared<PalimorScenarioDiseaseContract>(MakeDisease("cold", 5, 5, 5, 1, true)));
+  auto cold = MakeDisease("cold", 5, 5, 5, 1, true);
+  hero.DiseaseArray.push_back(cold);
+  game.Open(std::make_shared<PalimorScenarioDiseaseContract>(cold));
   EXPECT_EQ(game.ReadDialog().caption, "Ailment");
-  Continue();
+  Dismiss();
   EXPECT_FLOAT_EQ(hero.Att_health, 50);
   EXPECT_EQ(game.LogHistory().back(), "I am suffering from cold.");
 }
@@ -220,8 +218,7 @@ TEST_F(AnsweredEffectsTest, ACureNoticeGivesTheAttributesBackAndLogsTheCure) {
   hero.Att_health = hero.Att_happiness = hero.Att_appearance = 50;
   game.Open(std::make_shared<PalimorScenarioDiseaseCure>(MakeDisease("measles", 2, 1, 0, 4)));
   EXPECT_EQ(game.ReadDialog().caption, "Disease");
-  game.PressDismissButton();
-  game.Settle();
+  Dismiss();
   EXPECT_FLOAT_EQ(hero.Att_health, 58);
   EXPECT_FLOAT_EQ(hero.Att_happiness, 66);
   EXPECT_FLOAT_EQ(hero.Att_appearance, 50);

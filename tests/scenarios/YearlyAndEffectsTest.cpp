@@ -21,8 +21,6 @@
 #include "scenarios/family/PalimorScenarioChildTuition.h"
 #include "scenarios/family/PalimorScenarioLoverLeaves.h"
 #include "scenarios/health/PalimorScenarioDeportation.h"
-#include "scenarios/health/PalimorScenarioDiseaseContract.h"
-#include "scenarios/health/PalimorScenarioDiseaseCure.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
 
@@ -223,16 +221,21 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       "PalimorScenarioDeathHero",
       "PalimorScenarioDeportation",
       "PalimorScenarioDivorceSettlement",
+      "PalimorScenarioDoctors",
       "PalimorScenarioEncounterAnimal",
       "PalimorScenarioEncounterPerson",
       "PalimorScenarioEncounterProstitute",
       "PalimorScenarioJobSocializeBoss",
       "PalimorScenarioJobTeamBuilding",
       "PalimorScenarioJobUpsetsParent",
+      "PalimorScenarioMeditation",
       "PalimorScenarioMilitaryRetire",
       "PalimorScenarioPregnancy",
       "PalimorScenarioPullDrivingTest",
       "PalimorScenarioPushDrivingTest",
+      "PalimorScenarioRehabAA",
+      "PalimorScenarioRehabCenter",
+      "PalimorScenarioRehabHypnosis",
       "PalimorScenarioRoadRage",
       "PalimorScenarioSchoolBully",
       "PalimorScenarioSchoolCC",
@@ -243,11 +246,11 @@ TEST(StandInDialogTest, EveryClassShowsItsCaptionATitleAndOneContinueChoice) {
       "PalimorScenarioSchoolUniversity",
       "PalimorScenarioSuicide",
       "PalimorScenarioWeddingPlanning",
+      "PalimorScenarioWitchDoctor",
   };
   for (const std::string& name : ScenarioRegistry::Game().ClassNames())
     if (fullClasses.count(name) == 0) scenarios.push_back(ScenarioRegistry::Game().Create(name));
   scenarios.push_back(std::make_shared<PalimorScenarioRepossession>(house));
-  scenarios.push_back(std::make_shared<PalimorScenarioDiseaseCure>(MakeDisease("flu", 1, 1, 0, 2)));
   ASSERT_GT(scenarios.size(), captions.size());
   for (const auto& scenario : scenarios) {
     SCOPED_TRACE(scenario->ClassName());

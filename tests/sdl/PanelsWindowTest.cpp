@@ -1,5 +1,5 @@
-// The occupation and assets panels in the window: opened with clicks on the toolbar, one list deep
-// and back, with a row's texts read from what the window draws and its ink found in a screenshot.
+// The toolbar panels in the window: opened with clicks on the toolbar, one list deep and back, with
+// a row's texts read from what the window draws and its ink found in a screenshot.
 // With KESTRUM_SHOT_DIR set, the screenshots are also written there to look at.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "model/PalimorSimCar.h"
 #include "model/PalimorSimFinances.h"
 #include "model/PalimorSimHero.h"
+#include "model/PalimorSimParent.h"
 #include "model/PalimorSimPast.h"
 #include "model/PalimorSimPersonName.h"
 #include "model/PalimorSimPlace.h"
@@ -51,12 +52,12 @@ class PanelsWindowTest : public FrontEndTest {
     FrontEndTest::TearDown();
   }
 
-  // A 30-year-old in a real city who owns one car.
-  void LiveInACity() {
+  // A hero of that age in a real city who owns one car, with a known mother.
+  void LiveInACity(int age = 30) {
     auto life = std::make_shared<PalimorLife>();
     auto hero = std::make_shared<PalimorSimHero>();
     hero->Alive = true;
-    hero->Age = 30;
+    hero->Age = age;
     hero->Name = std::make_shared<PalimorSimPersonName>("Mira", "Okafor", false);
     const auto country = PalimorDataHub::GetCountryForCountryCode("us");
     ASSERT_TRUE(country);
@@ -71,6 +72,11 @@ class PanelsWindowTest : public FrontEndTest {
     auto car = std::make_shared<PalimorSimCar>();
     car->Model = model;
     life->CarArray.push_back(car);
+    life->Mother = std::make_shared<PalimorSimParent>();
+    life->Mother->Alive = true;
+    life->Mother->Gender = 1;
+    life->Mother->Age = age + 28;
+    life->Mother->Name = std::make_shared<PalimorSimPersonName>("Ada", "Okafor", false);
     m_game->_currentLife_ = life;
     m_game->_hero_ = hero;
     m_game->SetHeroBarState(true);
@@ -178,6 +184,49 @@ TEST_F(PanelsWindowTest, TheOccupationPanelShowsTheJobOffersWithTheirSalaries) {
   ClickOn(m_game->T1PanelBackButton);
   Settle(1);
   EXPECT_FLOAT_EQ(m_game->T1Panel->Rect().anchoredPosition.y, GameManager::kToolbarPanelHiddenY);
+}
+
+TEST_F(PanelsWindowTest, TheRelationshipsPanelShowsTheMotherThenTheActionRows) {
+  LiveInACity();
+  ClickOn(m_game->T3Button);
+  Settle(1.2);
+  EXPECT_FLOAT_EQ(m_game->T3Panel->Rect().anchoredPosition.y, GameManager::kToolbarPanelShownY);
+  const auto& rows = m_game->RelationshipsItemList->Children();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(DrawnTexts(*rows[0]), (std::vector<std::string>{"Ada Okafor", "(Mother)"}));
+  EXPECT_EQ(DrawnTexts(*rows[1]), (std::vector<std::string>{"Find a Date"}));
+  EXPECT_EQ(DrawnTexts(*rows[2]), (std::vector<std::string>{"Adopt a Child"}));
+  Save("panel-relationships.png");
+  ClickOn(m_game->T3PanelBackButton);
+  Settle(1);
+  EXPECT_FLOAT_EQ(m_game->T3Panel->Rect().anchoredPosition.y, GameManager::kToolbarPanelHiddenY);
+}
+
+TEST_F(PanelsWindowTest, TheActivitiesPanelGreysWhatAnElevenYearOldCannotDoAndSlidesTheDoctorsIn) {
+  LiveInACity(11);
+  ClickOn(m_game->T4Button);
+  Settle(1.2);
+  EXPECT_FLOAT_EQ(m_game->T4Panel->Rect().anchoredPosition.y, GameManager::kToolbarPanelShownY);
+  const Pixels shot = Screenshot();
+  Save("panel-activities-age-11.png");
+  const auto textOf = [](const Handle<SceneObject>& entry) -> const TextLabel& {
+    return *entry->FindChild("ItemText")->GetComponent<TextLabel>();
+  };
+  EXPECT_GT(InkIn(shot, textOf(m_game->GoClubButton), m_game->m_ColorGreyDisabled), 40) << "clubbing is greyed";
+  EXPECT_EQ(InkIn(shot, textOf(m_game->GoClubButton), m_game->m_ColorNavy), 0);
+  EXPECT_GT(InkIn(shot, textOf(m_game->GoDocButton), m_game->m_ColorNavy), 40) << "doctors are for everyone";
+
+  ClickOn(m_game->GoDocButton);
+  Settle(0.5);
+  EXPECT_EQ(m_game->m_menuListLevel, 1);
+  SceneObject* doctor = GetRuntime().GetScene().FindByName("MedicalDoctorButton");
+  ASSERT_TRUE(doctor);
+  EXPECT_EQ(DrawnTexts(*doctor), (std::vector<std::string>{"Medical Doctor"}));
+  Save("panel-activities-doctors.png");
+  ClickOn(m_game->T4PanelBackButton);
+  Settle(0.5);
+  EXPECT_EQ(m_game->m_menuListLevel, 0);
+  EXPECT_FLOAT_EQ(GetRuntime().GetScene().FindByName("ItemListScrollT4")->Rect().anchoredPosition.x, 0);
 }
 
 }  // namespace

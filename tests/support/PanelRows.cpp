@@ -9,7 +9,6 @@
 #include "model/PalimorSimPlace.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/ListItemGeneral.h"
 #include "shell/ListItemWithPrice.h"
@@ -83,22 +82,7 @@ SceneObject& PanelRowTitled(const Handle<SceneObject>& container, const std::str
 }
 
 void TapPanelRow(TestGame& game, SceneObject& row) {
-  ScrollRect* scroll = nullptr;
-  for (SceneObject* up = row.Parent(); up && !scroll; up = up->Parent())
-    scroll = up->GetComponent<ScrollRect>();
-  if (scroll) scroll->SetNormalizedVerticalPosition(1);
-  game.Harness().AdvanceFrames(1);
-  // Down the list a step at a time, as far as it goes, until the row can be reached.
-  for (int step = 0;; ++step) {
-    try {
-      game.Harness().Click(row);
-      return;
-    } catch (const HarnessError&) {
-      if (!scroll || step >= 60) throw;
-      scroll->ScrollBy(100);
-      game.Harness().AdvanceFrames(1);
-    }
-  }
+  game.Harness().ClickScrolledIntoView(row);
 }
 
 void TapPanelRow(TestGame& game, const Handle<SceneObject>& container, const std::string& title) {

@@ -2,6 +2,7 @@
 #include "tools/autoplay/Autoplay.h"
 
 #include <chrono>
+#include <cmath>
 #include <exception>
 
 #include "engine/PalimorLife.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/services/PlatformLog.h"
 #include "platform/time/Runtime.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "save/LifeSaveFile.h"
 #include "shell/GameManager.h"
@@ -28,6 +30,15 @@ constexpr int kMaxYearsPerLife = 300;
 constexpr int kMaxDialogsPerYear = 200;
 // Only the first rows of an open drop-down list are surely on the canvas.
 constexpr int kReachableDropdownRows = 5;
+// In an open panel, the share of steps that tap an entry rather than the back button.
+constexpr int kEntryTapPercent = 75;
+// Steps in one visit of the panels; the back taps that close them come on top.
+constexpr int kMaxPanelSteps = 6;
+// More back taps than this without closing the panel means it cannot be closed.
+constexpr int kMaxBackTaps = 8;
+// A toolbar button's panel: the bottom panel slides away, then the panel slides up.
+constexpr double kPanelOpenSeconds = 1.1;
+constexpr double kListSlideSeconds = 0.4;
 
 double MicrosSince(Clock::time_point start) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -38,6 +49,31 @@ bool ShownInHierarchy(const SceneObject* object) {
 }
 
 ScenarioAlert* OpenDialog(Scene& scene) { return ScenarioAlert::TopmostOpen(scene); }
+
+bool Near(float a, float b) { return std::fabs(a - b) < 0.5f; }
+
+bool AtEither(const Handle<SceneObject>& object, float shownY, float hiddenY) {
+  const SceneObject* o = object.Get();
+  if (!o) return true;
+  const float y = o->Rect().anchoredPosition.y;
+  return Near(y, shownY) || Near(y, hiddenY);
+}
+
+// The entries of the panel's list on screen that take taps.
+std::vector<SceneObject*> TappableEntries(SceneObject& sheet) {
+  std::vector<SceneObject*> entries;
+  for (const auto& list : sheet.Children()) {
+    SceneObject* scroll = list->FindChild("ItemScroll");
+    SceneObject* rows = scroll ? scroll->FindChild("Content") : nullptr;
+    if (!rows || !Near(list->Rect().anchoredPosition.x, 0)) continue;
+    for (const auto& row : rows->Children()) {
+      const auto* button = row->GetComponent<Button>();
+      if (button && button->IsInteractable() && row->ActiveInHierarchy() && !row->IsQueuedForDestroy())
+        entries.push_back(row.get());
+    }
+  }
+  return entries;
+}
 
 }  // namespace
 
@@ -53,8 +89,8 @@ double TimedDataFolder::TakeWriteMicros() {
   return spent;
 }
 
-Autoplay::Autoplay(uint64_t seed, const std::filesystem::path& dataFolder)
-    : m_choices(seed ^ 0x9E3779B97F4A7C15ull), m_folder(dataFolder.string()) {
+Autoplay::Autoplay(uint64_t seed, const std::filesystem::path& dataFolder, int panelVisitPercent)
+    : m_panelVisitPercent(panelVisitPercent), m_choices(seed ^ 0x9E3779B97F4A7C15ull), m_folder(dataFolder.string()) {
   RandomGenerator::SeedAll(seed);
   PlatformServices services{m_fakes.preferences, m_folder,    m_fakes.sound,  m_fakes.alerts,   m_fakes.urls,
                             m_fakes.http,        m_fakes.ads, m_fakes.system, m_fakes.resources};
@@ -111,6 +147,7 @@ void Autoplay::PlayOneLife(Report& report) {
     return;
   }
   AnswerDialogs(report);
+  UsePanels(report);
   int years = 0;
   while (HeroIsAlive()) {
     if (++years > kMaxYearsPerLife) {
@@ -120,9 +157,15 @@ void Autoplay::PlayOneLife(Report& report) {
     PressAgeButton(report, true);
     ++report.years;
     AnswerDialogs(report);
+    UsePanels(report);
   }
-  if (const auto& life = m_game->_currentLife_)
+  if (const auto& life = m_game->_currentLife_) {
     report.dialogs += static_cast<long long>(life->ScenarioLogArray.size());
+    std::vector<std::string> presented;
+    for (const auto& entry : life->ScenarioLogArray)
+      if (entry) presented.push_back(entry->ScenarioName);
+    report.classes.CountLife(presented);
+  }
   CloseObituary();
   CollectPlatformErrors(report);
   ++report.lives;
@@ -215,6 +258,113 @@ void Autoplay::CloseObituary() {
   if (!ShownInHierarchy(close)) return;
   m_harness.Click(*close);
   Settle();
+}
+
+// --- the toolbar panels --------------------------------------------------------------------------
+
+void Autoplay::UsePanels(Report& report) {
+  WaitForSheets();
+  if (!OpenSheet()) {
+    if (!HeroIsAlive() || Draw(100) >= m_panelVisitPercent || !OpenRandomToolbarPanel()) return;
+    // The occupation button opens a profile instead for a child, a pupil, a worker or a prisoner.
+    AnswerDialogs(report);
+  }
+  bool counted = false;
+  for (int step = 0; step < kMaxPanelSteps && HeroIsAlive(); ++step) {
+    WaitForSheets();
+    SceneObject* sheet = OpenSheet();
+    if (!sheet) break;
+    if (!counted) {
+      ++report.panelVisits;
+      counted = true;
+    }
+    if (Draw(100) < kEntryTapPercent && TapRandomEntry(*sheet, report))
+      AnswerWhatOpened(report);
+    else
+      TapBack(*sheet);
+  }
+  CloseOpenPanels(report);
+}
+
+void Autoplay::AnswerWhatOpened(Report& report) {
+  m_harness.AdvanceFrames(1);
+  if (OpenDialog(m_harness.GetScene()) || m_fakes.alerts.HasOpenAlert())
+    AnswerDialogs(report);
+  else
+    m_harness.AdvanceSeconds(kListSlideSeconds);  // a nested list, or nothing
+}
+
+bool Autoplay::OpenRandomToolbarPanel() {
+  std::vector<SceneObject*> buttons;
+  for (const Handle<SceneObject>* button : {&m_game->T1Button, &m_game->T2Button, &m_game->T3Button, &m_game->T4Button})
+    if (ShownInHierarchy(button->Get())) buttons.push_back(button->Get());
+  if (buttons.empty()) return false;
+  m_harness.Click(*buttons[static_cast<size_t>(Draw(static_cast<int>(buttons.size())))]);
+  m_harness.AdvanceSeconds(kPanelOpenSeconds);
+  return true;
+}
+
+SceneObject* Autoplay::OpenSheet() const {
+  for (const Handle<SceneObject>* sheet : {&m_game->T1Panel, &m_game->T2Panel, &m_game->T3Panel, &m_game->T4Panel})
+    if (SceneObject* s = sheet->Get(); s && Near(s->Rect().anchoredPosition.y, GameManager::kToolbarPanelShownY))
+      return s;
+  return nullptr;
+}
+
+SceneObject* Autoplay::BackButtonOf(const SceneObject& sheet) const {
+  if (&sheet == m_game->T1Panel.Get()) return m_game->T1PanelBackButton.Get();
+  if (&sheet == m_game->T2Panel.Get()) return m_game->T2PanelBackButton.Get();
+  if (&sheet == m_game->T3Panel.Get()) return m_game->T3PanelBackButton.Get();
+  if (&sheet == m_game->T4Panel.Get()) return m_game->T4PanelBackButton.Get();
+  return nullptr;
+}
+
+bool Autoplay::TapRandomEntry(SceneObject& sheet, Report& report) {
+  const std::vector<SceneObject*> entries = TappableEntries(sheet);
+  if (entries.empty()) return false;
+  SceneObject& entry = *entries[static_cast<size_t>(Draw(static_cast<int>(entries.size())))];
+  try {
+    m_harness.ClickScrolledIntoView(entry);
+  } catch (const HarnessError& e) {
+    report.failures.push_back("the entry " + entry.Name() + " of " + sheet.Name() + " cannot be tapped: " + e.what());
+    return false;
+  }
+  ++report.panelTaps;
+  return true;
+}
+
+void Autoplay::TapBack(SceneObject& sheet) {
+  SceneObject* back = BackButtonOf(sheet);
+  if (!back) throw HarnessError(sheet.Name() + " has no back button");
+  m_harness.Click(*back);
+  m_harness.AdvanceSeconds(kListSlideSeconds);
+}
+
+void Autoplay::CloseOpenPanels(Report& report) {
+  // A hero who died meanwhile has the obituary over everything.
+  if (!HeroIsAlive()) CloseObituary();
+  for (int taps = 0; taps < kMaxBackTaps; ++taps) {
+    WaitForSheets();
+    SceneObject* sheet = OpenSheet();
+    if (!sheet) return;
+    TapBack(*sheet);
+  }
+  WaitForSheets();
+  if (SceneObject* sheet = OpenSheet())
+    report.failures.push_back(sheet->Name() + " stayed open after " + std::to_string(kMaxBackTaps) + " back taps");
+}
+
+bool Autoplay::SheetsAtRest() const {
+  const float shown = GameManager::kToolbarPanelShownY;
+  const float hidden = GameManager::kToolbarPanelHiddenY;
+  return !m_game->m_IsAnimatingListPanel && AtEither(m_game->T1Panel, shown, hidden) &&
+         AtEither(m_game->T2Panel, shown, hidden) && AtEither(m_game->T3Panel, shown, hidden) &&
+         AtEither(m_game->T4Panel, shown, hidden) &&
+         AtEither(m_game->BottomPanel, GameManager::kBottomPanelShownY, GameManager::kBottomPanelHiddenY);
+}
+
+void Autoplay::WaitForSheets() {
+  for (int i = 0; i < 15 && !SheetsAtRest(); ++i) m_harness.AdvanceSeconds(0.2);
 }
 
 }  // namespace kestrum::autoplay

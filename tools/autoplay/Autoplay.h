@@ -1,7 +1,7 @@
 // Plays random lives headless through the player's own entry points: the age button, the dialog's
-// buttons, inputs and drop-downs, the confirmation alerts and the obituary panel, all answered at
-// random. Counts lives, years and dialogs, collects every failure, and times each year step with
-// the save taken out.
+// buttons, inputs and drop-downs, the confirmation alerts, the toolbar panels and their lists, and
+// the obituary panel, all chosen at random. Counts lives, years, dialogs and the scenario classes
+// each life reached, collects every failure, and times each year step with the save taken out.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "platform/services/DataFolder.h"
 #include "platform/testing/FakeServices.h"
 #include "platform/testing/SceneHarness.h"
+#include "tools/autoplay/ScenarioClassTable.h"
 
 class GameManager;
 class ScenarioAlert;
@@ -24,6 +25,9 @@ struct Report {
   int lives = 0;
   long long years = 0;
   long long dialogs = 0;
+  long long panelVisits = 0;  // toolbar panels the player looked into
+  long long panelTaps = 0;    // entries tapped in them
+  ScenarioClassTable classes;
   std::vector<std::string> failures;   // exceptions and platform-log errors, in order
   std::vector<double> yearStepMicros;  // one per year step, save excluded
 };
@@ -54,7 +58,11 @@ class TimedDataFolder final : public DataFolder {
 
 class Autoplay {
  public:
-  Autoplay(uint64_t seed, const std::filesystem::path& dataFolder);
+  // Between two years the player looks into a toolbar panel in this share of years.
+  static constexpr int kDefaultPanelVisitPercent = 25;
+
+  Autoplay(uint64_t seed, const std::filesystem::path& dataFolder,
+           int panelVisitPercent = kDefaultPanelVisitPercent);
   ~Autoplay();
   Autoplay(const Autoplay&) = delete;
   Autoplay& operator=(const Autoplay&) = delete;
@@ -69,11 +77,28 @@ class Autoplay {
   void AnswerDialogs(Report& report);
   void AnswerDialog(ScenarioAlert& alert);
   void CloseObituary();
+  // Goes on in a panel a dialog opened, or now and then opens one from the toolbar: taps random
+  // enabled entries, answers what they open, and backs out until every panel is closed.
+  void UsePanels(Report& report);
+  bool OpenRandomToolbarPanel();
+  // A toolbar panel standing open, or null.
+  SceneObject* OpenSheet() const;
+  SceneObject* BackButtonOf(const SceneObject& sheet) const;
+  // False when the shown list has no entry that takes taps.
+  bool TapRandomEntry(SceneObject& sheet, Report& report);
+  // A tapped entry opens a dialog, slides a list in, or (disabled meanwhile) does nothing.
+  void AnswerWhatOpened(Report& report);
+  void TapBack(SceneObject& sheet);
+  void CloseOpenPanels(Report& report);
+  // Lets panels and the bottom panel finish sliding.
+  void WaitForSheets();
+  bool SheetsAtRest() const;
   void CollectPlatformErrors(Report& report);
   bool HeroIsAlive() const;
   int Draw(int count);  // 0 <= n < count
   void Settle();
 
+  int m_panelVisitPercent;
   std::mt19937_64 m_choices;
   FakeServices m_fakes;
   TimedDataFolder m_folder;

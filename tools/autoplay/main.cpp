@@ -1,6 +1,7 @@
-// Plays N random lives headless and reports lives, years, dialogs, failures and the year step's
-// time; exits non-zero on any failure.
-//   kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--asset-dir DIR]
+// Plays N random lives headless and reports lives, years, dialogs, panel visits, failures and the
+// year step's time, and with --classes how many lives reached each scenario class; exits non-zero
+// on any failure.
+//   kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--asset-dir DIR] [--classes]
 // --asset-dir reads the data assets from that folder alone (to play on damaged ones).
 #include <algorithm>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "data/PalimorDataHub.h"
+#include "engine/ScenarioRegistry.h"
 #include "platform/services/ResourceLoader.h"
 #include "tools/autoplay/Autoplay.h"
 
@@ -25,11 +27,12 @@ struct Options {
   bool seedGiven = false;
   std::string dataDir;
   std::string assetDir;
+  bool classes = false;
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "kestrum_autoplay: " << problem << "\n"
-            << "usage: kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--asset-dir DIR]\n";
+            << "usage: kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--asset-dir DIR] [--classes]\n";
   std::exit(2);
 }
 
@@ -49,6 +52,10 @@ Options Parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
+    if (flag == "--classes") {
+      options.classes = true;
+      continue;
+    }
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     if (flag == "--lives") {
       const unsigned long long lives = Number(flag, value);
@@ -116,6 +123,7 @@ int main(int argc, char** argv) {
   std::printf("lives: %d\n", report.lives);
   std::printf("years: %lld\n", report.years);
   std::printf("dialogs shown: %lld\n", report.dialogs);
+  std::printf("panel visits: %lld, entries tapped: %lld\n", report.panelVisits, report.panelTaps);
   std::printf("failures: %zu\n", report.failures.size());
   std::printf("year step, save excluded: median %.1f us, 99th percentile %.1f us, max %.1f us\n",
               Percentile(steps, 0.5), Percentile(steps, 0.99),
@@ -125,5 +133,6 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < shown; ++i)
     std::printf("  %s\n", report.failures[i].c_str());
   if (report.failures.size() > shown) std::printf("  ... and %zu more\n", report.failures.size() - shown);
+  if (options.classes) std::fputs(report.classes.Format(ScenarioRegistry::Game().ClassNames()).c_str(), stdout);
   return report.failures.empty() && report.lives == options.lives ? 0 : 1;
 }
