@@ -4,6 +4,7 @@
 #include "data/PalimorDataHub.h"
 
 #include <mutex>
+#include <set>
 
 #include "data/AssetCipher.h"
 #include "data/AssetRow.h"
@@ -105,6 +106,21 @@ std::vector<AssetProblem>& Problems() {
   return problems;
 }
 
+// Assets that were missing or did not decipher. They are tried again at every lookup, as an empty
+// set is, but reported only the first time: a lookup in a loop must not fill the log.
+std::set<std::string>& AssetsReportedUnreadable() {
+  static std::set<std::string> assets;
+  return assets;
+}
+
+void ReportUnreadable(const std::string& assetName, const std::string& problem) {
+  if (!AssetsReportedUnreadable().insert(assetName).second) return;
+  Problems().push_back({assetName, 0, -1, "the asset " + problem});
+  kestrum::PlatformLog::Error("data asset " + assetName + " " + problem);
+}
+
+void ForgetReadFailures() { AssetsReportedUnreadable().clear(); }
+
 bool IsEnciphered(const std::string& assetName) {
   return assetName.rfind("ENC_", 0) == 0;
 }
@@ -177,9 +193,13 @@ const std::vector<PalimorDataHub::AssetEntry>& PalimorDataHub::AssetTable() {
 }
 
 void PalimorDataHub::SetResourceLoader(std::shared_ptr<const kestrum::ResourceLoader> loader) {
-  HubServices& services = Services();
-  std::lock_guard guard(services.lock);
-  services.loader = std::move(loader);
+  {
+    HubServices& services = Services();
+    std::lock_guard guard(services.lock);
+    services.loader = std::move(loader);
+  }
+  // New resources may fail anew; each failure is worth a report again.
+  ForgetReadFailures();
 }
 
 void PalimorDataHub::SetSystemInfo(std::shared_ptr<const kestrum::SystemInfo> systemInfo) {
@@ -193,6 +213,7 @@ void PalimorDataHub::UnloadAllSets() {
     if (entry.Unload) entry.Unload();
   }
   Problems().clear();
+  ForgetReadFailures();
 }
 
 void PalimorDataHub::LoadAllSets() {
@@ -212,15 +233,13 @@ void PalimorDataHub::Report(AssetProblem problem) {
 std::optional<std::string> PalimorDataHub::ReadAssetText(const std::string& assetName) {
   auto text = CurrentLoader()->LoadTextAsset(assetName);
   if (!text) {
-    Report({assetName, 0, -1, "the asset is missing"});
-    kestrum::PlatformLog::Error("data asset " + assetName + " is missing");
+    ReportUnreadable(assetName, "is missing");
     return std::nullopt;
   }
   if (!IsEnciphered(assetName)) return text;
   auto plain = kestrum::AssetCipher::DecipherAsset(*text, kestrum::build::kAssetKey);
   if (!plain) {
-    Report({assetName, 0, -1, "the asset does not decipher"});
-    kestrum::PlatformLog::Error("data asset " + assetName + " does not decipher");
+    ReportUnreadable(assetName, "does not decipher");
     return std::nullopt;
   }
   return plain;

@@ -268,7 +268,16 @@ const std::vector<std::shared_ptr<PalimorDataWeapon>>& PalimorDataHub::GetAllWea
 }
 
 std::shared_ptr<PalimorDataAnimal> PalimorDataHub::GetRandomAnimal() {
-  return CataloguePick::Uniform(Animals());
+  if (auto animal = CataloguePick::Uniform(Animals())) return animal;
+  // A damaged install has no animals; an encounter still needs one to be answered.
+  auto plain = std::make_shared<PalimorDataAnimal>();
+  plain->Animal = "alley cat";
+  plain->DangerScore = 1;
+  plain->AggressionScore = 5;
+  plain->SkittishnessScore = 4;
+  plain->RabidScore = 6;
+  plain->AttackString = "scratched";
+  return plain;
 }
 
 std::shared_ptr<PalimorDataAnimal> PalimorDataHub::GetAnimalForName(const std::string& name) {

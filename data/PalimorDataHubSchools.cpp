@@ -40,6 +40,21 @@ std::string DrawFrom(const std::vector<std::string>& list) {
   return list[static_cast<size_t>(PalimorDataHub::GetRandomNumber(0, static_cast<int>(list.size())))];
 }
 
+// A company name when the name data cannot give one (a damaged install): the city and the kind
+// of company, numbered at random so that a place's many companies of one kind can tell apart.
+std::string PlainCompanyName(int type, const std::string& city) {
+  constexpr int kNumbers = 100;
+  const int number = PalimorDataHub::GetRandomNumber(1, kNumbers);
+  std::string name;
+  for (const std::string& word : {city, PalimorDataHub::GetStringForCompanyType(type),
+                                  number > 1 ? std::to_string(number) : std::string()}) {
+    if (word.empty()) continue;
+    if (!name.empty()) name += ' ';
+    name += word;
+  }
+  return name;
+}
+
 std::string ReplaceAll(std::string text, const std::string& token, const std::string& value) {
   size_t at = 0;
   while ((at = text.find(token, at)) != std::string::npos) {
@@ -304,7 +319,7 @@ std::string PalimorDataHub::GetRandomCompanyNameForCompanyTypeInCity(
       break;
     }
   }
-  if (!structure) return "";
+  if (!structure) return PlainCompanyName(type, city);
 
   std::string name = DrawFrom(structure->FormatArray);
   if (name.empty() && !structure->PredefinedArray.empty()) name = DrawFrom(structure->PredefinedArray);
@@ -316,6 +331,7 @@ std::string PalimorDataHub::GetRandomCompanyNameForCompanyTypeInCity(
 
   TemplateFiller filler(name, std::vector<std::string>(kTokens.begin(), kTokens.end()));
   auto present = [&](NameToken token) { return filler.Has(kTokens[token]); };
+  if ((present(kColor) && colors.empty()) || (present(kType) && kinds.empty())) return PlainCompanyName(type, city);
   // One value per token, drawn in token order.
   std::array<std::string, kTokenCount> values;
   if (country) {

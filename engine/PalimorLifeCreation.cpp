@@ -18,7 +18,6 @@
 #include "model/PalimorSimPersonName.h"
 #include "model/PalimorSimPlace.h"
 #include "model/PalimorSimWorld.h"
-#include "platform/scene/SceneObject.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -30,11 +29,7 @@ constexpr int kPossibleMajors = 5;
 constexpr int kEmigrationCountries = 5;
 
 void ClearLogView() {
-  GameManager* game = GameManager::Inst;
-  kestrum::SceneObject* content = game ? game->LogContent.Get() : nullptr;
-  if (!content) return;
-  for (const auto& line : content->Children())
-    line->Destroy();
+  if (GameManager* game = GameManager::Inst) game->ClearLogView();
 }
 
 std::string ParentLine(const char* which, PalimorSimParent& parent) {

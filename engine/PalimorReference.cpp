@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
@@ -275,6 +276,11 @@ int PalimorReference::SafeTruncateToInt(double value) {
   if (value >= 2147483648.0) return std::numeric_limits<int>::max();
   if (value <= -2147483649.0) return std::numeric_limits<int>::min();
   return static_cast<int>(value);
+}
+
+int PalimorReference::SaturatingAdd(int a, int b) {
+  return static_cast<int>(std::clamp(static_cast<int64_t>(a) + b, static_cast<int64_t>(std::numeric_limits<int>::min()),
+                                     static_cast<int64_t>(std::numeric_limits<int>::max())));
 }
 
 // --- sentence building ---------------------------------------------------------------------------

@@ -49,6 +49,9 @@ class PalimorReference {
   // A float money amount as the whole number the money texts take: truncated toward zero,
   // clamped to the int range, NaN as 0. Casting an out-of-range float to int directly is undefined.
   static int SafeTruncateToInt(double value);
+  // a + b held to the int range: for counts that grow year on year, which a damaged save may have
+  // started near the limit.
+  static int SaturatingAdd(int a, int b);
 
   // --- sentence building ----------------------------------------------------------------------
   // "an " before a text starting with a, e, i, o or u (any case), otherwise "a ": "a hour".

@@ -8,6 +8,7 @@
 #include "data/PalimorDataCareer.h"
 #include "data/PalimorDataHub.h"
 #include "engine/PalimorLife.h"
+#include "engine/PalimorReference.h"
 #include "model/CurrentLife.h"
 #include "model/OccupationTypes.h"
 #include "model/PalimorSimCar.h"
@@ -86,7 +87,8 @@ int PalimorSimJob::Salary() const {
   const float step = (cap - start) / ((positions - 1.0f) * 8.0f + 30.0f);
   const float salary = (step * (years + 8.0f * static_cast<float>(SeniorityTrackPositionZI)) + start) *
                        Company->CompensationCoef;
-  return static_cast<int>(salary);
+  // A career or company read from a damaged save may ask for more than an int holds.
+  return PalimorReference::SafeTruncateToInt(salary);
 }
 
 int PalimorSimJob::HeroQualification() const {

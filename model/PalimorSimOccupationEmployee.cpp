@@ -7,6 +7,7 @@
 #include "data/CareerTypes.h"
 #include "data/PalimorDataCareer.h"
 #include "data/PalimorDataHub.h"
+#include "engine/PalimorReference.h"
 #include "model/CurrentLife.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimJob.h"
@@ -42,7 +43,8 @@ int PalimorSimOccupationEmployee::CheckForPromotionOrRaise() {
     executive->Company = Job->Company;
     if (executive->Career && executive->HeroQualification() == JOB_QUALIFICATION::_QUALIFIED) {
       // Ten percent above the present pay, rounded half to even.
-      executive->Career->StartingSalary = static_cast<int>(std::nearbyint(static_cast<double>(Salary) * 1.1));
+      executive->Career->StartingSalary =
+          PalimorReference::SafeTruncateToInt(std::nearbyint(static_cast<double>(Salary) * 1.1));
       Job = executive;
       AgeAtLastPromotion = age;
       AgeAtLastRaise = age;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/PalimorDataCareer.h"
+#include "engine/PalimorReference.h"
 #include "model/CurrentLife.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimJob.h"
@@ -52,25 +53,25 @@ void PalimorSimSocialMedia::IncrementYearsOnSocialMedia() {
     // The first year sets the starting crowd, also in prison.
     Followers = StartingFollowersForAge(age) + GetRandomNumber(0, 11) - 5;
   } else if (!(hero && hero->CurrentlyInPrison())) {
-    Followers += YearlyFollowersForAge(age) + GetRandomNumber(0, 5) - 2;
+    Followers = PalimorReference::SaturatingAdd(Followers, YearlyFollowersForAge(age) + GetRandomNumber(0, 5) - 2);
   }
   if (const auto job = FanCareerJob(hero)) {
     const int salary = job->Salary();
     if (salary > 3000000)
-      Followers += 75000 + GetRandomNumber(0, 50000);
+      Followers = PalimorReference::SaturatingAdd(Followers, 75000 + GetRandomNumber(0, 50000));
     else if (salary > 2000000)
-      Followers += 25000 + GetRandomNumber(0, 10000);
+      Followers = PalimorReference::SaturatingAdd(Followers, 25000 + GetRandomNumber(0, 10000));
     else if (salary > 1000000)
-      Followers += 10000 + GetRandomNumber(0, 5000);
+      Followers = PalimorReference::SaturatingAdd(Followers, 10000 + GetRandomNumber(0, 5000));
     else
-      Followers += salary / 100;
+      Followers = PalimorReference::SaturatingAdd(Followers, salary / 100);
   }
   YearsOnSocialMedia += 1;
 }
 
 void PalimorSimSocialMedia::VisitedClub() {
   if (FanCareerJob(CurrentLife::Hero())) {
-    Followers += static_cast<int>(static_cast<float>(Followers) * 0.05f);
+    Followers = PalimorReference::SaturatingAdd(Followers, PalimorReference::SafeTruncateToInt(static_cast<float>(Followers) * 0.05f));
   }
   if (GetRandomNumber(0, 3) != 0) return;
   if (Followers < 1000) {
@@ -85,13 +86,13 @@ void PalimorSimSocialMedia::VisitedClub() {
 }
 
 int PalimorSimSocialMedia::GetLikesForProspectivePost() const {
-  const int k = static_cast<int>(static_cast<float>(Followers) * 0.05f);
+  const int k = PalimorReference::SafeTruncateToInt(static_cast<float>(Followers) * 0.05f);
   return GetRandomNumber(0, 2 * k);
 }
 
 void PalimorSimSocialMedia::MakePost() {
   Posts += 1;
-  Followers += GetLikesForProspectivePost() / 3;
+  Followers = PalimorReference::SaturatingAdd(Followers, GetLikesForProspectivePost() / 3);
 }
 
 kestrum::RandomGenerator& PalimorSimSocialMedia::Rng() {

@@ -98,10 +98,8 @@ void PalimorSimWorld::IncrementAge() {
   } else {
     return;
   }
-  if (!event) {
-    kestrum::PlatformLog::Error("The catalogue has no news event of the kind drawn.");
-    return;
-  }
+  // Without events of the kind (a damaged catalogue, which the reader reports) the year has no news.
+  if (!event) return;
   if (Contains(life->NewsEventStringArray, event->Scenario)) return;
   const auto country = CountryForNewsType(event->Type);
   if (!country) {

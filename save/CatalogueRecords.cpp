@@ -1,6 +1,9 @@
 // The save tables of the catalogue records: properties in declaration order, then the list fields.
 #include "save/CatalogueRecords.h"
 
+#include "data/CarTypes.h"
+#include "data/CareerTypes.h"
+#include "data/LeisureTypes.h"
 #include "data/PalimorDataAnimal.h"
 #include "data/PalimorDataCarModel.h"
 #include "data/PalimorDataCarPart.h"
@@ -14,31 +17,35 @@
 #include "data/PalimorDataPlasticSurgery.h"
 #include "data/PalimorDataWeddingVenue.h"
 #include "data/PalimorDataWitchRemedy.h"
+#include "model/JobTypes.h"
+#include "model/OccupationTypes.h"
+#include "model/PersonTypes.h"
 
 using kestrum::RecordTable;
 using kestrum::SaveTag;
+using R = kestrum::SaveRules;
 
 const RecordTable<PalimorDataCareer>& SaveTable(SaveTag<PalimorDataCareer>) {
   using T = PalimorDataCareer;
   static const RecordTable<T> table{
-      {"Career", &T::Career},
-      {"CompanyType", &T::CompanyType},
+      {"Career", &T::Career, R::Name()},
+      {"CompanyType", &T::CompanyType, kestrum::SaveValueRule::Range(0, COMPANY_TYPE::_HALLOWEEN)},
       {"RequiredWorkingYears", &T::RequiredWorkingYears},
-      {"RequiredEducation", &T::RequiredEducation},
-      {"SeniorityTrackType", &T::SeniorityTrackType},
+      {"RequiredEducation", &T::RequiredEducation, kestrum::SaveValueRule::OneOf({SCHOOL_TYPE::_NONE, SCHOOL_TYPE::_ELEMENTARY, SCHOOL_TYPE::_HIGH, SCHOOL_TYPE::_GED, SCHOOL_TYPE::_COMMUNITY_COLLEGE, SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_TYPE::_PHARMACY, SCHOOL_TYPE::_LAW, SCHOOL_TYPE::_VETERINARY, SCHOOL_TYPE::_DENTAL, SCHOOL_TYPE::_MEDICAL, SCHOOL_TYPE::_GRADUATE, SCHOOL_TYPE::_NURSING, SCHOOL_TYPE::_BUSINESS})},
+      {"SeniorityTrackType", &T::SeniorityTrackType, kestrum::SaveValueRule::Range(SENIORITY_TRACK::_NONE, SENIORITY_TRACK::_CUSTOM)},
       {"SeniorityTrackYears", &T::SeniorityTrackYears},
       {"SeniorityTrackCanSkipPositions", &T::SeniorityTrackCanSkipPositions},
       {"StartingSalary", &T::StartingSalary},
       {"SalaryCap", &T::SalaryCap},
-      {"SuccessDefiningAttribute", &T::SuccessDefiningAttribute},
+      {"SuccessDefiningAttribute", &T::SuccessDefiningAttribute, kestrum::SaveValueRule::Range(SUCCESS_DEFINING_ATTRIBUTE::_DISCIPLINE, SUCCESS_DEFINING_ATTRIBUTE::_HEALTH)},
       {"HasSupervisor", &T::HasSupervisor},
-      {"Stress", &T::Stress},
-      {"CommonnessScore", &T::CommonnessScore},
-      {"Gender", &T::Gender},
-      {"MaxAge", &T::MaxAge},
-      {"MinIntelligence", &T::MinIntelligence},
-      {"MinAppearance", &T::MinAppearance},
-      {"MinHealth", &T::MinHealth},
+      {"Stress", &T::Stress, R::Percent()},
+      {"CommonnessScore", &T::CommonnessScore, R::Score()},
+      {"Gender", &T::Gender, kestrum::SaveValueRule::Range(GENDER::_MALE, GENDER::_BOTH)},
+      {"MaxAge", &T::MaxAge, R::Age()},
+      {"MinIntelligence", &T::MinIntelligence, R::Percent()},
+      {"MinAppearance", &T::MinAppearance, R::Percent()},
+      {"MinHealth", &T::MinHealth, R::Percent()},
       {"HasDrugTests", &T::HasDrugTests},
       {"RequiresCleanCriminalRecord", &T::RequiresCleanCriminalRecord},
       {"RequiresDrivingLicense", &T::RequiresDrivingLicense},
@@ -48,8 +55,8 @@ const RecordTable<PalimorDataCareer>& SaveTable(SaveTag<PalimorDataCareer>) {
       {"SocialMediaFans", &T::SocialMediaFans},
       {"Holiday", &T::Holiday},
       {"HolidayDateString", &T::HolidayDateString},
-      {"RequiredMajorArray", &T::RequiredMajorArray},
-      {"SeniorityTrackArray", &T::SeniorityTrackArray},
+      {"RequiredMajorArray", &T::RequiredMajorArray, R::Name()},
+      {"SeniorityTrackArray", &T::SeniorityTrackArray, R::Name()},
       {"DiseaseArray", &T::DiseaseArray},
   };
   return table;
@@ -58,33 +65,33 @@ const RecordTable<PalimorDataCareer>& SaveTable(SaveTag<PalimorDataCareer>) {
 const RecordTable<PalimorDataCountry>& SaveTable(SaveTag<PalimorDataCountry>) {
   using T = PalimorDataCountry;
   static const RecordTable<T> table{
-      {"Name", &T::Name},
-      {"Continent", &T::Continent},
-      {"Code", &T::Code},
+      {"Name", &T::Name, R::Name()},
+      {"Continent", &T::Continent, R::Name()},
+      {"Code", &T::Code, R::Name()},
       {"DefiniteArticle", &T::DefiniteArticle},
-      {"Demonym", &T::Demonym},
+      {"Demonym", &T::Demonym, R::Name()},
       {"ReversesNames", &T::ReversesNames},
-      {"Religion", &T::Religion},
-      {"TravelAppeal", &T::TravelAppeal},
-      {"Volatility", &T::Volatility},
-      {"Strictness", &T::Strictness},
-      {"Population", &T::Population},
+      {"Religion", &T::Religion, R::Name()},
+      {"TravelAppeal", &T::TravelAppeal, R::Percent()},
+      {"Volatility", &T::Volatility, R::Percent()},
+      {"Strictness", &T::Strictness, R::Percent()},
+      {"Population", &T::Population, kestrum::SaveValueRule::Range(0, 1e11)},
       {"PriceOfCoke", &T::PriceOfCoke},
       {"Hdi", &T::Hdi},
       {"TopTaxRate", &T::TopTaxRate},
-      {"LifeExpectancyMale", &T::LifeExpectancyMale},
-      {"LifeExpectancyFemale", &T::LifeExpectancyFemale},
-      {"RetirementAgeMale", &T::RetirementAgeMale},
-      {"RetirementAgeFemale", &T::RetirementAgeFemale},
-      {"DrivingAge", &T::DrivingAge},
-      {"SchoolLeavingAge", &T::SchoolLeavingAge},
+      {"LifeExpectancyMale", &T::LifeExpectancyMale, R::Age()},
+      {"LifeExpectancyFemale", &T::LifeExpectancyFemale, R::Age()},
+      {"RetirementAgeMale", &T::RetirementAgeMale, R::Age()},
+      {"RetirementAgeFemale", &T::RetirementAgeFemale, R::Age()},
+      {"DrivingAge", &T::DrivingAge, R::Age()},
+      {"SchoolLeavingAge", &T::SchoolLeavingAge, R::Age()},
       {"DeathPenalty", &T::DeathPenalty},
       {"Prostitution", &T::Prostitution},
-      {"Cities", &T::Cities},
+      {"Cities", &T::Cities, R::Name()},
       {"Disasters", &T::Disasters},
-      {"MaleNames", &T::MaleNames},
-      {"FemaleNames", &T::FemaleNames},
-      {"LastNames", &T::LastNames},
+      {"MaleNames", &T::MaleNames, R::Name()},
+      {"FemaleNames", &T::FemaleNames, R::Name()},
+      {"LastNames", &T::LastNames, R::Name()},
   };
   return table;
 }
@@ -92,23 +99,23 @@ const RecordTable<PalimorDataCountry>& SaveTable(SaveTag<PalimorDataCountry>) {
 const RecordTable<PalimorDataDiseaseType>& SaveTable(SaveTag<PalimorDataDiseaseType>) {
   using T = PalimorDataDiseaseType;
   static const RecordTable<T> table{
-      {"Name", &T::Name},
+      {"Name", &T::Name, R::Name()},
       {"UsesIndefiniteArticle", &T::UsesIndefiniteArticle},
       {"UsesDefiniteArticle", &T::UsesDefiniteArticle},
       {"ImpactsBodyPart", &T::ImpactsBodyPart},
-      {"Gender", &T::Gender},
-      {"MinAge", &T::MinAge},
-      {"MaxAge", &T::MaxAge},
+      {"Gender", &T::Gender, kestrum::SaveValueRule::Range(GENDER::_MALE, GENDER::_BOTH)},
+      {"MinAge", &T::MinAge, R::Age()},
+      {"MaxAge", &T::MaxAge, R::Age()},
       {"SingleYearDisease", &T::SingleYearDisease},
       {"CanBeFatal", &T::CanBeFatal},
-      {"ContractsOrganicallyScore", &T::ContractsOrganicallyScore},
-      {"CuresOrganicallyScore", &T::CuresOrganicallyScore},
-      {"TreatmentEffectivenessScore", &T::TreatmentEffectivenessScore},
-      {"HealthImpactScore", &T::HealthImpactScore},
-      {"HappinessImpactScore", &T::HappinessImpactScore},
-      {"AppearanceImpactScore", &T::AppearanceImpactScore},
-      {"CostScore", &T::CostScore},
-      {"SeriousnessScore", &T::SeriousnessScore},
+      {"ContractsOrganicallyScore", &T::ContractsOrganicallyScore, R::Score()},
+      {"CuresOrganicallyScore", &T::CuresOrganicallyScore, R::Score()},
+      {"TreatmentEffectivenessScore", &T::TreatmentEffectivenessScore, R::Score()},
+      {"HealthImpactScore", &T::HealthImpactScore, R::Score()},
+      {"HappinessImpactScore", &T::HappinessImpactScore, R::Score()},
+      {"AppearanceImpactScore", &T::AppearanceImpactScore, R::Score()},
+      {"CostScore", &T::CostScore, R::Score()},
+      {"SeriousnessScore", &T::SeriousnessScore, R::Score()},
       {"TreatedByChiropractor", &T::TreatedByChiropractor},
       {"TreatedByAcupuncture", &T::TreatedByAcupuncture},
   };
@@ -118,13 +125,13 @@ const RecordTable<PalimorDataDiseaseType>& SaveTable(SaveTag<PalimorDataDiseaseT
 const RecordTable<PalimorDataDrug>& SaveTable(SaveTag<PalimorDataDrug>) {
   using T = PalimorDataDrug;
   static const RecordTable<T> table{
-      {"Name", &T::Name},
-      {"NicknameArray", &T::NicknameArray},
-      {"AddictivenessScore", &T::AddictivenessScore},
-      {"OverdoseLikelinessScore", &T::OverdoseLikelinessScore},
-      {"CommonnessScore", &T::CommonnessScore},
-      {"HealthDamageScore", &T::HealthDamageScore},
-      {"EnlightenmentLikelinessScore", &T::EnlightenmentLikelinessScore},
+      {"Name", &T::Name, R::Name()},
+      {"NicknameArray", &T::NicknameArray, R::Name()},
+      {"AddictivenessScore", &T::AddictivenessScore, R::Score()},
+      {"OverdoseLikelinessScore", &T::OverdoseLikelinessScore, R::Score()},
+      {"CommonnessScore", &T::CommonnessScore, R::Score()},
+      {"HealthDamageScore", &T::HealthDamageScore, R::Score()},
+      {"EnlightenmentLikelinessScore", &T::EnlightenmentLikelinessScore, R::Score()},
       {"SusceptibleToDrugTests", &T::SusceptibleToDrugTests},
       {"Illegal", &T::Illegal},
   };
@@ -134,17 +141,17 @@ const RecordTable<PalimorDataDrug>& SaveTable(SaveTag<PalimorDataDrug>) {
 const RecordTable<PalimorDataPlasticSurgery>& SaveTable(SaveTag<PalimorDataPlasticSurgery>) {
   using T = PalimorDataPlasticSurgery;
   static const RecordTable<T> table{
-      {"Procedure", &T::Procedure},
+      {"Procedure", &T::Procedure, R::Name()},
       {"DescriptionString", &T::DescriptionString},
       {"UsesIndefiniteArticle", &T::UsesIndefiniteArticle},
       {"AppendSurgery", &T::AppendSurgery},
-      {"Gender", &T::Gender},
+      {"Gender", &T::Gender, kestrum::SaveValueRule::Range(GENDER::_MALE, GENDER::_BOTH)},
       {"MaxSurgeries", &T::MaxSurgeries},
       {"Cost", &T::Cost},
-      {"OptimalAge", &T::OptimalAge},
-      {"SuccessScore", &T::SuccessScore},
-      {"DangerScore", &T::DangerScore},
-      {"AppearanceScore", &T::AppearanceScore},
+      {"OptimalAge", &T::OptimalAge, R::Age()},
+      {"SuccessScore", &T::SuccessScore, R::Score()},
+      {"DangerScore", &T::DangerScore, R::Score()},
+      {"AppearanceScore", &T::AppearanceScore, R::Score()},
   };
   return table;
 }
@@ -152,19 +159,19 @@ const RecordTable<PalimorDataPlasticSurgery>& SaveTable(SaveTag<PalimorDataPlast
 const RecordTable<PalimorDataHouseType>& SaveTable(SaveTag<PalimorDataHouseType>) {
   using T = PalimorDataHouseType;
   static const RecordTable<T> table{
-      {"Name", &T::Name},
+      {"Name", &T::Name, R::Name()},
       {"RequiresHomeAfterName", &T::RequiresHomeAfterName},
       {"MinBedrooms", &T::MinBedrooms},
       {"MaxBedrooms", &T::MaxBedrooms},
       {"MinBathrooms", &T::MinBathrooms},
       {"MaxBathrooms", &T::MaxBathrooms},
-      {"MinAge", &T::MinAge},
-      {"MaxAge", &T::MaxAge},
+      {"MinAge", &T::MinAge, R::Age()},
+      {"MaxAge", &T::MaxAge, R::Age()},
       {"AppreciatesInValue", &T::AppreciatesInValue},
-      {"PriceScore", &T::PriceScore},
-      {"CommonnessScore", &T::CommonnessScore},
-      {"AlternateNameArray", &T::AlternateNameArray},
-      {"DescriptorArray", &T::DescriptorArray},
+      {"PriceScore", &T::PriceScore, R::Score()},
+      {"CommonnessScore", &T::CommonnessScore, R::Score()},
+      {"AlternateNameArray", &T::AlternateNameArray, R::Name()},
+      {"DescriptorArray", &T::DescriptorArray, R::Name()},
   };
   return table;
 }
@@ -172,14 +179,14 @@ const RecordTable<PalimorDataHouseType>& SaveTable(SaveTag<PalimorDataHouseType>
 const RecordTable<PalimorDataCarModel>& SaveTable(SaveTag<PalimorDataCarModel>) {
   using T = PalimorDataCarModel;
   static const RecordTable<T> table{
-      {"Make", &T::Make},
-      {"Model", &T::Model},
-      {"CarType", &T::CarType},
+      {"Make", &T::Make, R::Name()},
+      {"Model", &T::Model, R::Name()},
+      {"CarType", &T::CarType, kestrum::SaveValueRule::Range(0, CAR_TYPE::_TRUCK)},
       {"Cost", &T::Cost},
-      {"DepreciationScore", &T::DepreciationScore},
-      {"ReliabilityScore", &T::ReliabilityScore},
-      {"LongevityScore", &T::LongevityScore},
-      {"CoolScore", &T::CoolScore},
+      {"DepreciationScore", &T::DepreciationScore, R::Score()},
+      {"ReliabilityScore", &T::ReliabilityScore, R::Score()},
+      {"LongevityScore", &T::LongevityScore, R::Score()},
+      {"CoolScore", &T::CoolScore, R::Score()},
   };
   return table;
 }
@@ -187,10 +194,10 @@ const RecordTable<PalimorDataCarModel>& SaveTable(SaveTag<PalimorDataCarModel>) 
 const RecordTable<PalimorDataCarPart>& SaveTable(SaveTag<PalimorDataCarPart>) {
   using T = PalimorDataCarPart;
   static const RecordTable<T> table{
-      {"Name", &T::Name},
+      {"Name", &T::Name, R::Name()},
       {"NumParts", &T::NumParts},
       {"BaseCost", &T::BaseCost},
-      {"BreakCommonnessScore", &T::BreakCommonnessScore},
+      {"BreakCommonnessScore", &T::BreakCommonnessScore, R::Score()},
       {"BrokenTerms", &T::BrokenTerms},
       {"OptionalDescriptions", &T::OptionalDescriptions},
   };
@@ -200,11 +207,11 @@ const RecordTable<PalimorDataCarPart>& SaveTable(SaveTag<PalimorDataCarPart>) {
 const RecordTable<PalimorDataAnimal>& SaveTable(SaveTag<PalimorDataAnimal>) {
   using T = PalimorDataAnimal;
   static const RecordTable<T> table{
-      {"Animal", &T::Animal},
-      {"DangerScore", &T::DangerScore},
-      {"AggressionScore", &T::AggressionScore},
-      {"SkittishnessScore", &T::SkittishnessScore},
-      {"RabidScore", &T::RabidScore},
+      {"Animal", &T::Animal, R::Name()},
+      {"DangerScore", &T::DangerScore, R::Score()},
+      {"AggressionScore", &T::AggressionScore, R::Score()},
+      {"SkittishnessScore", &T::SkittishnessScore, R::Score()},
+      {"RabidScore", &T::RabidScore, R::Score()},
       {"AttackString", &T::AttackString},
   };
   return table;
@@ -213,10 +220,10 @@ const RecordTable<PalimorDataAnimal>& SaveTable(SaveTag<PalimorDataAnimal>) {
 const RecordTable<PalimorDataCruise>& SaveTable(SaveTag<PalimorDataCruise>) {
   using T = PalimorDataCruise;
   static const RecordTable<T> table{
-      {"Name", &T::Name},
-      {"Continent", &T::Continent},
-      {"CostScore", &T::CostScore},
-      {"AppealScore", &T::AppealScore},
+      {"Name", &T::Name, R::Name()},
+      {"Continent", &T::Continent, R::Name()},
+      {"CostScore", &T::CostScore, R::Score()},
+      {"AppealScore", &T::AppealScore, R::Score()},
   };
   return table;
 }
@@ -224,8 +231,8 @@ const RecordTable<PalimorDataCruise>& SaveTable(SaveTag<PalimorDataCruise>) {
 const RecordTable<PalimorDataMovie>& SaveTable(SaveTag<PalimorDataMovie>) {
   using T = PalimorDataMovie;
   static const RecordTable<T> table{
-      {"Title", &T::Title},
-      {"Genre", &T::Genre},
+      {"Title", &T::Title, R::Name()},
+      {"Genre", &T::Genre, kestrum::SaveValueRule::Range(MOVIE_GENRE::_ADVENTURE, MOVIE_GENRE::_SCIFI)},
   };
   return table;
 }
@@ -233,10 +240,10 @@ const RecordTable<PalimorDataMovie>& SaveTable(SaveTag<PalimorDataMovie>) {
 const RecordTable<PalimorDataWeddingVenue>& SaveTable(SaveTag<PalimorDataWeddingVenue>) {
   using T = PalimorDataWeddingVenue;
   static const RecordTable<T> table{
-      {"Name", &T::Name},
+      {"Name", &T::Name, R::Name()},
       {"UsesDefiniteArticle", &T::UsesDefiniteArticle},
-      {"CostScore", &T::CostScore},
-      {"LoverHappinessScore", &T::LoverHappinessScore},
+      {"CostScore", &T::CostScore, R::Score()},
+      {"LoverHappinessScore", &T::LoverHappinessScore, R::Score()},
   };
   return table;
 }
@@ -244,10 +251,10 @@ const RecordTable<PalimorDataWeddingVenue>& SaveTable(SaveTag<PalimorDataWedding
 const RecordTable<PalimorDataWitchRemedy>& SaveTable(SaveTag<PalimorDataWitchRemedy>) {
   using T = PalimorDataWitchRemedy;
   static const RecordTable<T> table{
-      {"Name", &T::Name},
-      {"EffectivenessScore", &T::EffectivenessScore},
-      {"RiskScore", &T::RiskScore},
-      {"CostScore", &T::CostScore},
+      {"Name", &T::Name, R::Name()},
+      {"EffectivenessScore", &T::EffectivenessScore, R::Score()},
+      {"RiskScore", &T::RiskScore, R::Score()},
+      {"CostScore", &T::CostScore, R::Score()},
       {"TreatsDisease", &T::TreatsDisease},
       {"RandomCostComponent", &T::RandomCostComponent},
   };

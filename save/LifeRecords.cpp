@@ -7,6 +7,7 @@
 #include "engine/PalimorLifeInterface.h"
 #include "engine/PalimorLifeLog.h"
 #include "engine/PalimorScenarioTimestamp.h"
+#include "model/OccupationTypes.h"
 #include "model/PalimorSimCar.h"
 #include "model/PalimorSimChild.h"
 #include "model/PalimorSimFinances.h"
@@ -27,6 +28,7 @@
 
 using kestrum::RecordTable;
 using kestrum::SaveTag;
+using R = kestrum::SaveRules;
 
 const RecordTable<PalimorLife>& SaveTable(SaveTag<PalimorLife>) {
   using T = PalimorLife;
@@ -46,58 +48,58 @@ const RecordTable<PalimorLife>& SaveTable(SaveTag<PalimorLife>) {
       {"LastThreesomePerson", &T::LastThreesomePerson},
       {"CurrentWitchRemedy", &T::CurrentWitchRemedy},
       {"AtLeastOneScenarioWithChoicesShown", &T::AtLeastOneScenarioWithChoicesShown},
-      {"FatherType", &T::FatherType},
+      {"FatherType", &T::FatherType, kestrum::SaveValueRule::Range(FATHER_TYPE::_MARRIED, FATHER_TYPE::_UNKNOWN)},
       {"DeterministicCostAdjustmentPercent", &T::DeterministicCostAdjustmentPercent},
       {"DrivingLicense", &T::DrivingLicense},
       {"DrivingTestAttempts", &T::DrivingTestAttempts},
-      {"AgeWhenLicensed", &T::AgeWhenLicensed},
+      {"AgeWhenLicensed", &T::AgeWhenLicensed, R::Age()},
       {"HasEverRetired", &T::HasEverRetired},
       {"NumSexualPartners", &T::NumSexualPartners},
-      {"AgeAtLastThreesomeAttempt", &T::AgeAtLastThreesomeAttempt},
+      {"AgeAtLastThreesomeAttempt", &T::AgeAtLastThreesomeAttempt, R::Age()},
       {"NumAbortions", &T::NumAbortions},
       {"TimesCheatedOnLovers", &T::TimesCheatedOnLovers},
-      {"LastSelectedMajor", &T::LastSelectedMajor},
-      {"AgeAtLastAcceptanceToUniversity", &T::AgeAtLastAcceptanceToUniversity},
-      {"AgeAtLastAcceptanceToPostUniversity", &T::AgeAtLastAcceptanceToPostUniversity},
-      {"AgeAtLastParentsRefusalToPayTuition", &T::AgeAtLastParentsRefusalToPayTuition},
-      {"AgeAtLastScholarshipRejection", &T::AgeAtLastScholarshipRejection},
-      {"AgeAtLastDrugOfferAccept", &T::AgeAtLastDrugOfferAccept},
-      {"AgeAtLastStudy", &T::AgeAtLastStudy},
-      {"AgeAtLastJobRejection", &T::AgeAtLastJobRejection},
-      {"AgeAtLastCompletedRehab", &T::AgeAtLastCompletedRehab},
-      {"AgeAtLastGymWorkout", &T::AgeAtLastGymWorkout},
-      {"AgeAtLastMeditation", &T::AgeAtLastMeditation},
-      {"AgeAtLastLibraryVisit", &T::AgeAtLastLibraryVisit},
-      {"AgeAtLastSnubLoverForVacation", &T::AgeAtLastSnubLoverForVacation},
-      {"AgeAtLastClubVisit", &T::AgeAtLastClubVisit},
-      {"AgeAtLastLoverArgument", &T::AgeAtLastLoverArgument},
-      {"AgeAtLastTurnDownChildCollegeTuition", &T::AgeAtLastTurnDownChildCollegeTuition},
-      {"AgeAtLastSocialMediaPost", &T::AgeAtLastSocialMediaPost},
+      {"LastSelectedMajor", &T::LastSelectedMajor, kestrum::SaveValueRule::Range(SCHOOL_MAJOR::_NONE, SCHOOL_MAJOR::_FINANCE)},
+      {"AgeAtLastAcceptanceToUniversity", &T::AgeAtLastAcceptanceToUniversity, R::Age()},
+      {"AgeAtLastAcceptanceToPostUniversity", &T::AgeAtLastAcceptanceToPostUniversity, R::Age()},
+      {"AgeAtLastParentsRefusalToPayTuition", &T::AgeAtLastParentsRefusalToPayTuition, R::Age()},
+      {"AgeAtLastScholarshipRejection", &T::AgeAtLastScholarshipRejection, R::Age()},
+      {"AgeAtLastDrugOfferAccept", &T::AgeAtLastDrugOfferAccept, R::Age()},
+      {"AgeAtLastStudy", &T::AgeAtLastStudy, R::Age()},
+      {"AgeAtLastJobRejection", &T::AgeAtLastJobRejection, R::Age()},
+      {"AgeAtLastCompletedRehab", &T::AgeAtLastCompletedRehab, R::Age()},
+      {"AgeAtLastGymWorkout", &T::AgeAtLastGymWorkout, R::Age()},
+      {"AgeAtLastMeditation", &T::AgeAtLastMeditation, R::Age()},
+      {"AgeAtLastLibraryVisit", &T::AgeAtLastLibraryVisit, R::Age()},
+      {"AgeAtLastSnubLoverForVacation", &T::AgeAtLastSnubLoverForVacation, R::Age()},
+      {"AgeAtLastClubVisit", &T::AgeAtLastClubVisit, R::Age()},
+      {"AgeAtLastLoverArgument", &T::AgeAtLastLoverArgument, R::Age()},
+      {"AgeAtLastTurnDownChildCollegeTuition", &T::AgeAtLastTurnDownChildCollegeTuition, R::Age()},
+      {"AgeAtLastSocialMediaPost", &T::AgeAtLastSocialMediaPost, R::Age()},
       {"NumSocialMediaPosts", &T::NumSocialMediaPosts},
-      {"AgeAtLastWitchRemedy", &T::AgeAtLastWitchRemedy},
+      {"AgeAtLastWitchRemedy", &T::AgeAtLastWitchRemedy, R::Age()},
       {"AttemptsToTreatAddiction", &T::AttemptsToTreatAddiction},
-      {"AgeAtLastNewsEvent", &T::AgeAtLastNewsEvent},
-      {"AgeAtLastWarEnd", &T::AgeAtLastWarEnd},
+      {"AgeAtLastNewsEvent", &T::AgeAtLastNewsEvent, R::Age()},
+      {"AgeAtLastWarEnd", &T::AgeAtLastWarEnd, R::Age()},
       {"ObituaryString", &T::ObituaryString},
       {"NumKarmaImpacts", &T::NumKarmaImpacts},
       {"NumKarmaBadImpacts", &T::NumKarmaBadImpacts},
       {"NumKarmaGoodImpacts", &T::NumKarmaGoodImpacts},
-      {"TotalKarmaImpactPoints", &T::TotalKarmaImpactPoints},
+      {"TotalKarmaImpactPoints", &T::TotalKarmaImpactPoints, R::Signed()},
       {"NumDisciplineImpacts", &T::NumDisciplineImpacts},
-      {"TotalDisciplineImpactPoints", &T::TotalDisciplineImpactPoints},
+      {"TotalDisciplineImpactPoints", &T::TotalDisciplineImpactPoints, R::Signed()},
       {"ScenarioLogArray", &T::ScenarioLogArray},
-      {"CustomPersonsNameUsedArray", &T::CustomPersonsNameUsedArray},
+      {"CustomPersonsNameUsedArray", &T::CustomPersonsNameUsedArray, R::Name()},
       {"ChildArray", &T::ChildArray},
       {"HouseArray", &T::HouseArray},
       {"CarArray", &T::CarArray},
-      {"DeterministicPossibleMajorArray", &T::DeterministicPossibleMajorArray},
+      {"DeterministicPossibleMajorArray", &T::DeterministicPossibleMajorArray, kestrum::SaveValueRule::Range(SCHOOL_MAJOR::_NONE, SCHOOL_MAJOR::_FINANCE)},
       {"DeterministicEmigrationPlaceArray", &T::DeterministicEmigrationPlaceArray},
       {"PlasticSurgeriesArray", &T::PlasticSurgeriesArray},
       {"OfferedDrugsArray", &T::OfferedDrugsArray},
       {"OfferedAlcoholArray", &T::OfferedAlcoholArray},
       {"OfferedFoodArray", &T::OfferedFoodArray},
       {"WatchedMoviesArray", &T::WatchedMoviesArray},
-      {"NewsEventStringArray", &T::NewsEventStringArray},
+      {"NewsEventStringArray", &T::NewsEventStringArray, R::LogLine()},
       {"ObituaryColorArray", &T::ObituaryColorArray},
   };
   return table;
@@ -106,7 +108,7 @@ const RecordTable<PalimorLife>& SaveTable(SaveTag<PalimorLife>) {
 const RecordTable<PalimorLifeInterface>& SaveTable(SaveTag<PalimorLifeInterface>) {
   using T = PalimorLifeInterface;
   static const RecordTable<T> table{
-      {"T1ButtonState", &T::T1ButtonState},
+      {"T1ButtonState", &T::T1ButtonState, kestrum::SaveValueRule::Range(T1_BUTTON_STATE::_INFANT, T1_BUTTON_STATE::_DEATH)},
   };
   return table;
 }
@@ -116,7 +118,7 @@ const RecordTable<PalimorLifeLog>& SaveTable(SaveTag<PalimorLifeLog>) {
   static const RecordTable<T> table{
       {"BlankLineQueued", &T::BlankLineQueued},   {"WasLastLogAgeLog", &T::WasLastLogAgeLog},
       {"LifeLogCategory", &T::LifeLogCategory},   {"PreviousLifeLogCategory", &T::PreviousLifeLogCategory},
-      {"EntireLogHistory", &T::EntireLogHistory},
+      {"EntireLogHistory", &T::EntireLogHistory, R::LogLine()},
   };
   return table;
 }
@@ -124,8 +126,8 @@ const RecordTable<PalimorLifeLog>& SaveTable(SaveTag<PalimorLifeLog>) {
 const RecordTable<PalimorScenarioTimestamp>& SaveTable(SaveTag<PalimorScenarioTimestamp>) {
   using T = PalimorScenarioTimestamp;
   static const RecordTable<T> table{
-      {"ScenarioName", &T::ScenarioName},
-      {"HeroAge", &T::HeroAge},
+      {"ScenarioName", &T::ScenarioName, R::Name()},
+      {"HeroAge", &T::HeroAge, R::Age()},
   };
   return table;
 }

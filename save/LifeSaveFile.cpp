@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/PalimorLife.h"
 #include "engine/PalimorLifeInterface.h"
@@ -11,7 +12,9 @@
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimPast.h"
 #include "model/PalimorSimWorld.h"
+#include "platform/services/DamagedCopies.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/PlatformLog.h"
 #include "save/LifeRecords.h"
 #include "save/MessagePackWriter.h"
 #include "save/SaveFile.h"
@@ -20,6 +23,9 @@
 namespace {
 
 std::atomic<size_t> g_lastEncodedSize{0};
+
+// A file that begins with nil holds no life; it is what a save without one writes.
+constexpr unsigned char kNilByte = 0xC0;
 
 // What the controller held before a read, put back when the read gives no life.
 class ControllerHeroAndPast {
@@ -85,11 +91,31 @@ void LifeSaveFile::Write(kestrum::DataFolder& folder, const std::shared_ptr<Pali
 }
 
 std::shared_ptr<PalimorLife> LifeSaveFile::Read(const kestrum::DataFolder& folder) noexcept {
+  return Load(folder).life;
+}
+
+LifeSaveFile::Found LifeSaveFile::Load(const kestrum::DataFolder& folder) noexcept {
+  Found found;
+  std::optional<std::string> bytes;
   try {
-    const std::optional<std::string> bytes = folder.ReadFile(kestrum::kSaveFileName);
-    if (!bytes || bytes->size() < 2) return nullptr;
-    return Decode(*bytes);
+    bytes = folder.ReadFile(kestrum::kSaveFileName);
+    if (!bytes) {
+      // Too large or unreadable: there may be a life in it all the same.
+      found.damaged = folder.Exists(kestrum::kSaveFileName);
+      return found;
+    }
+    if (bytes->size() < 2 || static_cast<unsigned char>((*bytes)[0]) == kNilByte) return found;
+    found.life = Decode(*bytes);
   } catch (...) {
-    return nullptr;
+    found.life = nullptr;
   }
+  found.damaged = found.life == nullptr;
+  return found;
+}
+
+void LifeSaveFile::KeepDamagedFileAside(kestrum::DataFolder& folder) {
+  if (!folder.Exists(kestrum::kSaveFileName)) return;
+  const std::optional<std::string> aside = kestrum::DamagedCopies::KeepAside(folder, kestrum::kSaveFileName);
+  if (!aside) throw std::runtime_error("the damaged save file cannot be kept aside; it is not replaced");
+  kestrum::PlatformLog::Info("the damaged save file was kept as " + *aside);
 }

@@ -33,4 +33,18 @@ class LifeSaveFile {
   // The saved life, or null: no file, fewer than two bytes, nil, no hero, or any failure at all
   // while reading. The file is left as it is.
   static std::shared_ptr<PalimorLife> Read(const kestrum::DataFolder& folder) noexcept;
+
+  // What a start finds in the save file: the life, or null as Read gives it; and whether the file is
+  // damaged, that is there but neither a life nor one of the forms that hold none (fewer than two
+  // bytes, nil). A damaged file may hold a life someone can still recover by hand, so it must be
+  // kept aside before a save replaces it.
+  struct Found {
+    std::shared_ptr<PalimorLife> life;
+    bool damaged = false;
+  };
+  static Found Load(const kestrum::DataFolder& folder) noexcept;
+
+  // Renames the file to its next damaged copy, keeping only the newest few copies. Nothing to do
+  // when the file is gone; throws std::runtime_error when it is there and cannot be moved.
+  static void KeepDamagedFileAside(kestrum::DataFolder& folder);
 };

@@ -3,6 +3,8 @@
 #include "save/OccupationRecords.h"
 
 #include "data/PalimorDataCareer.h"
+#include "model/JobTypes.h"
+#include "model/OccupationTypes.h"
 #include "model/PalimorSimCompany.h"
 #include "model/PalimorSimCrime.h"
 #include "model/PalimorSimJob.h"
@@ -18,6 +20,7 @@
 
 using kestrum::RecordTable;
 using kestrum::SaveTag;
+using R = kestrum::SaveRules;
 using kestrum::UnionTable;
 
 namespace {
@@ -25,7 +28,7 @@ namespace {
 const RecordTable<PalimorSimOccupation>& OccupationBaseProperties() {
   using T = PalimorSimOccupation;
   static const RecordTable<T> table{
-      {"OccupationType", &T::OccupationType},
+      {"OccupationType", &T::OccupationType, kestrum::SaveValueRule::Range(0, OCCUPATION_TYPE::_RETIREE)},
       {"Salary", &T::Salary},
   };
   return table;
@@ -46,16 +49,16 @@ const RecordTable<PalimorSimOccupationEmployee>& SaveTable(SaveTag<PalimorSimOcc
   using T = PalimorSimOccupationEmployee;
   static const RecordTable<T> table{
       {"YearsCompleted", &T::YearsCompleted},
-      {"AgeAtLastPromotion", &T::AgeAtLastPromotion},
-      {"AgeAtLastRaise", &T::AgeAtLastRaise},
+      {"AgeAtLastPromotion", &T::AgeAtLastPromotion, R::Age()},
+      {"AgeAtLastRaise", &T::AgeAtLastRaise, R::Age()},
       {"LastRaisePercentage", &T::LastRaisePercentage},
       {"RequestsForRaiseOrPromotion", &T::RequestsForRaiseOrPromotion},
       {"RequestsToAttendRehab", &T::RequestsToAttendRehab},
       {"TeamBuildingOffered", &T::TeamBuildingOffered},
-      {"AgeLastImpressedSupervisor", &T::AgeLastImpressedSupervisor},
-      {"AgeLastDisappointedSupervisor", &T::AgeLastDisappointedSupervisor},
+      {"AgeLastImpressedSupervisor", &T::AgeLastImpressedSupervisor, R::Age()},
+      {"AgeLastDisappointedSupervisor", &T::AgeLastDisappointedSupervisor, R::Age()},
       {"Job", &T::Job},
-      {"TerminationType", &T::TerminationType},
+      {"TerminationType", &T::TerminationType, kestrum::SaveValueRule::Range(0, JOB_TERMINATION_TYPE::_RETIRED)},
       OccupationBaseProperties(),
   };
   return table;
@@ -66,11 +69,11 @@ const RecordTable<PalimorSimOccupationMilitary>& SaveTable(SaveTag<PalimorSimOcc
   static const RecordTable<T> table{
       {"YearsCompleted", &T::YearsCompleted},
       {"Promotions", &T::Promotions},
-      {"MilitaryBranch", &T::MilitaryBranch},
-      {"MilitaryStatus", &T::MilitaryStatus},
-      {"MilitaryDischargeType", &T::MilitaryDischargeType},
+      {"MilitaryBranch", &T::MilitaryBranch, kestrum::SaveValueRule::Range(0, MILITARY_BRANCH::_COAST_GUARD)},
+      {"MilitaryStatus", &T::MilitaryStatus, kestrum::SaveValueRule::Range(0, MILITARY_STATUS::_RETIRED)},
+      {"MilitaryDischargeType", &T::MilitaryDischargeType, kestrum::SaveValueRule::Range(0, MILITARY_DISCHARGE_TYPE::_RETIRED)},
       {"Rank", &T::Rank},
-      {"RankString", &T::RankString},
+      {"RankString", &T::RankString, R::Name()},
       {"LastRaisePercentage", &T::LastRaisePercentage},
       {"RehabsAttended", &T::RehabsAttended},
       OccupationBaseProperties(),
@@ -83,11 +86,11 @@ const RecordTable<PalimorSimOccupationPrisoner>& SaveTable(SaveTag<PalimorSimOcc
   static const RecordTable<T> table{
       {"YearsCompleted", &T::YearsCompleted},
       {"YearsLeft", &T::YearsLeft},
-      {"PrisonerDischargeType", &T::PrisonerDischargeType},
+      {"PrisonerDischargeType", &T::PrisonerDischargeType, kestrum::SaveValueRule::Range(0, PRISONER_DISCHARGE_TYPE::_SENTENCE_OVERTURNED)},
       {"Appealed", &T::Appealed},
       {"AppealCost", &T::AppealCost},
-      {"AgeAtLastEscapeAttempt", &T::AgeAtLastEscapeAttempt},
-      {"AgeAtLastRiotAttempt", &T::AgeAtLastRiotAttempt},
+      {"AgeAtLastEscapeAttempt", &T::AgeAtLastEscapeAttempt, R::Age()},
+      {"AgeAtLastRiotAttempt", &T::AgeAtLastRiotAttempt, R::Age()},
       OccupationBaseProperties(),
       {"CrimeArray", &T::CrimeArray},
   };
@@ -99,10 +102,10 @@ const RecordTable<PalimorSimOccupationStudent>& SaveTable(SaveTag<PalimorSimOccu
   static const RecordTable<T> table{
       {"YearsCompleted", &T::YearsCompleted},
       {"YearsLeft", &T::YearsLeft},
-      {"SchoolType", &T::SchoolType},
-      {"SchoolMajor", &T::SchoolMajor},
-      {"SchoolStatus", &T::SchoolStatus},
-      {"SchoolFundSource", &T::SchoolFundSource},
+      {"SchoolType", &T::SchoolType, kestrum::SaveValueRule::OneOf({SCHOOL_TYPE::_NONE, SCHOOL_TYPE::_ELEMENTARY, SCHOOL_TYPE::_HIGH, SCHOOL_TYPE::_GED, SCHOOL_TYPE::_COMMUNITY_COLLEGE, SCHOOL_TYPE::_UNDERGRADUATE, SCHOOL_TYPE::_PHARMACY, SCHOOL_TYPE::_LAW, SCHOOL_TYPE::_VETERINARY, SCHOOL_TYPE::_DENTAL, SCHOOL_TYPE::_MEDICAL, SCHOOL_TYPE::_GRADUATE, SCHOOL_TYPE::_NURSING, SCHOOL_TYPE::_BUSINESS})},
+      {"SchoolMajor", &T::SchoolMajor, kestrum::SaveValueRule::Range(SCHOOL_MAJOR::_NONE, SCHOOL_MAJOR::_FINANCE)},
+      {"SchoolStatus", &T::SchoolStatus, kestrum::SaveValueRule::Range(SCHOOL_STATUS::_NONE, SCHOOL_STATUS::_EXPELLED)},
+      {"SchoolFundSource", &T::SchoolFundSource, kestrum::SaveValueRule::Range(SCHOOL_FUND_SOURCE::_NONE, SCHOOL_FUND_SOURCE::_CASH)},
       {"AnnualTuition", &T::AnnualTuition},
       {"StudentLoan", &T::StudentLoan},
       OccupationBaseProperties(),
@@ -123,8 +126,8 @@ const RecordTable<PalimorSimJob>& SaveTable(SaveTag<PalimorSimJob>) {
 const RecordTable<PalimorSimCompany>& SaveTable(SaveTag<PalimorSimCompany>) {
   using T = PalimorSimCompany;
   static const RecordTable<T> table{
-      {"CompanyType", &T::CompanyType},
-      {"CompanyName", &T::CompanyName},
+      {"CompanyType", &T::CompanyType, kestrum::SaveValueRule::Range(0, COMPANY_TYPE::_HALLOWEEN)},
+      {"CompanyName", &T::CompanyName, R::Name()},
       {"CompensationCoef", &T::CompensationCoef},
       {"ProfitMarginCoef", &T::ProfitMarginCoef},
   };

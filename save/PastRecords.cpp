@@ -21,12 +21,13 @@
 
 using kestrum::RecordTable;
 using kestrum::SaveTag;
+using R = kestrum::SaveRules;
 
 const RecordTable<PalimorSimPast>& SaveTable(SaveTag<PalimorSimPast>) {
   using T = PalimorSimPast;
   static const RecordTable<T> table{
-      {"IntelligenceAtBirth", &T::IntelligenceAtBirth},
-      {"AppearanceAtBirth", &T::AppearanceAtBirth},
+      {"IntelligenceAtBirth", &T::IntelligenceAtBirth, R::Percent()},
+      {"AppearanceAtBirth", &T::AppearanceAtBirth, R::Percent()},
       {"ExLoverArray", &T::ExLoverArray},
       {"ExChildArray", &T::ExChildArray},
       {"StudentHistoryArray", &T::StudentHistoryArray},

@@ -14,6 +14,7 @@
 #include "model/PalimorSimParent.h"
 #include "model/PalimorSimPersonName.h"
 #include "model/PalimorSimPlace.h"
+#include "model/PersonTypes.h"
 #include "save/HealthRecords.h"
 #include "save/OccupationRecords.h"
 #include "save/PlaceRecords.h"
@@ -21,6 +22,7 @@
 
 using kestrum::RecordTable;
 using kestrum::SaveTag;
+using R = kestrum::SaveRules;
 using kestrum::UnionTable;
 
 namespace {
@@ -30,23 +32,23 @@ const RecordTable<PalimorSimPerson>& PersonBaseProperties() {
   static const RecordTable<T> table{
       {"Name", &T::Name},
       {"PlaceOfResidence", &T::PlaceOfResidence},
-      {"Gender", &T::Gender},
+      {"Gender", &T::Gender, kestrum::SaveValueRule::Range(GENDER::_MALE, GENDER::_BOTH)},
       {"Alive", &T::Alive},
-      {"Age", &T::Age},
-      {"Sexuality", &T::Sexuality},
+      {"Age", &T::Age, R::Age()},
+      {"Sexuality", &T::Sexuality, kestrum::SaveValueRule::Range(SEXUALITY::_UNDECIDED, SEXUALITY::_BI)},
       {"Occupation", &T::Occupation},
-      {"Pregnant", &T::Pregnant},
-      {"Att_happiness", &T::Att_happiness},
-      {"Att_health", &T::Att_health},
-      {"Att_intelligence", &T::Att_intelligence},
-      {"Att_appearance", &T::Att_appearance},
-      {"Att_discipline", &T::Att_discipline},
-      {"Att_karma", &T::Att_karma},
-      {"Att_homo", &T::Att_homo},
-      {"Att_fertility", &T::Att_fertility},
-      {"Att_willpower", &T::Att_willpower},
+      {"Pregnant", &T::Pregnant, kestrum::SaveValueRule::Range(PREGNANT::_NO, PREGNANT::_FROM_THREESOME)},
+      {"Att_happiness", &T::Att_happiness, R::Percent()},
+      {"Att_health", &T::Att_health, R::Percent()},
+      {"Att_intelligence", &T::Att_intelligence, R::Percent()},
+      {"Att_appearance", &T::Att_appearance, R::Percent()},
+      {"Att_discipline", &T::Att_discipline, R::Percent()},
+      {"Att_karma", &T::Att_karma, R::Percent()},
+      {"Att_homo", &T::Att_homo, R::Percent()},
+      {"Att_fertility", &T::Att_fertility, R::Percent()},
+      {"Att_willpower", &T::Att_willpower, R::Percent()},
       {"PlaceOfBirth", &T::PlaceOfBirth},
-      {"GenderAtBirth", &T::GenderAtBirth},
+      {"GenderAtBirth", &T::GenderAtBirth, kestrum::SaveValueRule::Range(GENDER::_MALE, GENDER::_BOTH)},
       {"NameAtBirth", &T::NameAtBirth},
       {"Death", &T::Death},
   };
@@ -76,8 +78,8 @@ void BecomeCurrentHero(const std::shared_ptr<PalimorSimHero>& hero) {
 const RecordTable<PalimorSimPersonName>& SaveTable(SaveTag<PalimorSimPersonName>) {
   using T = PalimorSimPersonName;
   static const RecordTable<T> table{
-      {"FirstName", &T::FirstName},
-      {"LastName", &T::LastName},
+      {"FirstName", &T::FirstName, R::Name()},
+      {"LastName", &T::LastName, R::Name()},
       {"ReversesNames", &T::ReversesNames},
       {"IsCustom", &T::IsCustom},
   };
@@ -97,15 +99,15 @@ const RecordTable<PalimorSimGenericPerson>& SaveTable(SaveTag<PalimorSimGenericP
 const RecordTable<PalimorSimChild>& SaveTable(SaveTag<PalimorSimChild>) {
   using T = PalimorSimChild;
   static const RecordTable<T> table{
-      {"RelationshipStatus", &T::RelationshipStatus},
-      {"RelationshipStrength", &T::RelationshipStrength},
-      {"ChildType", &T::ChildType},
+      {"RelationshipStatus", &T::RelationshipStatus, kestrum::SaveValueRule::Range(CHILD_RELATIONSHIP_STATUS::_NORMAL, CHILD_RELATIONSHIP_STATUS::_ADOPTED_OUT)},
+      {"RelationshipStrength", &T::RelationshipStrength, R::Percent()},
+      {"ChildType", &T::ChildType, kestrum::SaveValueRule::Range(CHILD_TYPE::_NATURAL, CHILD_TYPE::_ADOPTED)},
       {"MovedOut", &T::MovedOut},
-      {"HeroAgeAtLastSpendTime", &T::HeroAgeAtLastSpendTime},
-      {"HeroAgeAtLastMourn", &T::HeroAgeAtLastMourn},
-      {"FatherNameString", &T::FatherNameString},
-      {"MotherNameString", &T::MotherNameString},
-      {"LastNameAtBirth", &T::LastNameAtBirth},
+      {"HeroAgeAtLastSpendTime", &T::HeroAgeAtLastSpendTime, R::Age()},
+      {"HeroAgeAtLastMourn", &T::HeroAgeAtLastMourn, R::Age()},
+      {"FatherNameString", &T::FatherNameString, R::Name()},
+      {"MotherNameString", &T::MotherNameString, R::Name()},
+      {"LastNameAtBirth", &T::LastNameAtBirth, R::Name()},
       PersonBaseProperties(),
       PersonBaseFields(),
   };
@@ -115,22 +117,22 @@ const RecordTable<PalimorSimChild>& SaveTable(SaveTag<PalimorSimChild>) {
 const RecordTable<PalimorSimLover>& SaveTable(SaveTag<PalimorSimLover>) {
   using T = PalimorSimLover;
   static const RecordTable<T> table{
-      {"RelationshipAge", &T::RelationshipAge},
+      {"RelationshipAge", &T::RelationshipAge, R::Age()},
       {"MarriageYears", &T::MarriageYears},
       {"EngagementYears", &T::EngagementYears},
-      {"RelationshipStatus", &T::RelationshipStatus},
-      {"RelationshipStrength", &T::RelationshipStrength},
-      {"CareerString", &T::CareerString},
+      {"RelationshipStatus", &T::RelationshipStatus, kestrum::SaveValueRule::Range(LOVER_RELATIONSHIP_STATUS::_NONE, LOVER_RELATIONSHIP_STATUS::_DIVORCED)},
+      {"RelationshipStrength", &T::RelationshipStrength, R::Percent()},
+      {"CareerString", &T::CareerString, R::Name()},
       {"Retired", &T::Retired},
-      {"HeroAgeAtLastSpendTime", &T::HeroAgeAtLastSpendTime},
+      {"HeroAgeAtLastSpendTime", &T::HeroAgeAtLastSpendTime, R::Age()},
       {"TimesCheatedOnHero", &T::TimesCheatedOnHero},
       {"TimesHadThreesome", &T::TimesHadThreesome},
       {"TimesHeroBeggedToStay", &T::TimesHeroBeggedToStay},
       {"DemandedWedding", &T::DemandedWedding},
       {"DemandedHouse", &T::DemandedHouse},
       {"DemandedCar", &T::DemandedCar},
-      {"Att_craziness", &T::Att_craziness},
-      {"Att_money", &T::Att_money},
+      {"Att_craziness", &T::Att_craziness, R::Percent()},
+      {"Att_money", &T::Att_money, R::Percent()},
       PersonBaseProperties(),
       PersonBaseFields(),
   };
@@ -140,15 +142,15 @@ const RecordTable<PalimorSimLover>& SaveTable(SaveTag<PalimorSimLover>) {
 const RecordTable<PalimorSimParent>& SaveTable(SaveTag<PalimorSimParent>) {
   using T = PalimorSimParent;
   static const RecordTable<T> table{
-      {"RelationshipStrength", &T::RelationshipStrength},
-      {"CareerString", &T::CareerString},
+      {"RelationshipStrength", &T::RelationshipStrength, R::Percent()},
+      {"CareerString", &T::CareerString, R::Name()},
       {"Retired", &T::Retired},
       {"TimesAskedForMoney", &T::TimesAskedForMoney},
-      {"HeroAgeAtLastSpendTime", &T::HeroAgeAtLastSpendTime},
-      {"HeroAgeAtLastMourn", &T::HeroAgeAtLastMourn},
-      {"Att_generosity", &T::Att_generosity},
-      {"Att_money", &T::Att_money},
-      {"Att_religiousness", &T::Att_religiousness},
+      {"HeroAgeAtLastSpendTime", &T::HeroAgeAtLastSpendTime, R::Age()},
+      {"HeroAgeAtLastMourn", &T::HeroAgeAtLastMourn, R::Age()},
+      {"Att_generosity", &T::Att_generosity, R::Percent()},
+      {"Att_money", &T::Att_money, R::Percent()},
+      {"Att_religiousness", &T::Att_religiousness, R::Percent()},
       PersonBaseProperties(),
       PersonBaseFields(),
   };

@@ -2,9 +2,6 @@
 // records and the social-media account; and the writing of a place held along an escort's path.
 #include "save/PlaceRecords.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "data/PalimorDataCountry.h"
 #include "data/PalimorDataCruise.h"
 #include "data/PalimorDataMovie.h"
@@ -18,6 +15,7 @@
 #include "model/PalimorSimSocialMedia.h"
 #include "model/PalimorSimWar.h"
 #include "model/PalimorSimWorld.h"
+#include "model/TravelTypes.h"
 #include "save/CatalogueRecords.h"
 #include "save/HealthRecords.h"
 #include "save/OccupationRecords.h"
@@ -25,24 +23,25 @@
 
 using kestrum::RecordTable;
 using kestrum::SaveTag;
+using R = kestrum::SaveRules;
 
 const RecordTable<PalimorSimPlace>& SaveTable(SaveTag<PalimorSimPlace>) {
   using T = PalimorSimPlace;
   // The year's job, car, house and vacation offers, the adoption candidate and the private refresh
   // counters are not saved: they are drawn anew at their first use after a load.
   static const RecordTable<T> table{
-      {"City", &T::City},
+      {"City", &T::City, R::Name()},
       {"Country", &T::Country},
       {"LastEmigrationPermission", &T::LastEmigrationPermission},
-      {"AgeAtLastEmigrationPermission", &T::AgeAtLastEmigrationPermission},
-      {"AgeAtLastVacationView", &T::AgeAtLastVacationView},
-      {"AgeAtLastWeddingVenueView", &T::AgeAtLastWeddingVenueView},
-      {"AgeAtLastAvailableMovieView", &T::AgeAtLastAvailableMovieView},
+      {"AgeAtLastEmigrationPermission", &T::AgeAtLastEmigrationPermission, R::Age()},
+      {"AgeAtLastVacationView", &T::AgeAtLastVacationView, R::Age()},
+      {"AgeAtLastWeddingVenueView", &T::AgeAtLastWeddingVenueView, R::Age()},
+      {"AgeAtLastAvailableMovieView", &T::AgeAtLastAvailableMovieView, R::Age()},
       {"AvailableMovie", &T::AvailableMovie},
-      {"AvailableMovieTitle", &T::AvailableMovieTitle},
+      {"AvailableMovieTitle", &T::AvailableMovieTitle, R::Name()},
       {"AvailableChildrensMovie", &T::AvailableChildrensMovie},
-      {"AvailableChildrensMovieTitle", &T::AvailableChildrensMovieTitle},
-      {"BestFriendFirstName", &T::BestFriendFirstName},
+      {"AvailableChildrensMovieTitle", &T::AvailableChildrensMovieTitle, R::Name()},
+      {"BestFriendFirstName", &T::BestFriendFirstName, R::Name()},
       {"CompanyArray", &T::CompanyArray},
       {"DoctorArray", &T::DoctorArray},
       {"PlasticSurgeonArray", &T::PlasticSurgeonArray},
@@ -68,7 +67,7 @@ const RecordTable<PalimorSimWar>& SaveTable(SaveTag<PalimorSimWar>) {
       {"BelligerentLeaderA", &T::BelligerentLeaderA},
       {"BelligerentCountryB", &T::BelligerentCountryB},
       {"BelligerentLeaderB", &T::BelligerentLeaderB},
-      {"Age", &T::Age},
+      {"Age", &T::Age, R::Age()},
       {"Stage", &T::Stage},
   };
   return table;
@@ -77,10 +76,10 @@ const RecordTable<PalimorSimWar>& SaveTable(SaveTag<PalimorSimWar>) {
 const RecordTable<PalimorSimEmigration>& SaveTable(SaveTag<PalimorSimEmigration>) {
   using T = PalimorSimEmigration;
   static const RecordTable<T> table{
-      {"Type", &T::Type},
+      {"Type", &T::Type, kestrum::SaveValueRule::Range(EMIGRATION_TYPE::_LEGAL, EMIGRATION_TYPE::_DEPORTATION)},
       {"FromPlace", &T::FromPlace},
       {"ToPlace", &T::ToPlace},
-      {"HeroAgeAtEmigration", &T::HeroAgeAtEmigration},
+      {"HeroAgeAtEmigration", &T::HeroAgeAtEmigration, R::Age()},
   };
   return table;
 }

@@ -31,6 +31,7 @@
 
 #include "save/SaveCodec.h"
 #include "save/SaveFormatError.h"
+#include "save/SaveValueRule.h"
 
 namespace kestrum {
 
@@ -50,7 +51,7 @@ class RecordTable {
 
   template <class M>
   struct MemberOps final : FieldOps {
-    explicit MemberOps(M T::*m) : member(m) {}
+    MemberOps(M T::*m, SaveValueRule r) : member(m), rule(std::move(r)) {}
     size_t SlotSize() const override { return sizeof(M); }
     size_t SlotAlign() const override { return alignof(M); }
     void Construct(void* slot) const override { ::new (slot) M(); }
@@ -59,10 +60,15 @@ class RecordTable {
       SaveCodec<M>::Write(w, record.*member);
     }
     // A key that comes twice is read twice; the second value replaces the first.
-    void Read(MessagePackReader& r, void* slot) const override { *static_cast<M*>(slot) = SaveCodec<M>::Read(r); }
+    void Read(MessagePackReader& r, void* slot) const override {
+      M& value = *static_cast<M*>(slot);
+      value = SaveCodec<M>::Read(r);
+      rule.Apply(value);
+    }
     void Assign(T& record, void* slot) const override { record.*member = std::move(*static_cast<M*>(slot)); }
 
     M T::*member;
+    SaveValueRule rule;
   };
 
   // A member of a base type, through the base's own table entry.
@@ -93,17 +99,20 @@ class RecordTable {
   friend class RecordTable;
 
 public:
-  // One table line: a key and the member it saves (a member of T or of one of its bases), or a
+  // One table line: a key, the member it saves (a member of T or of one of its bases) and what a
+  // value read into it may be (by default what its type calls for, see SaveValueRule.h); or a
   // whole table of a base type spliced in at this place.
   class Item {
   public:
     template <class C, class M>
-    Item(std::string_view key, M C::*member) {
+    Item(std::string_view key, M C::*member, const SaveValueRule& rule = DefaultSaveValueRule<M>()) {
       static_assert(std::is_base_of_v<C, T>, "the member belongs to neither the record nor a base of it");
       static_assert(!std::is_function_v<M>, "a table line names a data member, not a function");
+      if (rule.GetKind() != SaveValueRule::Kind::None && rule.GetKind() != SaveValueRule::KindFor<M>())
+        throw std::logic_error("the key " + std::string(key) + " has a rule for another kind of value");
       M T::*own = member;
       m_fields.push_back({std::string(key), MessagePackStringBytes(key),
-                          std::make_shared<const MemberOps<M>>(own), 0});
+                          std::make_shared<const MemberOps<M>>(own, rule), 0});
     }
 
     template <class B>

@@ -124,26 +124,12 @@ void GameManager::Start() {
   InitializeAdManager();
 }
 
-std::optional<std::string> GameManager::LoadGameBytes() const {
-  if (!m_services) return std::nullopt;
-  try {
-    return m_services->dataFolder.ReadFile(kestrum::kSaveFileName);
-  } catch (...) {
-    return std::nullopt;
-  }
-}
-
 void GameManager::LoadGameState() {
-  const std::optional<std::string> bytes = LoadGameBytes();
-  if (!bytes || bytes->size() < 2) return;
-  std::shared_ptr<PalimorLife> life;
-  try {
-    life = LifeSaveFile::Decode(*bytes);
-  } catch (...) {
-    // A damaged file loads nothing and stays in place; the next save overwrites it.
-    return;
-  }
-  if (life) ShowLoadedLife(std::move(life));
+  if (!m_services) return;
+  LifeSaveFile::Found saved = LifeSaveFile::Load(m_services->dataFolder);
+  // A damaged file loads nothing and stays in place until a save would replace it.
+  m_damagedSaveFileInPlace = saved.damaged;
+  if (saved.life) ShowLoadedLife(std::move(saved.life));
 }
 
 void GameManager::ShowLoadedLife(std::shared_ptr<PalimorLife> life) {
@@ -161,8 +147,12 @@ void GameManager::ShowLoadedLife(std::shared_ptr<PalimorLife> life) {
 }
 
 void GameManager::SaveGameState() {
-  if (!m_services) return;
-  // Without a life this writes the single nil byte, which a start ignores.
+  // Without a life there is nothing to keep, and a file that failed to load stays as it is.
+  if (!m_services || !_currentLife_) return;
+  if (m_damagedSaveFileInPlace) {
+    LifeSaveFile::KeepDamagedFileAside(m_services->dataFolder);
+    m_damagedSaveFileInPlace = false;
+  }
   LifeSaveFile::Write(m_services->dataFolder, _currentLife_);
 }
 

@@ -28,6 +28,7 @@ class Runtime;
 class SceneObject;
 class ScrollRect;
 class TextLabel;
+class VirtualList;
 }  // namespace kestrum
 
 class AchievementBanner;
@@ -158,11 +159,17 @@ public:
   float m_defaultBarSizeDeltaY = 0;
 
   // --- the life-log view (GameManagerLogView.cpp) ----------------------------------------------
-  // Shows one line under "LogContent" and records it in the current life's history.
+  // "LogContent" lists the lines as a virtual list, which makes objects only for the lines in and
+  // near the view, so a log of any length lays out and answers clicks as fast as a short one.
+  // Shows one line in the log view and records it in the current life's history.
   void AppendToLog(HeroLogEventType logType, const std::string& prompt);
   // "Age: " + the hero's age + plusYears + " year" (for 1) or " years"; records nothing.
   void AppendAgeLog(int plusYears);
   void AppendAgeLogExactYear(int years);
+  // Empties the log view; the history is the life's and stays.
+  void ClearLogView();
+  // The log view's lines, oldest first; null without a screen.
+  kestrum::VirtualList* LogLines() const;
 
   // --- hero bar: bank balance and attribute bars (GameManagerHeroBar.cpp) ----------------------
   void SetBankBalance(BankBalanceTransactionType transactionType, int amount);
@@ -183,12 +190,11 @@ public:
   // Reads the saved life; without one only the age button shows (see the .cpp for the order).
   void Start();
   void LoadGameState();
-  // The whole save file; nothing when it cannot be read.
-  std::optional<std::string> LoadGameBytes() const;
   // Makes a life read from the save file current and brings the screen to it: hero bar, toolbar
   // state (Death, Prison or GameStarted), refresh and the replayed log.
   void ShowLoadedLife(std::shared_ptr<PalimorLife> life);
-  // Writes the current life over "gamedatainfo"; failures pass to the caller.
+  // Writes the current life over "gamedatainfo", first keeping aside a damaged file the start
+  // found there; without a life it writes nothing. Failures pass to the caller.
   void SaveGameState();
   // The app's pause (only the change to paused saves) and quit. A failing save is logged and the
   // game goes on with the old file in place.
@@ -197,6 +203,8 @@ public:
   void AgeButtonClick();
   void AgeButtonMouseDown();
   void ResetCooldown();
+  // Without a country in the catalogue no life can start: the player is told once that the game
+  // data is damaged, and from then on the age button does nothing.
   void CreateNewRandomLife();
   void StartNewRandomLife();
   void CreateNewRandomLifeActionGroup();
@@ -594,6 +602,8 @@ private:
   kestrum::AnyHandle Lifetime() const;
 
   int _livesCompleted = 0;
+  bool m_damagedSaveFileInPlace = false;
+  bool m_gameDataDamaged = false;
 
   kestrum::Runtime* m_runtime = nullptr;
   std::optional<kestrum::PlatformServices> m_services;

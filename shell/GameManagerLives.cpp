@@ -2,6 +2,7 @@
 // a confirmation), the steps every new life shares, and the timed ad calls around them.
 #include <exception>
 
+#include "data/PalimorDataHub.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimPersonName.h"
 #include "platform/scene/SceneObject.h"
@@ -21,7 +22,7 @@ constexpr int kNewBornClip = 1;
 void GameManager::AgeButtonMouseDown() { Sounds().PlayOneShot(kAgeButtonDownClip); }
 
 void GameManager::AgeButtonClick() {
-  if (cooldown) return;
+  if (cooldown || m_gameDataDamaged) return;
   Sounds().PlayHapticshot();
   // The cool-down starts even when the year step fails (a save that cannot be written): the
   // failure is logged and the button goes on working.
@@ -47,6 +48,19 @@ void GameManager::ResetCooldown() {
 }
 
 void GameManager::CreateNewRandomLife() {
+  if (m_gameDataDamaged) return;
+  if (PalimorDataHub::GetAllCountries().empty()) {
+    m_gameDataDamaged = true;
+    kestrum::AlertRequest request;
+    request.title = "Damaged game data";
+    request.message = "The game data is damaged; reinstall the game.";
+    request.positiveButton = "OK";
+    request.negativeButton = "Close";
+    request.on_positive = [] {};
+    request.on_negative = [] {};
+    Services().alerts.ShowAlert(std::move(request));
+    return;
+  }
   _currentLife_ = std::make_shared<PalimorLife>();
   _currentLife_->SetupNewRandomLife();
   FinishNewLife();

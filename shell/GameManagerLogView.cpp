@@ -1,35 +1,41 @@
-// The life-log view: one scene object per displayed line under "LogContent", each line recorded in
-// the current life's history, and the scroll to the newest line.
+// The life-log view: the lines in the virtual list of "LogContent", each line recorded in the
+// current life's history, and the scroll to the newest line.
 #include <string>
 
 #include "engine/PalimorLifeLog.h"
 #include "engine/TextTrim.h"
 #include "model/PalimorSimHero.h"
 #include "platform/anim/TweenService.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Runtime.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/TextLabel.h"
+#include "platform/ui/VirtualList.h"
 #include "shell/GameManager.h"
 
 namespace {
 
-kestrum::SceneObject* AddLine(kestrum::Runtime& runtime, kestrum::SceneObject& content,
-                              const std::shared_ptr<kestrum::Template>& lineTemplate, const std::string& text) {
-  if (!lineTemplate) return nullptr;
-  kestrum::SceneObject& line = runtime.GetScene().Instantiate(*lineTemplate, &content);
-  if (auto* label = line.GetComponent<kestrum::TextLabel>()) label->SetText(text);
-  return &line;
+void AddLine(kestrum::VirtualList& lines, const std::shared_ptr<kestrum::Template>& lineTemplate,
+             const std::string& text) {
+  if (lineTemplate) lines.Append(lineTemplate, text);
 }
 
 std::string AgeLineText(int years) { return "Age: " + std::to_string(years) + (years == 1 ? " year" : " years"); }
 
 }  // namespace
 
+kestrum::VirtualList* GameManager::LogLines() const {
+  kestrum::SceneObject* content = LogContent.Get();
+  return content ? content->GetComponent<kestrum::VirtualList>() : nullptr;
+}
+
+void GameManager::ClearLogView() {
+  if (kestrum::VirtualList* lines = LogLines()) lines->Clear();
+}
+
 void GameManager::AppendToLog(HeroLogEventType logType, const std::string& prompt) {
   // Without a screen (a bare controller) the line is still recorded in the history.
   kestrum::SceneObject* content = LogContent.Get();
+  kestrum::VirtualList* lines = LogLines();
   const kestrum::Vec2 remembered = content ? content->Rect().anchoredPosition : kestrum::Vec2{};
   PalimorLifeLog* log = _currentLife_ ? _currentLife_->LifeLog.get() : nullptr;
   const int heroAge = _currentLife_ && _currentLife_->Hero ? _currentLife_->Hero->Age : 0;
@@ -48,21 +54,22 @@ void GameManager::AppendToLog(HeroLogEventType logType, const std::string& promp
       break;
     case HeroLogEventType::EventLog: {
       const std::string text = TrimWhiteSpace(prompt);
-      if (content) AddLine(*m_runtime, *content, EventLogTemplate, text);
+      if (lines) AddLine(*lines, EventLogTemplate, text);
       record(text);
       break;
     }
     case HeroLogEventType::BlankLog:
-      if (content) AddLine(*m_runtime, *content, BlankLogTemplate, "");
+      if (lines) AddLine(*lines, BlankLogTemplate, "");
       record("");
       break;
     default:
       return;
   }
-  if (!content) return;
+  if (!content || !lines) return;
 
-  // Only the log's content changed; the next frame lays out the rest of the screen.
-  m_runtime->ForceLayout(*content);
+  // Only the log's content changed; the next frame lays out the rest of the screen. A line that
+  // lands below the lines the list has laid out changes nothing a layout would show.
+  if (lines->NeedsArrange()) m_runtime->ForceLayout(*content);
   // The new line must not move what is on screen; the scroll below brings it into view.
   content->Rect().anchoredPosition = remembered;
   if (kestrum::ScrollRect* scroll = LogScroll.Get()) {
@@ -77,5 +84,5 @@ void GameManager::AppendAgeLog(int plusYears) {
 }
 
 void GameManager::AppendAgeLogExactYear(int years) {
-  if (kestrum::SceneObject* content = LogContent.Get()) AddLine(*m_runtime, *content, AgeLogTemplate, AgeLineText(years));
+  if (kestrum::VirtualList* lines = LogLines()) AddLine(*lines, AgeLogTemplate, AgeLineText(years));
 }

@@ -11,7 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
-#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/VirtualList.h"
 #include "shell/EmojiPictures.h"
 #include "shell/GameManager.h"
 #include "shell/ScenarioAlertTemplate.h"
@@ -212,9 +212,9 @@ void MainSceneBuilder::BuildLogView(GameManager& game, SceneObject& canvas) {
   rect.pivot = {0.5f, 1};
   rect.anchoredPosition = {0, 0};
   rect.sizeDelta = {0, 0};
-  auto& layout = content.AddComponent<kestrum::VerticalLayoutGroup>();
-  layout.SetPadding({10, 30, 0, 0});
-  layout.SetSpacing(6);
+  auto& lines = content.AddComponent<kestrum::VirtualList>();
+  lines.SetPadding({10, 30, 0, 0});
+  lines.SetSpacing(6);
   scrollRect.SetContent(&content);
   game.LogScroll = &scrollRect;
   game.LogContent = content.GetHandle();

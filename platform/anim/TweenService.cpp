@@ -50,6 +50,13 @@ TweenId TweenService::Start(uint64_t targetObjectId, AnyHandle target, double se
   tween.apply = std::move(apply);
   tween.onComplete = std::move(options.on_complete);
   tween.owner = std::move(options.owner);
+  // Stopped tweens wait for the next step to be removed; thousands stopped within one frame (a long
+  // log replayed) would make every stop and start scan them all. The step indexes the list, so
+  // only outside a step may it shrink.
+  if (!m_stepping && m_tweens.size() >= 2 * m_sizeAfterCompaction + 16) {
+    RemoveDead();
+    m_sizeAfterCompaction = m_tweens.size();
+  }
   m_tweens.push_back(std::move(tween));
   return id;
 }
@@ -162,7 +169,13 @@ size_t TweenService::RunningCount() const {
       std::count_if(m_tweens.begin(), m_tweens.end(), [](const Tween& t) { return !t.dead && t.target.Alive(); }));
 }
 
+void TweenService::RemoveDead() {
+  m_tweens.erase(std::remove_if(m_tweens.begin(), m_tweens.end(), [](const Tween& t) { return t.dead; }),
+                 m_tweens.end());
+}
+
 void TweenService::Step(double seconds) {
+  m_stepping = true;
   const size_t count = m_tweens.size();
   for (size_t i = 0; i < count; ++i) {
     // Completions may start tweens (growing the vector), so index afresh and hold no reference
@@ -186,8 +199,9 @@ void TweenService::Step(double seconds) {
     const AnyHandle owner = tween.owner;
     if (complete && owner.Alive()) GuardedCall("tween completion", complete);
   }
-  m_tweens.erase(std::remove_if(m_tweens.begin(), m_tweens.end(), [](const Tween& t) { return t.dead; }),
-                 m_tweens.end());
+  m_stepping = false;
+  RemoveDead();
+  m_sizeAfterCompaction = m_tweens.size();
 }
 
 }  // namespace kestrum

@@ -78,8 +78,12 @@ private:
   template <class T, class V, class Get, class Set>
   TweenId StartProperty(const Handle<T>& target, V to, double seconds, TweenOptions options, Get get, Set set);
 
+  void RemoveDead();
+
   std::vector<Tween> m_tweens;
   TweenId m_nextId = 1;
+  bool m_stepping = false;
+  size_t m_sizeAfterCompaction = 0;
 };
 
 }  // namespace kestrum

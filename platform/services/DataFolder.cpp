@@ -3,9 +3,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +35,36 @@ void WriteAll(int fd, const std::string& bytes, const std::string& path) {
   }
 }
 
+// mkstemp's pattern: the target's name, then this, then six letters or digits.
+constexpr const char* kTempMarker = ".tmp-";
+constexpr size_t kTempLetters = 6;
+
+double Seconds(const timespec& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9; }
+
+// When this process started, on the wall clock, in seconds; nothing when /proc cannot tell. The
+// kernel counts the start in clock ticks since boot, so it is mapped through the time since boot.
+std::optional<double> ProcessStartWallSeconds() {
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return std::nullopt;
+  // The command name (field 2) may hold spaces and parentheses; the fields after it do not.
+  const size_t afterName = line.rfind(')');
+  if (afterName == std::string::npos) return std::nullopt;
+  std::istringstream fields(line.substr(afterName + 1));
+  std::string field;
+  // Fields 3 to 21, then the start time (field 22).
+  for (int i = 3; i <= 21; ++i)
+    if (!(fields >> field)) return std::nullopt;
+  unsigned long long startTicks = 0;
+  if (!(fields >> startTicks)) return std::nullopt;
+  const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+  timespec boot{}, wall{};
+  if (ticksPerSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &boot) != 0 || ::clock_gettime(CLOCK_REALTIME, &wall) != 0)
+    return std::nullopt;
+  const double runningFor = Seconds(boot) - static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
+  return Seconds(wall) - runningFor;
+}
+
 void SyncFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;  // the rename already happened; a folder we cannot open cannot be synced
@@ -45,23 +79,81 @@ bool IsSafeFileName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
-FileDataFolder::FileDataFolder(std::string folder) : m_folder(std::move(folder)) {}
+FileDataFolder::FileDataFolder(std::string folder) : m_folder(std::move(folder)) { RemoveStaleTempFiles(); }
+
+bool FileDataFolder::IsTempFileName(const std::string& name) {
+  const size_t marker = name.rfind(kTempMarker);
+  if (marker == std::string::npos || marker == 0) return false;
+  const size_t letters = marker + std::strlen(kTempMarker);
+  return name.size() - letters == kTempLetters &&
+         std::all_of(name.begin() + static_cast<long>(letters), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+void FileDataFolder::RemoveStaleTempFiles() {
+  const std::optional<double> started = ProcessStartWallSeconds();
+  if (!started) return;  // without the start time a live writer's file cannot be told apart
+  for (const std::string& name : ListFiles()) {
+    if (!IsTempFileName(name)) continue;
+    struct stat info {};
+    const std::string path = PathOf(name);
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (Seconds(info.st_mtim) < *started) ::unlink(path.c_str());
+  }
+}
 
 std::string FileDataFolder::PathOf(const std::string& name) const {
   return (std::filesystem::path(m_folder) / name).string();
 }
 
-std::optional<std::string> FileDataFolder::ReadFile(const std::string& name) const {
+std::optional<std::string> FileDataFolder::ReadFile(const std::string& name, size_t maxBytes) const {
   if (!IsSafeFileName(name)) return std::nullopt;
+  maxBytes = std::min(maxBytes, SIZE_MAX / 2);  // room for the one byte that tells a larger file
+  const int fd = ::open(PathOf(name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  std::optional<std::string> contents;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<uint64_t>(info.st_size) <= maxBytes) {
+    std::string bytes(static_cast<size_t>(info.st_size), '\0');
+    size_t done = 0;
+    bool failed = false;
+    // The size may change while we read: a file that grew past the limit is refused all the same.
+    for (;;) {
+      if (done == bytes.size()) bytes.resize(std::min(maxBytes + 1, std::max<size_t>(bytes.size() * 2, 4096)));
+      const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failed = true;
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+      if (done > maxBytes) {
+        failed = true;
+        break;
+      }
+    }
+    if (!failed) {
+      bytes.resize(done);
+      contents = std::move(bytes);
+    }
+  }
+  ::close(fd);
+  return contents;
+}
+
+bool FileDataFolder::RemoveFile(const std::string& name) {
+  if (!IsSafeFileName(name)) return false;
+  // Not synced: a removal the disk forgets leaves a file that is only removed again.
+  return ::unlink(PathOf(name).c_str()) == 0;
+}
+
+std::vector<std::string> FileDataFolder::ListFiles() const {
+  std::vector<std::string> names;
   std::error_code ec;
-  const std::string path = PathOf(name);
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return contents.str();
+  for (std::filesystem::directory_iterator it(m_folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 bool FileDataFolder::Exists(const std::string& name) const {
@@ -83,7 +175,7 @@ void FileDataFolder::WriteFileAtomically(const std::string& name, const std::str
   if (ec) throw std::runtime_error("cannot create folder " + m_folder + ": " + ec.message());
 
   const std::string target = PathOf(name);
-  std::string temp = target + ".tmp-XXXXXX";
+  std::string temp = target + kTempMarker + std::string(kTempLetters, 'X');
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) Fail("cannot create a temp file beside", target);
   try {

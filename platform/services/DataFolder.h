@@ -1,18 +1,25 @@
 // The app's persistent data folder: whole-file reads and atomic whole-file writes.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kestrum {
 
 class DataFolder {
 public:
+  // No file the game writes comes near this; a larger one can only be damaged, and reading it whole
+  // would cost the memory of the file and more.
+  static constexpr size_t kMaxFileBytes = size_t{256} << 20;
+
   virtual ~DataFolder() = default;
 
-  // The whole file, or nothing on any failure (missing, unreadable, a folder, a bad name).
-  virtual std::optional<std::string> ReadFile(const std::string& name) const = 0;
+  // The whole file, or nothing on any failure (missing, unreadable, a folder, a bad name, larger
+  // than `maxBytes`).
+  virtual std::optional<std::string> ReadFile(const std::string& name, size_t maxBytes = kMaxFileBytes) const = 0;
   // Replaces the file as a whole: either the new bytes are there afterwards or the old file is
   // untouched. Throws std::runtime_error on failure.
   virtual void WriteFileAtomically(const std::string& name, const std::string& bytes) = 0;
@@ -20,6 +27,10 @@ public:
   // Renames a file of the folder, replacing a file that already has the new name. False on any
   // failure (a bad name, no such file).
   virtual bool RenameFile(const std::string& from, const std::string& to) = 0;
+  // False on any failure (a bad name, no such file).
+  virtual bool RemoveFile(const std::string& name) = 0;
+  // The names of the folder's plain files, sorted; empty when the folder does not exist.
+  virtual std::vector<std::string> ListFiles() const = 0;
   // The folder's own path, for messages and tools.
   virtual std::string Path() const = 0;
 };
@@ -30,13 +41,20 @@ bool IsSafeFileName(const std::string& name);
 // The real folder on disk. The folder is created on first write when missing.
 class FileDataFolder final : public DataFolder {
 public:
+  // Removes the temp files that writes of an earlier process left behind when it died between
+  // creating and renaming them (only those older than this process, so a live writer's are kept).
   explicit FileDataFolder(std::string folder);
 
-  std::optional<std::string> ReadFile(const std::string& name) const override;
+  std::optional<std::string> ReadFile(const std::string& name, size_t maxBytes = kMaxFileBytes) const override;
   void WriteFileAtomically(const std::string& name, const std::string& bytes) override;
   bool Exists(const std::string& name) const override;
   bool RenameFile(const std::string& from, const std::string& to) override;
+  bool RemoveFile(const std::string& name) override;
+  std::vector<std::string> ListFiles() const override;
   std::string Path() const override { return m_folder; }
+
+  // Whether the name is one of the temp files a write makes beside its target.
+  static bool IsTempFileName(const std::string& name);
 
   // Test seam: called after the temp file is written and synced, before the rename. A throw here
   // stands for the process dying mid-write.
@@ -44,6 +62,7 @@ public:
 
 private:
   std::string PathOf(const std::string& name) const;
+  void RemoveStaleTempFiles();
 
   std::string m_folder;
 };

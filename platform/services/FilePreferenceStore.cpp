@@ -1,10 +1,11 @@
 // Preferences as one JSON object in a file; a damaged file is kept aside, never fatal.
 #include "platform/services/FilePreferenceStore.h"
 
-
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
+#include "platform/services/DamagedCopies.h"
 #include "platform/services/PlatformLog.h"
 #include "platform/text/Utf8.h"
 
@@ -13,8 +14,35 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Copies beyond this many damaged files are not worth keeping; the last one is left in place.
-constexpr int kMaxDamagedCopies = 999;
+// Our own preferences are a flat object of short values, far below both limits; a file beyond
+// either is damaged, and parsing it as it stands would cost time and memory without end.
+constexpr size_t kMaxFileBytes = size_t{4} << 20;
+constexpr int kMaxNesting = 32;
+
+// The deepest nesting of arrays and objects, counted outside strings; stops counting once past
+// `limit`.
+int NestingDepth(const std::string& text, int limit) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) return deepest;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
 
 }  // namespace
 
@@ -25,10 +53,14 @@ FilePreferenceStore::FilePreferenceStore(DataFolder& folder, std::string fileNam
 
 void FilePreferenceStore::Load() {
   if (!m_folder.Exists(m_fileName)) return;
-  const std::optional<std::string> text = m_folder.ReadFile(m_fileName);
+  const std::optional<std::string> text = m_folder.ReadFile(m_fileName, kMaxFileBytes);
   if (!text) {
     // Left in place, the next save would overwrite a file we merely failed to read.
-    KeepDamagedFileAside("cannot be read");
+    KeepDamagedFileAside("cannot be read or is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+    return;
+  }
+  if (NestingDepth(*text, kMaxNesting) > kMaxNesting) {
+    KeepDamagedFileAside("nests deeper than " + std::to_string(kMaxNesting) + " levels");
     return;
   }
   Json parsed = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
@@ -40,15 +72,10 @@ void FilePreferenceStore::Load() {
 }
 
 void FilePreferenceStore::KeepDamagedFileAside(const std::string& reason) {
-  for (int n = 1; n <= kMaxDamagedCopies; ++n) {
-    const std::string aside = m_fileName + ".damaged-" + std::to_string(n);
-    if (m_folder.Exists(aside)) continue;
-    if (m_folder.RenameFile(m_fileName, aside)) {
-      PlatformLog::Error("preferences file " + m_fileName + " " + reason + "; kept aside as " + aside +
-                         ", starting with empty preferences");
-      return;
-    }
-    break;
+  if (const std::optional<std::string> aside = DamagedCopies::KeepAside(m_folder, m_fileName)) {
+    PlatformLog::Error("preferences file " + m_fileName + " " + reason + "; kept aside as " + *aside +
+                       ", starting with empty preferences");
+    return;
   }
   PlatformLog::Error("preferences file " + m_fileName + " " + reason +
                      " and could not be kept aside; it is replaced on the next save");

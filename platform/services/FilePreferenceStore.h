@@ -10,9 +10,9 @@
 
 namespace kestrum {
 
-// Reads the file once, when constructed. A file that cannot be read or is not a JSON object is
-// renamed aside ("<file>.damaged-N"), logged, and the store starts empty; nothing is lost and
-// nothing throws. Texts must be UTF-8: a malformed sequence is replaced by U+FFFD when set, so the
+// Reads the file once, when constructed. A file that cannot be read, is larger or nests deeper
+// than any the store writes, or is not a JSON object is renamed aside ("<file>.damaged-N", the
+// newest few copies kept), logged, and the store starts empty; nothing throws. Texts must be UTF-8: a malformed sequence is replaced by U+FFFD when set, so the
 // value read back is the same before and after a restart.
 class FilePreferenceStore final : public PreferenceStore {
 public:

@@ -5,9 +5,9 @@
 
 namespace kestrum {
 
-std::optional<std::string> FakeDataFolder::ReadFile(const std::string& name) const {
+std::optional<std::string> FakeDataFolder::ReadFile(const std::string& name, size_t maxBytes) const {
   const auto it = m_files.find(name);
-  if (it == m_files.end() || m_unreadable.count(name) > 0) return std::nullopt;
+  if (it == m_files.end() || m_unreadable.count(name) > 0 || it->second.size() > maxBytes) return std::nullopt;
   return it->second;
 }
 
@@ -34,6 +34,17 @@ bool FakeDataFolder::RenameFile(const std::string& from, const std::string& to) 
     m_unreadable.erase(to);
   }
   return true;
+}
+
+bool FakeDataFolder::RemoveFile(const std::string& name) {
+  m_unreadable.erase(name);
+  return m_files.erase(name) > 0;
+}
+
+std::vector<std::string> FakeDataFolder::ListFiles() const {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : m_files) names.push_back(name);
+  return names;  // a map's keys come sorted
 }
 
 void FakeDataFolder::SetUnreadable(const std::string& name, bool unreadable) {

@@ -11,12 +11,14 @@ namespace kestrum {
 
 class FakeDataFolder final : public DataFolder {
 public:
-  std::optional<std::string> ReadFile(const std::string& name) const override;
+  std::optional<std::string> ReadFile(const std::string& name, size_t maxBytes = kMaxFileBytes) const override;
   // With failing writes on, throws std::runtime_error and leaves the old file as it was, like a
   // write that died before its rename.
   void WriteFileAtomically(const std::string& name, const std::string& bytes) override;
   bool Exists(const std::string& name) const override;
   bool RenameFile(const std::string& from, const std::string& to) override;
+  bool RemoveFile(const std::string& name) override;
+  std::vector<std::string> ListFiles() const override;
   std::string Path() const override { return "memory"; }
 
   void SetFailWrites(bool fail) { m_failWrites = fail; }

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/VirtualList.h"
 
 namespace kestrum {
 namespace {
@@ -27,6 +28,11 @@ void FitLabel(SceneObject& object, TextLabel& label, const ObjectFrame& parentFr
 
 void Visit(SceneObject& object, const ObjectFrame& parentFrame, const TextMeasurer& measurer) {
   if (!object.ActiveSelf() || object.IsQueuedForDestroy()) return;
+  // A virtual list lays out the few rows it shows itself; its idle objects need nothing.
+  if (auto* list = object.GetComponent<VirtualList>(); list && list->IsEnabled()) {
+    list->Arrange(parentFrame, measurer);
+    return;
+  }
   const ObjectFrame frame = ChildFrame(parentFrame, object.Rect());
   for (const auto& child : object.Children()) Visit(*child, frame, measurer);
   if (auto* label = object.GetComponent<TextLabel>(); label && label->IsEnabled())
@@ -37,9 +43,12 @@ void Visit(SceneObject& object, const ObjectFrame& parentFrame, const TextMeasur
 }  // namespace
 
 void LayoutPass::Run(SceneObject& root, const TextMeasurer& measurer) {
+  Run(root, root.Parent() ? FrameOf(*root.Parent()) : CanvasFrame(), measurer);
+}
+
+void LayoutPass::Run(SceneObject& root, const ObjectFrame& parentFrame, const TextMeasurer& measurer) {
   std::optional<Scene::TraversalGuard> guard;
   if (Scene* scene = root.GetScene()) guard.emplace(*scene);
-  const ObjectFrame parentFrame = root.Parent() ? FrameOf(*root.Parent()) : CanvasFrame();
   Visit(root, parentFrame, measurer);
 }
 

@@ -267,6 +267,21 @@ TEST_F(HubReaderTest, AssetThatCannotBeReadLeavesTheSetEmptyAndIsTriedAgain) {
   kestrum::PlatformLog::SetQuiet(false);
 }
 
+TEST_F(HubReaderTest, AnAssetThatCannotBeReadIsReportedOnceHoweverOftenItIsLookedUp) {
+  kestrum::PlatformLog::SetQuiet(true);
+  kestrum::testing_support::ExpectPlatformErrors expected;
+  PalimorDataHub::UnloadAllSets();
+  assets->SetRaw("ENC_food", "not Base64 at all");
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(PalimorDataHub::GetRandomFood(), nullptr);
+  EXPECT_EQ(expected.Errors(), std::vector<std::string>{"data asset ENC_food does not decipher"});
+  EXPECT_EQ(PalimorDataHub::ReadProblems().size(), 1u);
+  // Once the sets are unloaded (new resources, say), a failure is news again.
+  PalimorDataHub::UnloadAllSets();
+  EXPECT_EQ(PalimorDataHub::GetRandomFood(), nullptr);
+  EXPECT_EQ(expected.Errors().size(), 2u);
+  kestrum::PlatformLog::SetQuiet(false);
+}
+
 TEST_F(HubReaderTest, AssetTableListsAllThirtyThreeAssetsOnce) {
   const auto& table = PalimorDataHub::AssetTable();
   ASSERT_EQ(table.size(), 33u);

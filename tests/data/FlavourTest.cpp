@@ -275,6 +275,14 @@ TEST_F(FlavourTest, WarStagesWeaponsAnimalsAndBreakItems) {
   // The reader trims the name, so the picture key with its trailing blank never names it.
   EXPECT_EQ(PalimorDataHub::GetAnimalForName("pit bull "), nullptr);
   EXPECT_NE(PalimorDataHub::GetAnimalForName("pit bull"), nullptr);
+  // Without any animal (a damaged install) an encounter still meets one.
+  assets->Set("ENC_animals", "Animal,DangerScore,AggressionScore,SkittishnessScore,AttackString,RabidScore\n");
+  PalimorDataHub::UnloadAllSets();
+  const auto plain = PalimorDataHub::GetRandomAnimal();
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->Animal + " " + plain->AttackString, "alley cat scratched");
+  ServeFixtures();
+  PalimorDataHub::UnloadAllSets();
 
   std::set<std::string> items;
   for (const auto& item : ForEachFirstDraw([] { return PalimorDataHub::GetRandomChildBreakItem(); }))

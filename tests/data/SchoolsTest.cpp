@@ -1,7 +1,9 @@
 // Colleges, military grades, company names and the fixed school and military vocabularies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "data/PalimorDataCollege.h"
@@ -10,7 +12,9 @@
 #include "data/PalimorDataMilitaryRank.h"
 #include "model/OccupationTypes.h"
 #include "platform/random/RandomGenerator.h"
+#include "platform/services/PlatformLog.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/ExpectPlatformErrors.h"
 
 namespace {
 
@@ -179,7 +183,51 @@ TEST_F(SchoolsTest, CompanyNameTokensDrawOneValueEach) {
   EXPECT_EQ(CompanyName(6), "Blue Bistro");
   RandomGenerator::SetScript([](int, int max) { return max - 1; });
   EXPECT_EQ(CompanyName(6), "Lyon Grill");
-  EXPECT_EQ(CompanyName(2), "");  // a type without a structure
+  // A type without a structure: the city and the kind, numbered by the draw from 1 (no number).
+  EXPECT_EQ(CompanyName(2), "Lyon Newspaper 99");
+  RandomGenerator::SetScript([](int min, int) { return min; });
+  EXPECT_EQ(CompanyName(2), "Lyon Newspaper");
+}
+
+TEST_F(SchoolsTest, WithoutItsNameDataACompanyIsNamedAfterItsCityAndKind) {
+  kestrum::PlatformLog::SetQuiet(true);
+  const struct {
+    const char* what;
+    const char* asset;
+    std::string plain;  // "": not Base64, so it does not decipher
+    int templateDraw;   // the restaurant template drawn: "<color> <type>" needs both word lists
+  } cases[] = {
+      {"no structures", "ENC_company-name-structure", "header only\n", 0},
+      {"structures that do not decipher", "ENC_company-name-structure", "", 0},
+      {"no colour words", "ENC_company-name-color", "header only\n", 1},
+      {"no kind words", "ENC_company-name-type", "header only\n", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<kestrum::testing_support::ExpectPlatformErrors> errors;
+    if (c.plain.empty()) {
+      errors.emplace();
+      assets->SetRaw(c.asset, "not Base64");
+    } else {
+      assets->Set(c.asset, c.plain);
+    }
+    PalimorDataHub::UnloadAllSets();
+    const int templateDraw = c.templateDraw;
+    int draws = 0;
+    RandomGenerator::SetScript([&draws, templateDraw](int min, int) { return min + (draws++ == 0 ? templateDraw : 0); });
+    EXPECT_EQ(CompanyName(6), "Lyon Restaurant");
+    RandomGenerator::SetScript([](int, int max) { return max - 1; });
+    if (c.templateDraw == 0) {
+      EXPECT_EQ(CompanyName(6), "Lyon Restaurant 99");
+    }
+    for (int i = 0; i < 5; ++i) CompanyName(6);
+    RandomGenerator::SetScript(nullptr);
+    if (errors) {
+      EXPECT_EQ(errors->Errors().size(), 1u) << "reported once";
+    }
+    ServeFixtures();
+  }
+  kestrum::PlatformLog::SetQuiet(false);
 }
 
 TEST_F(SchoolsTest, CustomNameInACompanyNameIsNeverReadForTokens) {

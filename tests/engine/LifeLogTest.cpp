@@ -98,7 +98,7 @@ TEST_F(LifeLogTest, AfterAReloadTheNextAgeLineGetsOneBlankLine) {
   log->Log("I was born.");
   log->IncrementAgeWithOneOffset();
   // Read back after a restart: the replay leaves the age-line flag down.
-  for (const auto& line : game.Game().LogContent->Children()) line->Destroy();
+  game.Game().ClearLogView();
   game.AdvanceSeconds(0.02);
   log->RestoreSavedLog();
   const size_t before = Shown().size();

@@ -169,6 +169,14 @@ TEST_F(PalimorReferenceTest, SafeTruncationOfFloatAmounts) {
   EXPECT_EQ(PalimorReference::SafeTruncateToInt(3.4e38f), INT_MAX);
 }
 
+TEST_F(PalimorReferenceTest, SaturatingAddStopsAtTheIntLimits) {
+  const struct {
+    int a, b, sum;
+  } cases[] = {{1, 2, 3},           {INT_MAX, 1, INT_MAX},          {INT_MAX - 5, 10, INT_MAX},
+               {INT_MIN, -1, INT_MIN}, {INT_MAX, INT_MIN, -1},      {-7, 7, 0}};
+  for (const auto& c : cases) EXPECT_EQ(PalimorReference::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+}
+
 TEST_F(PalimorReferenceTest, IndefiniteArticleGoesByTheFirstLetterAlone) {
   const struct {
     const char* text;

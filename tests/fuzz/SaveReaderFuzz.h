@@ -11,4 +11,9 @@ namespace kestrum {
 // decode and encode again to the same bytes. Returns what went wrong, or nothing.
 std::string CheckSaveReaderOn(std::string_view bytes);
 
+// The same for the game's own life: the bytes decoded as the start decodes a save file (the value
+// checks, the life's completion and the hero's registration included), then encoded as the year's
+// save encodes it, must reach a fixed point whenever they decode.
+std::string CheckLifeSaveFileOn(std::string_view bytes);
+
 }  // namespace kestrum

@@ -1,4 +1,5 @@
-// libFuzzer entry point for the save reader (built with the fuzz preset only).
+// libFuzzer entry point for the save reader, on the codec's test records and on the game's life
+// (built with the fuzz preset only).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -6,9 +7,9 @@
 #include "tests/fuzz/SaveReaderFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string problem =
-      kestrum::CheckSaveReaderOn(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (!problem.empty()) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  for (const std::string& problem : {kestrum::CheckSaveReaderOn(bytes), kestrum::CheckLifeSaveFileOn(bytes)}) {
+    if (problem.empty()) continue;
     std::fprintf(stderr, "%s\n", problem.c_str());
     std::abort();
   }

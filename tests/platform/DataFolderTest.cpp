@@ -2,9 +2,14 @@
 #include "platform/services/DataFolder.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace kestrum {
 namespace {
@@ -61,6 +66,83 @@ TEST_F(DataFolderTest, WriteIntoAnUnwritablePlaceReportsTheError) {
   std::ofstream(m_dir / "blocker") << "a file where a folder should be";
   FileDataFolder folder((m_dir / "blocker").string());
   EXPECT_THROW(folder.WriteFileAtomically("gamedatainfo", "x"), std::runtime_error);
+}
+
+// Runs `work` in a child process and waits for it; the child's exit status.
+template <class Work>
+int InChildProcess(Work work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    work();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return status;
+}
+
+std::vector<std::string> TempFilesIn(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (FileDataFolder::IsTempFileName(entry.path().filename().string())) names.push_back(entry.path().filename());
+  return names;
+}
+
+TEST_F(DataFolderTest, TheNextStartRemovesTheTempFileOfAWriterKilledBeforeItsRename) {
+  FileDataFolder(m_dir.string()).WriteFileAtomically("gamedatainfo", "old life");
+  // A writer that dies between creating its temp file and renaming it, by a real SIGKILL.
+  const int status = InChildProcess([this] {
+    FileDataFolder writer(m_dir.string());
+    writer.before_rename = [] { ::raise(SIGKILL); };
+    writer.WriteFileAtomically("gamedatainfo", "new life");
+  });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(TempFilesIn(m_dir).size(), 1u);
+  std::ofstream(m_dir / "notes.tmp-draft") << "not one of ours: the name does not fit the pattern";
+
+  // This process is older than the temp file, which might be a live writer's: it stays.
+  FileDataFolder sameProcess(m_dir.string());
+  EXPECT_EQ(TempFilesIn(m_dir).size(), 1u);
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(InChildProcess([this] { FileDataFolder nextStart(m_dir.string()); }), 0);
+  EXPECT_TRUE(TempFilesIn(m_dir).empty());
+  EXPECT_EQ(FileDataFolder(m_dir.string()).ReadFile("gamedatainfo"), "old life");
+  EXPECT_TRUE(std::filesystem::exists(m_dir / "notes.tmp-draft"));
+}
+
+TEST_F(DataFolderTest, TempFileNamesAreTheWritersPatternOnly) {
+  for (const char* name : {"gamedatainfo.tmp-a1B2c3", "preferences.json.tmp-XXXXXX"})
+    EXPECT_TRUE(FileDataFolder::IsTempFileName(name)) << name;
+  for (const char* name : {".tmp-a1B2c3", "gamedatainfo", "gamedatainfo.tmp-a1B2c", "gamedatainfo.tmp-a1B2c3d",
+                           "gamedatainfo.tmp-a1B2c.", "gamedatainfo.damaged-1"})
+    EXPECT_FALSE(FileDataFolder::IsTempFileName(name)) << name;
+}
+
+TEST_F(DataFolderTest, ReadsRefuseFilesLargerThanTheirLimit) {
+  FileDataFolder folder(m_dir.string());
+  folder.WriteFileAtomically("gamedatainfo", std::string(1000, 'x'));
+  EXPECT_EQ(folder.ReadFile("gamedatainfo", 1000)->size(), 1000u);
+  EXPECT_FALSE(folder.ReadFile("gamedatainfo", 999).has_value());
+  EXPECT_EQ(folder.ReadFile("gamedatainfo")->size(), 1000u);
+  // The default limit, with a sparse file that costs no disk space.
+  std::filesystem::resize_file(m_dir / "gamedatainfo", DataFolder::kMaxFileBytes + 1);
+  EXPECT_FALSE(folder.ReadFile("gamedatainfo").has_value());
+  std::filesystem::resize_file(m_dir / "gamedatainfo", 0);
+  EXPECT_EQ(folder.ReadFile("gamedatainfo"), std::string());
+}
+
+TEST_F(DataFolderTest, ListsAndRemovesItsPlainFiles) {
+  FileDataFolder folder(m_dir.string());
+  EXPECT_TRUE(folder.ListFiles().empty()) << "no folder yet";
+  folder.WriteFileAtomically("b", "2");
+  folder.WriteFileAtomically("a", "1");
+  std::filesystem::create_directories(m_dir / "sub");
+  EXPECT_EQ(folder.ListFiles(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(folder.RemoveFile("a"));
+  EXPECT_FALSE(folder.RemoveFile("a"));
+  EXPECT_FALSE(folder.RemoveFile("../a"));
+  EXPECT_EQ(folder.ListFiles(), std::vector<std::string>{"b"});
 }
 
 }  // namespace

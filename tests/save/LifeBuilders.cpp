@@ -763,13 +763,13 @@ std::shared_ptr<PalimorLife> MakeRichLife() {
   life->AgeAtLastDrugOfferAccept = 22;
   life->AgeAtLastStudy = 29;
   life->AgeAtLastJobRejection = 26;
-  life->AgeAtLastCompletedRehab = -1;
+  life->AgeAtLastCompletedRehab = 25;
   life->AgeAtLastGymWorkout = 23;
-  life->AgeAtLastMeditation = -33;
+  life->AgeAtLastMeditation = 24;
   life->AgeAtLastLibraryVisit = 127;
   life->AgeAtLastSnubLoverForVacation = 128;
   life->AgeAtLastClubVisit = 28;
-  life->AgeAtLastLoverArgument = -200;
+  life->AgeAtLastLoverArgument = 27;
   life->AgeAtLastTurnDownChildCollegeTuition = 0;
   life->AgeAtLastSocialMediaPost = 30;
   life->NumSocialMediaPosts = 2;
@@ -781,9 +781,9 @@ std::shared_ptr<PalimorLife> MakeRichLife() {
   life->NumKarmaImpacts = 12;
   life->NumKarmaBadImpacts = 3;
   life->NumKarmaGoodImpacts = 5;
-  life->TotalKarmaImpactPoints = -7;
+  life->TotalKarmaImpactPoints = -200;  // the negative int forms: D1 here, D0 below
   life->NumDisciplineImpacts = 9;
-  life->TotalDisciplineImpactPoints = 40;
+  life->TotalDisciplineImpactPoints = -33;
 
   life->ScenarioLogArray = {std::make_shared<PalimorScenarioTimestamp>("PalimorScenarioGym", 23),
                             std::make_shared<PalimorScenarioTimestamp>("PalimorScenario", 24)};

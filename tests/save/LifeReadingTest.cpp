@@ -3,8 +3,10 @@
 // the save file in the data folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -400,6 +402,42 @@ TEST_F(LifeSaveFolder, WrittenLifeReadsBackAndBadFilesGiveNone) {
   m_folder.before_rename = [] { throw std::runtime_error("killed"); };
   EXPECT_THROW(LifeSaveFile::Write(m_folder, MakeRichLife()), std::runtime_error);
   EXPECT_EQ(ReadBytes(m_temp / "gamedatainfo"), good);
+}
+
+TEST_F(LifeSaveFolder, AStartTellsADamagedFileFromOneThatHoldsNoLife) {
+  const std::string good = LifeSaveFile::Encode(MakeSmallLife());
+  const struct {
+    const char* what;
+    std::optional<std::string> bytes;  // none: no file
+    bool life;
+    bool damaged;
+  } cases[] = {
+      {"no file", std::nullopt, false, false},
+      {"empty", std::string(), false, false},
+      {"one byte", Hex("DE"), false, false},
+      {"nil", Hex("C0"), false, false},
+      {"nil and more", Hex("C0 DE 00 43"), false, false},
+      {"a life", good, true, false},
+      {"cut short", good.substr(0, good.size() - 1), false, true},
+      {"a life without a hero", Hex("80 C0"), false, true},
+      {"not a map", Hex("93 01 02 03"), false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(m_temp / "gamedatainfo");
+    if (c.bytes) WriteBytes(m_temp / "gamedatainfo", *c.bytes);
+    const LifeSaveFile::Found found = LifeSaveFile::Load(m_folder);
+    EXPECT_EQ(found.life != nullptr, c.life);
+    EXPECT_EQ(found.damaged, c.damaged);
+  }
+
+  // Larger than any save (a sparse file, so it costs no disk): damaged, and never read whole.
+  std::filesystem::resize_file(m_temp / "gamedatainfo", kestrum::DataFolder::kMaxFileBytes + 1);
+  EXPECT_TRUE(LifeSaveFile::Load(m_folder).damaged);
+  LifeSaveFile::KeepDamagedFileAside(m_folder);
+  EXPECT_FALSE(std::filesystem::exists(m_temp / "gamedatainfo"));
+  EXPECT_EQ(std::filesystem::file_size(m_temp / "gamedatainfo.damaged-1"), kestrum::DataFolder::kMaxFileBytes + 1);
+  EXPECT_NO_THROW(LifeSaveFile::KeepDamagedFileAside(m_folder)) << "nothing left to keep";
 }
 
 }  // namespace

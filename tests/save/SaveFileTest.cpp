@@ -25,16 +25,18 @@ using kestrum::WriteSaveFile;
 class CountingFolder : public kestrum::DataFolder {
 public:
   explicit CountingFolder(const std::string& path) : disk(path) {}
-  std::optional<std::string> ReadFile(const std::string& name) const override {
+  std::optional<std::string> ReadFile(const std::string& name, size_t maxBytes = kMaxFileBytes) const override {
     ++reads;
     if (failWithBadAlloc) throw std::bad_alloc();
-    return disk.ReadFile(name);
+    return disk.ReadFile(name, maxBytes);
   }
   void WriteFileAtomically(const std::string& name, const std::string& bytes) override {
     disk.WriteFileAtomically(name, bytes);
   }
   bool Exists(const std::string& name) const override { return disk.Exists(name); }
   bool RenameFile(const std::string& from, const std::string& to) override { return disk.RenameFile(from, to); }
+  bool RemoveFile(const std::string& name) override { return disk.RemoveFile(name); }
+  std::vector<std::string> ListFiles() const override { return disk.ListFiles(); }
   std::string Path() const override { return disk.Path(); }
 
   FileDataFolder disk;

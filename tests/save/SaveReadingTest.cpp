@@ -27,7 +27,8 @@ struct Kinds {
 inline const RecordTable<Kinds>& SaveTable(SaveTag<Kinds>) {
   using T = Kinds;
   static const RecordTable<T> table{
-      {"I", &T::I}, {"L", &T::L}, {"F", &T::F}, {"B", &T::B}, {"S", &T::S}, {"Plain", &T::Plain},
+      {"I", &T::I, kAnyValue}, {"L", &T::L, kAnyValue}, {"F", &T::F, kAnyValue},
+      {"B", &T::B},            {"S", &T::S, kAnyValue}, {"Plain", &T::Plain, kAnyValue},
   };
   return table;
 }
@@ -44,7 +45,7 @@ inline const RecordTable<Holder>& SaveTable(SaveTag<Holder>) {
   static const RecordTable<T> table{
       {"Occupation", &T::Occupation},
       {"Loan", &T::Loan},
-      {"Marker", &T::Marker},
+      {"Marker", &T::Marker, kAnyValue},
   };
   return table;
 }

@@ -19,6 +19,9 @@ using kestrum::RecordTable;
 using kestrum::SaveTag;
 using kestrum::UnionTable;
 
+// These records test the codec, not the model: every value the file can hold comes back as it was.
+inline const kestrum::SaveValueRule kAnyValue = kestrum::SaveValueRule::None();
+
 // Constructor side effects are counted here, standing in for the controller's current hero.
 struct SideEffects {
   std::vector<std::string> made;  // "hero" and "life", in the order constructed
@@ -189,10 +192,10 @@ struct Chain {
 inline const RecordTable<Name>& SaveTable(SaveTag<Name>) {
   using T = Name;
   static const RecordTable<T> table{
-      {"FirstName", &T::FirstName},
-      {"LastName", &T::LastName},
-      {"ReversesNames", &T::ReversesNames},
-      {"IsCustom", &T::IsCustom},
+      {"FirstName", &T::FirstName, kAnyValue},
+      {"LastName", &T::LastName, kAnyValue},
+      {"ReversesNames", &T::ReversesNames, kAnyValue},
+      {"IsCustom", &T::IsCustom, kAnyValue},
   };
   return table;
 }
@@ -200,10 +203,10 @@ inline const RecordTable<Name>& SaveTable(SaveTag<Name>) {
 inline const RecordTable<Company>& SaveTable(SaveTag<Company>) {
   using T = Company;
   static const RecordTable<T> table{
-      {"CompanyType", &T::CompanyType},
-      {"CompanyName", &T::CompanyName},
-      {"CompensationCoef", &T::CompensationCoef},
-      {"ProfitMarginCoef", &T::ProfitMarginCoef},
+      {"CompanyType", &T::CompanyType, kAnyValue},
+      {"CompanyName", &T::CompanyName, kAnyValue},
+      {"CompensationCoef", &T::CompensationCoef, kAnyValue},
+      {"ProfitMarginCoef", &T::ProfitMarginCoef, kAnyValue},
   };
   return table;
 }
@@ -211,9 +214,9 @@ inline const RecordTable<Company>& SaveTable(SaveTag<Company>) {
 inline const RecordTable<Terms>& SaveTable(SaveTag<Terms>) {
   using T = Terms;
   static const RecordTable<T> table{
-      {"InterestRate", &T::InterestRate},
-      {"Years", &T::Years},
-      {"DownPaymentPercent", &T::DownPaymentPercent},
+      {"InterestRate", &T::InterestRate, kAnyValue},
+      {"Years", &T::Years, kAnyValue},
+      {"DownPaymentPercent", &T::DownPaymentPercent, kAnyValue},
   };
   return table;
 }
@@ -221,10 +224,10 @@ inline const RecordTable<Terms>& SaveTable(SaveTag<Terms>) {
 inline const RecordTable<Loan>& SaveTable(SaveTag<Loan>) {
   using T = Loan;
   static const RecordTable<T> table{
-      {"LoanType", &T::LoanType},
-      {"Active", &T::Active},
-      {"Balance", &T::Balance},
-      {"Terms", &T::Terms},
+      {"LoanType", &T::LoanType, kAnyValue},
+      {"Active", &T::Active, kAnyValue},
+      {"Balance", &T::Balance, kAnyValue},
+      {"Terms", &T::Terms, kAnyValue},
   };
   return table;
 }
@@ -232,10 +235,10 @@ inline const RecordTable<Loan>& SaveTable(SaveTag<Loan>) {
 inline const RecordTable<Country>& SaveTable(SaveTag<Country>) {
   using T = Country;
   static const RecordTable<T> table{
-      {"Name", &T::Name},
-      {"Population", &T::Population},
-      {"Cities", &T::Cities},
-      {"Nicknames", &T::Nicknames},
+      {"Name", &T::Name, kAnyValue},
+      {"Population", &T::Population, kAnyValue},
+      {"Cities", &T::Cities, kAnyValue},
+      {"Nicknames", &T::Nicknames, kAnyValue},
   };
   return table;
 }
@@ -243,8 +246,8 @@ inline const RecordTable<Country>& SaveTable(SaveTag<Country>) {
 inline const RecordTable<Place>& SaveTable(SaveTag<Place>) {
   using T = Place;
   static const RecordTable<T> table{
-      {"City", &T::City},
-      {"Country", &T::Country},
+      {"City", &T::City, kAnyValue},
+      {"Country", &T::Country, kAnyValue},
   };
   return table;
 }
@@ -252,8 +255,8 @@ inline const RecordTable<Place>& SaveTable(SaveTag<Place>) {
 inline const RecordTable<Crime>& SaveTable(SaveTag<Crime>) {
   using T = Crime;
   static const RecordTable<T> table{
-      {"CrimeType", &T::CrimeType},
-      {"HeroAge", &T::HeroAge},
+      {"CrimeType", &T::CrimeType, kAnyValue},
+      {"HeroAge", &T::HeroAge, kAnyValue},
   };
   return table;
 }
@@ -262,8 +265,8 @@ inline const RecordTable<Crime>& SaveTable(SaveTag<Crime>) {
 inline const RecordTable<Occupation>& OccupationBaseProperties() {
   using T = Occupation;
   static const RecordTable<T> table{
-      {"OccupationType", &T::OccupationType},
-      {"Salary", &T::Salary},
+      {"OccupationType", &T::OccupationType, kAnyValue},
+      {"Salary", &T::Salary, kAnyValue},
   };
   return table;
 }
@@ -271,8 +274,8 @@ inline const RecordTable<Occupation>& OccupationBaseProperties() {
 inline const RecordTable<Student>& SaveTable(SaveTag<Student>) {
   using T = Student;
   static const RecordTable<T> table{
-      {"YearsLeft", &T::YearsLeft},
-      {"StudentLoan", &T::StudentLoan},
+      {"YearsLeft", &T::YearsLeft, kAnyValue},
+      {"StudentLoan", &T::StudentLoan, kAnyValue},
       OccupationBaseProperties(),
   };
   return table;
@@ -281,8 +284,8 @@ inline const RecordTable<Student>& SaveTable(SaveTag<Student>) {
 inline const RecordTable<Employee>& SaveTable(SaveTag<Employee>) {
   using T = Employee;
   static const RecordTable<T> table{
-      {"YearsCompleted", &T::YearsCompleted},
-      {"Company", &T::Company},
+      {"YearsCompleted", &T::YearsCompleted, kAnyValue},
+      {"Company", &T::Company, kAnyValue},
       OccupationBaseProperties(),
   };
   return table;
@@ -291,7 +294,7 @@ inline const RecordTable<Employee>& SaveTable(SaveTag<Employee>) {
 inline const RecordTable<Military>& SaveTable(SaveTag<Military>) {
   using T = Military;
   static const RecordTable<T> table{
-      {"Rank", &T::Rank},
+      {"Rank", &T::Rank, kAnyValue},
       OccupationBaseProperties(),
   };
   return table;
@@ -300,9 +303,9 @@ inline const RecordTable<Military>& SaveTable(SaveTag<Military>) {
 inline const RecordTable<Prisoner>& SaveTable(SaveTag<Prisoner>) {
   using T = Prisoner;
   static const RecordTable<T> table{
-      {"YearsLeft", &T::YearsLeft},
+      {"YearsLeft", &T::YearsLeft, kAnyValue},
       OccupationBaseProperties(),
-      {"CrimeArray", &T::CrimeArray},
+      {"CrimeArray", &T::CrimeArray, kAnyValue},
   };
   return table;
 }
@@ -317,12 +320,12 @@ inline const UnionTable<Occupation>& SaveTable(SaveTag<Occupation>) {
 inline const RecordTable<Person>& PersonBaseProperties() {
   using T = Person;
   static const RecordTable<T> table{
-      {"Name", &T::Name},
-      {"PlaceOfResidence", &T::PlaceOfResidence},
-      {"Age", &T::Age},
-      {"Alive", &T::Alive},
-      {"Occupation", &T::Occupation},
-      {"Att_happiness", &T::Att_happiness},
+      {"Name", &T::Name, kAnyValue},
+      {"PlaceOfResidence", &T::PlaceOfResidence, kAnyValue},
+      {"Age", &T::Age, kAnyValue},
+      {"Alive", &T::Alive, kAnyValue},
+      {"Occupation", &T::Occupation, kAnyValue},
+      {"Att_happiness", &T::Att_happiness, kAnyValue},
   };
   return table;
 }
@@ -330,7 +333,7 @@ inline const RecordTable<Person>& PersonBaseProperties() {
 inline const RecordTable<Person>& PersonBaseFields() {
   using T = Person;
   static const RecordTable<T> table{
-      {"RecordArray", &T::RecordArray},
+      {"RecordArray", &T::RecordArray, kAnyValue},
   };
   return table;
 }
@@ -343,9 +346,9 @@ inline const RecordTable<Hero>& SaveTable(SaveTag<Hero>) {
 inline const RecordTable<Child>& SaveTable(SaveTag<Child>) {
   using T = Child;
   static const RecordTable<T> table{
-      {"RelationshipStatus", &T::RelationshipStatus},
-      {"RelationshipStrength", &T::RelationshipStrength},
-      {"FatherNameString", &T::FatherNameString},
+      {"RelationshipStatus", &T::RelationshipStatus, kAnyValue},
+      {"RelationshipStrength", &T::RelationshipStrength, kAnyValue},
+      {"FatherNameString", &T::FatherNameString, kAnyValue},
       PersonBaseProperties(),
       PersonBaseFields(),
   };
@@ -355,9 +358,9 @@ inline const RecordTable<Child>& SaveTable(SaveTag<Child>) {
 inline const RecordTable<Log>& SaveTable(SaveTag<Log>) {
   using T = Log;
   static const RecordTable<T> table{
-      {"BlankLineQueued", &T::BlankLineQueued},
-      {"LifeLogCategory", &T::LifeLogCategory},
-      {"EntireLogHistory", &T::EntireLogHistory},
+      {"BlankLineQueued", &T::BlankLineQueued, kAnyValue},
+      {"LifeLogCategory", &T::LifeLogCategory, kAnyValue},
+      {"EntireLogHistory", &T::EntireLogHistory, kAnyValue},
   };
   return table;
 }
@@ -365,15 +368,15 @@ inline const RecordTable<Log>& SaveTable(SaveTag<Log>) {
 inline const RecordTable<Life>& SaveTable(SaveTag<Life>) {
   using T = Life;
   static const RecordTable<T> table{
-      {"LifeLog", &T::LifeLog},
-      {"Hero", &T::Hero},
-      {"Lover", &T::Lover},
-      {"DeterministicCostAdjustmentPercent", &T::DeterministicCostAdjustmentPercent},
-      {"FatherType", &T::FatherType},
-      {"ObituaryString", &T::ObituaryString},
-      {"ChildArray", &T::ChildArray},
-      {"DeterministicPossibleMajorArray", &T::DeterministicPossibleMajorArray},
-      {"DeterministicEmigrationPlaceArray", &T::DeterministicEmigrationPlaceArray},
+      {"LifeLog", &T::LifeLog, kAnyValue},
+      {"Hero", &T::Hero, kAnyValue},
+      {"Lover", &T::Lover, kAnyValue},
+      {"DeterministicCostAdjustmentPercent", &T::DeterministicCostAdjustmentPercent, kAnyValue},
+      {"FatherType", &T::FatherType, kAnyValue},
+      {"ObituaryString", &T::ObituaryString, kAnyValue},
+      {"ChildArray", &T::ChildArray, kAnyValue},
+      {"DeterministicPossibleMajorArray", &T::DeterministicPossibleMajorArray, kAnyValue},
+      {"DeterministicEmigrationPlaceArray", &T::DeterministicEmigrationPlaceArray, kAnyValue},
   };
   return table;
 }
@@ -381,8 +384,8 @@ inline const RecordTable<Life>& SaveTable(SaveTag<Life>) {
 inline const RecordTable<Chain>& SaveTable(SaveTag<Chain>) {
   using T = Chain;
   static const RecordTable<T> table{
-      {"Index", &T::Index},
-      {"Next", &T::Next},
+      {"Index", &T::Index, kAnyValue},
+      {"Next", &T::Next, kAnyValue},
   };
   return table;
 }

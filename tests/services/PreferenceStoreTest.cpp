@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -210,6 +211,61 @@ TEST_F(PreferenceStoreTest, ASecondDamagedFileDoesNotReplaceTheFirstCopy) {
   EXPECT_EQ(FileNames(), (std::vector<std::string>{aside + "1", aside + "2"}));
   EXPECT_EQ(ReadRaw(aside + "1"), "first damage");
   EXPECT_EQ(ReadRaw(aside + "2"), "second damage");
+}
+
+TEST_F(PreferenceStoreTest, HugeAndDeeplyNestedFilesGiveDefaultsAtOnce) {
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"100,000 levels in a value", "{\"LivesCompleted\": 3, \"Misc1\": " + std::string(100000, '[') +
+                                        std::string(100000, ']') + "}"},
+      {"1,000,000 levels of objects", [] {
+         std::string text;
+         for (int i = 0; i < 1000000; ++i) text += "{\"a\":";
+         return text + "1" + std::string(1000000, '}');
+       }()},
+      {"a 200 MB text", "{\"LivesCompleted\": 3, \"Misc1\": \"" + std::string(size_t{200} << 20, 'x') + "\"}"},
+  };
+  PlatformLog::SetQuiet(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(m_dir);
+    std::filesystem::create_directories(m_dir);
+    WriteRaw(kFile, c.bytes);
+    PlatformLog::ResetErrorCount();
+
+    const auto start = std::chrono::steady_clock::now();
+    FileDataFolder folder(m_dir.string());
+    FilePreferenceStore store(folder);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 0.5);
+    EXPECT_FALSE(store.HasKey("LivesCompleted"));
+    EXPECT_EQ(PlatformLog::ErrorCount(), 1u);
+    EXPECT_EQ(FileNames(), std::vector<std::string>{std::string(kFile) + ".damaged-1"});
+    store.SetInt("LivesCompleted", 1);
+    EXPECT_TRUE(store.Save());
+  }
+}
+
+TEST_F(PreferenceStoreTest, OnlyTheNewestFewDamagedCopiesAreKept) {
+  PlatformLog::SetQuiet(true);
+  const std::string aside = std::string(kFile) + ".damaged-";
+  // What a folder looks like after many damaged starts of an earlier version that kept them all.
+  for (int n = 1; n <= 999; ++n) WriteRaw(aside + std::to_string(n), "old damage " + std::to_string(n));
+  FileDataFolder folder(m_dir.string());
+  WriteRaw(kFile, "new damage");
+  { FilePreferenceStore store(folder); }
+  EXPECT_EQ(FileNames(), (std::vector<std::string>{aside + "1000", aside + "998", aside + "999"}));
+  EXPECT_EQ(ReadRaw(aside + "1000"), "new damage");
+  EXPECT_EQ(ReadRaw(aside + "999"), "old damage 999");
+
+  for (int start = 0; start < 5; ++start) {
+    WriteRaw(kFile, "damage " + std::to_string(start));
+    FilePreferenceStore store(folder);
+  }
+  EXPECT_EQ(FileNames(), (std::vector<std::string>{aside + "1003", aside + "1004", aside + "1005"}));
+  EXPECT_EQ(ReadRaw(aside + "1005"), "damage 4");
 }
 
 TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsKeptAsideNotOverwritten) {

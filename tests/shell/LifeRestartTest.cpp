@@ -1,5 +1,6 @@
 // Restarting the app on what a played life left in the data folder: the screen comes back as the
-// player left it, a damaged or too short file starts with no life and stays until the next save, and
+// player left it, a damaged or too short file starts with no life and stays until the next save (a
+// damaged one then kept aside), and
 // a save that dies before its rename keeps the life saved before it.
 #include <gtest/gtest.h>
 
@@ -212,13 +213,15 @@ TEST(LifeRestartTest, ADamagedOrTooShortFileStartsWithNoLifeAndStaysUntilTheNext
   const struct {
     const char* what;
     std::string bytes;
-  } cases[] = {{"empty", ""},
-               {"one nil byte", std::string(1, '\xC0')},
-               {"one map byte", std::string(1, '\x81')},
-               {"cut in half", real.substr(0, real.size() / 2)},
-               {"one byte short", real.substr(0, real.size() - 1)},
-               {"not a map", wrongKind},
-               {"a damaged member", badBool}};
+    bool damaged;  // what a life may be recovered from, kept aside before the first save
+  } cases[] = {{"empty", "", false},
+               {"one nil byte", std::string(1, '\xC0'), false},
+               {"one map byte", std::string(1, '\x81'), false},
+               {"cut at 95 %", real.substr(0, real.size() * 95 / 100), true},
+               {"cut in half", real.substr(0, real.size() / 2), true},
+               {"one byte short", real.substr(0, real.size() - 1), true},
+               {"not a map", wrongKind, true},
+               {"a damaged member", badBool, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TestGame game(TestGame::Launch::PastSplash, FolderHolding(c.bytes));
@@ -229,11 +232,21 @@ TEST(LifeRestartTest, ADamagedOrTooShortFileStartsWithNoLifeAndStaysUntilTheNext
     EXPECT_FALSE(game.HeroBarShown());
     EXPECT_TRUE(game.DisplayedLogLines().empty());
     EXPECT_EQ(SavedFile(game), c.bytes) << "the file is left in place";
+    // Without a life, pausing and quitting write nothing over it.
+    game.Game().OnApplicationPause(true);
+    game.Game().OnApplicationQuit();
+    EXPECT_EQ(SavedFile(game), c.bytes);
 
-    // The age button starts a new life; its first year's save replaces the file.
+    // The age button starts a new life; its first year's save replaces the file, a damaged one
+    // only once it is kept aside.
     lifesave::RandomPlayer player(game, 5400);
     player.StartLife();
     player.PlayYear();
+    const std::filesystem::path aside = game.DataFolderPath() / "gamedatainfo.damaged-1";
+    EXPECT_EQ(std::filesystem::exists(aside), c.damaged);
+    if (c.damaged) {
+      EXPECT_EQ(FileBytes(aside), c.bytes);
+    }
     TestGame restarted(TestGame::Launch::PastSplash, KeptFolder(game));
     ASSERT_NE(restarted.Game()._currentLife_, nullptr);
     EXPECT_EQ(restarted.LogHistory(), game.LogHistory());

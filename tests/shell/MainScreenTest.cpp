@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/PalimorDataHub.h"
 #include "engine/PalimorLife.h"
 #include "engine/PalimorLifeInterface.h"
 #include "engine/PalimorLifeLog.h"
@@ -14,6 +15,7 @@
 #include "model/PalimorSimOccupationPrisoner.h"
 #include "model/PalimorSimPersonName.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/services/ResourceLoader.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -32,6 +34,11 @@ std::filesystem::path FolderWithSaveFile(const std::string* bytes) {
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
   if (bytes) std::ofstream(std::filesystem::path(pattern) / "gamedatainfo", std::ios::binary) << *bytes;
   return pattern;
+}
+
+std::string ReadFileAt(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 // The data folder of a run that paused with a 30-year-old hero, dead or alive, free or in prison,
@@ -243,6 +250,44 @@ TEST_F(MainScreenMenuTest, WithoutALivingHeroTheNewLifeNeedsNoConfirmation) {
   AskForARandomLife();
   EXPECT_FALSE(game.Fakes().alerts.HasOpenAlert());
   EXPECT_NE(game.Game()._currentLife_, before);
+}
+
+// The shipped assets, with the countries damaged.
+class WithoutCountries final : public ResourceLoader {
+public:
+  std::optional<std::string> LoadTextAsset(const std::string& name) const override {
+    if (name == "ENC_countries") return std::string("damaged beyond deciphering");
+    return m_shipped.LoadTextAsset(name);
+  }
+
+private:
+  FolderResourceLoader m_shipped{FolderResourceLoader::DefaultFolders()};
+};
+
+TEST(MainScreenAgeButtonTest, WithoutCountriesTheAlertSaysTheDataIsDamagedOnceAndTheButtonRests) {
+  TestGame game;
+  PalimorDataHub::SetResourceLoader(std::make_shared<WithoutCountries>());
+  PalimorDataHub::UnloadAllSets();
+  {
+    ExpectPlatformErrors errors;
+    for (int press = 0; press < 4; ++press) {
+      game.PressAgeButton();
+      if (game.Fakes().alerts.HasOpenAlert()) game.Fakes().alerts.AnswerPositive();
+      game.AdvanceSeconds(1);
+    }
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{"data asset ENC_countries does not decipher"});
+  }
+  ASSERT_EQ(game.Fakes().alerts.Shown().size(), 1u);
+  EXPECT_EQ(game.Fakes().alerts.Shown()[0].message, "The game data is damaged; reinstall the game.");
+  EXPECT_EQ(game.Game()._currentLife_, nullptr);
+  EXPECT_EQ(game.ShownToolbarState(), State::Init);
+  // The menu's new life cannot start one either, and says nothing more.
+  game.Game().StartNewRandomLife();
+  EXPECT_EQ(game.Fakes().alerts.Shown().size(), 1u);
+  EXPECT_EQ(game.Game()._currentLife_, nullptr);
+
+  PalimorDataHub::SetResourceLoader(nullptr);
+  PalimorDataHub::UnloadAllSets();
 }
 
 TEST(MainScreenToolbarTest, EachStateShowsItsLook) {
@@ -465,16 +510,14 @@ TEST(MainScreenSettingsTest, TheVersionLabelNamesTheGameAndItsVersion) {
   EXPECT_EQ(text.rfind("Kestrum v" + game.Fakes().system.AppVersion() + "\r\n", 0), 0u) << text;
 }
 
-TEST(MainScreenSaveTest, PausedBeforeAnyLifeTheFileHoldsOneNilByteAndTheNextStartLoadsNothing) {
+TEST(MainScreenSaveTest, PausedOrQuitBeforeAnyLifeNothingIsWrittenAndTheNextStartLoadsNothing) {
   std::filesystem::path folder;
   {
     TestGame game(TestGame::Launch::PastSplash, FolderWithSaveFile(nullptr));
     game.Game().OnApplicationPause(false);
-    EXPECT_FALSE(std::filesystem::exists(game.DataFolderPath() / "gamedatainfo")) << "resuming saves nothing";
     game.Game().OnApplicationPause(true);
-    std::ifstream file(game.DataFolderPath() / "gamedatainfo", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes, std::string(1, '\xC0'));
+    game.Game().OnApplicationQuit();
+    EXPECT_FALSE(std::filesystem::exists(game.DataFolderPath() / "gamedatainfo"));
     // Keep the folder for a second start.
     folder = game.DataFolderPath().string() + "-kept";
     std::filesystem::copy(game.DataFolderPath(), folder);
@@ -484,8 +527,29 @@ TEST(MainScreenSaveTest, PausedBeforeAnyLifeTheFileHoldsOneNilByteAndTheNextStar
   EXPECT_EQ(again.ShownToolbarState(), State::Init);
 }
 
+TEST(MainScreenSaveTest, ADamagedSaveIsKeptAsideBeforeTheFirstSaveOfANewLife) {
+  // A save cut short, with three older damaged copies beside it.
+  const std::string damaged("\xDE\x00\x43\xA4" "Hero\x8F", 10);
+  TestGame game(TestGame::Launch::PastSplash, FolderWithSaveFile(&damaged));
+  const std::filesystem::path dir = game.DataFolderPath();
+  for (int n = 1; n <= 3; ++n) std::ofstream(dir / ("gamedatainfo.damaged-" + std::to_string(n))) << n;
+  game.Game().OnApplicationPause(true);
+  game.Game().OnApplicationQuit();
+  EXPECT_EQ(ReadFileAt(dir / "gamedatainfo"), damaged) << "still in place after a pause and a quit";
+
+  game.PressAgeButton();
+  game.Game().OnApplicationPause(true);
+  EXPECT_EQ(ReadFileAt(dir / "gamedatainfo.damaged-4"), damaged);
+  EXPECT_FALSE(std::filesystem::exists(dir / "gamedatainfo.damaged-1")) << "only the newest few copies stay";
+  EXPECT_TRUE(std::filesystem::exists(dir / "gamedatainfo.damaged-2"));
+  TestGame restarted(TestGame::Launch::PastSplash, dir);
+  ASSERT_NE(restarted.Game()._currentLife_, nullptr) << "the new life's save replaced the damaged one";
+}
+
 TEST(MainScreenSaveTest, AFailingSaveOnPauseOrQuitIsLoggedAndPlayGoesOn) {
   TestGame game;
+  game.PressAgeButton();
+  game.AdvanceSeconds(1);
   // The data folder is gone and a plain file stands in its place: every write fails.
   std::filesystem::remove_all(game.DataFolderPath());
   std::ofstream(game.DataFolderPath()) << "not a folder";

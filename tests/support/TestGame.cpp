@@ -17,6 +17,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/VirtualList.h"
 #include "shell/ScenarioAlert.h"
 
 namespace kestrum::test {
@@ -256,10 +257,10 @@ const std::vector<std::string>& TestGame::LogHistory() { return Life().LifeLog->
 
 std::vector<std::string> TestGame::DisplayedLogLines() {
   std::vector<std::string> lines;
-  SceneObject* content = m_game->LogContent.Get();
-  if (!content) return lines;
-  for (const auto& line : content->Children())
-    if (!line->IsQueuedForDestroy()) lines.push_back(LabelOf(line.get()));
+  const VirtualList* list = m_game->LogLines();
+  if (!list) return lines;
+  // What each line's label shows, whether or not the line has an object now.
+  for (size_t i = 0; i < list->Size(); ++i) lines.push_back(RichText::PlainText(RichText::Parse(list->TextAt(i))));
   return lines;
 }
 

@@ -36,14 +36,16 @@ struct Report {
 class TimedDataFolder final : public DataFolder {
  public:
   explicit TimedDataFolder(const std::string& path) : m_folder(path) {}
-  std::optional<std::string> ReadFile(const std::string& name) const override {
-    return m_folder.ReadFile(name);
+  std::optional<std::string> ReadFile(const std::string& name, size_t maxBytes = kMaxFileBytes) const override {
+    return m_folder.ReadFile(name, maxBytes);
   }
   void WriteFileAtomically(const std::string& name, const std::string& bytes) override;
   bool Exists(const std::string& name) const override { return m_folder.Exists(name); }
   bool RenameFile(const std::string& from, const std::string& to) override {
     return m_folder.RenameFile(from, to);
   }
+  bool RemoveFile(const std::string& name) override { return m_folder.RemoveFile(name); }
+  std::vector<std::string> ListFiles() const override { return m_folder.ListFiles(); }
   std::string Path() const override { return m_folder.Path(); }
 
   // Microseconds spent in writes since the last call.

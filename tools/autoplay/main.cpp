@@ -1,7 +1,8 @@
 // Plays N random lives headless and reports lives, years, dialogs, panel visits, failures and the
 // year step's time, and with --classes how many lives reached each scenario class; exits non-zero
 // on any failure.
-//   kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--classes]
+//   kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--asset-dir DIR] [--classes]
+// --asset-dir reads the data assets from that folder alone (to play on damaged ones).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,7 +14,9 @@
 #include <system_error>
 #include <vector>
 
+#include "data/PalimorDataHub.h"
 #include "engine/ScenarioRegistry.h"
+#include "platform/services/ResourceLoader.h"
 #include "tools/autoplay/Autoplay.h"
 
 namespace {
@@ -23,12 +26,13 @@ struct Options {
   uint64_t seed = 0;
   bool seedGiven = false;
   std::string dataDir;
+  std::string assetDir;
   bool classes = false;
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "kestrum_autoplay: " << problem << "\n"
-            << "usage: kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--classes]\n";
+            << "usage: kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--asset-dir DIR] [--classes]\n";
   std::exit(2);
 }
 
@@ -63,6 +67,9 @@ Options Parse(int argc, char** argv) {
     } else if (flag == "--data-dir") {
       if (!value || !*value) Usage("--data-dir needs a folder");
       options.dataDir = value;
+    } else if (flag == "--asset-dir") {
+      if (!value || !*value) Usage("--asset-dir needs a folder");
+      options.assetDir = value;
     } else {
       Usage("unknown option " + flag);
     }
@@ -95,6 +102,11 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = ownFolder ? MakeTempFolder() : std::filesystem::path(options.dataDir);
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
+
+  if (!options.assetDir.empty()) {
+    PalimorDataHub::SetResourceLoader(
+        std::make_shared<kestrum::FolderResourceLoader>(std::vector<std::string>{options.assetDir}));
+  }
 
   kestrum::autoplay::Report report;
   try {

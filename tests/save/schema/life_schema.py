@@ -3,6 +3,8 @@
 #   check FILE                 prints {"errors": [...], "coverage": {type: {key: {"nil": n, "set": n}}}}
 #                              where "set" counts non-nil values (non-empty for lists)
 #   generate SEED COUNT DIR    writes COUNT random lives DIR/life-<i>.bin in the file's own forms
+#   set-ints FILE VALUE OUT    writes FILE to OUT with every whole number of every record (lists of
+#                              whole numbers and the log category included) set to VALUE
 import json
 import os
 import random
@@ -155,6 +157,52 @@ ALWAYS_PRESENT = {("PalimorLife", "Hero"), ("PalimorLife", "LifeLog"), ("Palimor
                   ("PalimorLife", "Past"), ("PalimorLife", "World"), ("PalimorLife", "Finances")}
 EDGE_INTS = [0, 1, 127, 128, 255, 256, 65535, 65536, -1, -32, -33, -128, -129, -32768, -32769, INT32[0], INT32[1]]
 EDGE_LONGS = EDGE_INTS + [2**32 - 1, 2**32, INT64[0], INT64[1]]
+
+# What the model can use of each number and text; the reader holds anything beyond to these bounds,
+# so a random life that is to read back byte for byte stays inside them.
+COUNTS = (0, 10**9)
+AGES = (0, 500)
+PERCENTS = (0, 100)
+SCORES = (-100, 100)
+SIGNED = (-10**9, 10**9)
+MONEY = 1e12
+POPULATIONS = (0, 10**11)
+PERCENT_KEYS = {"Stress", "TravelAppeal", "Volatility", "Strictness", "IntelligenceAtBirth", "AppearanceAtBirth",
+                "RelationshipStrength", "Condition", "MinIntelligence", "MinAppearance", "MinHealth"}
+SIGNED_KEYS = {"TotalKarmaImpactPoints", "TotalDisciplineImpactPoints"}
+ENUM_RANGES = {"Gender": (0, 2), "GenderAtBirth": (0, 2), "Sexuality": (0, 3), "Pregnant": (0, 3),
+               "RelationshipStatus": (0, 4), "ChildType": (0, 1), "DeathType": (0, 8), "CrimeType": (0, 12),
+               "Color": (0, 21), "LoanType": (0, 3), "OccupationType": (0, 5), "TerminationType": (0, 3),
+               "MilitaryBranch": (0, 5), "MilitaryStatus": (0, 6), "MilitaryDischargeType": (0, 4),
+               "PrisonerDischargeType": (0, 3), "SchoolType": (0, 3), "RequiredEducation": (0, 3),
+               "SchoolMajor": (0, 16), "LastSelectedMajor": (0, 16), "DeterministicPossibleMajorArray": (0, 16),
+               "SchoolStatus": (0, 4), "SchoolFundSource": (-1, 4), "CompanyType": (0, 42), "FatherType": (0, 3),
+               "T1ButtonState": (0, 5), "SeniorityTrackType": (0, 5), "SuccessDefiningAttribute": (0, 4),
+               "CarType": (0, 8), "Genre": (0, 9), ("PalimorSimCarRepair", "Type"): (0, 1),
+               ("PalimorSimEmigration", "Type"): (0, 2)}
+NAME_KEYS = {"FirstName", "LastName", "FatherNameString", "MotherNameString", "LastNameAtBirth", "CareerString",
+             "BodyPart", "ChosenTypeName", "ChosenDescriptor", "City", "AvailableMovieTitle",
+             "AvailableChildrensMovieTitle", "BestFriendFirstName", "RankString", "CompanyName", "ScenarioName",
+             "Career", "Name", "Continent", "Code", "Demonym", "Religion", "Cities", "MaleNames", "FemaleNames",
+             "LastNames", "NicknameArray", "Procedure", "AlternateNameArray", "DescriptorArray", "Make", "Model",
+             "Animal", "Title", "SeniorityTrackArray", "RequiredMajorArray", "CustomPersonsNameUsedArray"}
+
+
+def number_range(member):
+    type_name, key = member
+    if member in ENUM_RANGES:
+        return ENUM_RANGES[member]
+    if key in ENUM_RANGES:
+        return ENUM_RANGES[key]
+    if key in SIGNED_KEYS:
+        return SIGNED
+    if key.endswith("Score"):
+        return SCORES
+    if key.startswith("Att_") or key in PERCENT_KEYS:
+        return PERCENTS
+    if "Age" in key or key.startswith("LifeExpectancy"):
+        return AGES
+    return COUNTS
 LETTERS = "abcXYZ 019<>{}'\"\u00e9\u00eb\u00f1\u4e16\U0001f600"
 MAX_DEPTH = 9
 
@@ -163,21 +211,25 @@ class Generator:
     def __init__(self, seed):
         self.rng = random.Random(seed)
 
-    def text(self):
+    def text(self, member):
         roll = self.rng.random()
-        length = self.rng.randint(0, 12) if roll < 0.85 else self.rng.randint(20, 70) if roll < 0.98 else 300
+        # A name's bound (256 bytes) holds 60 letters of up to four bytes each.
+        longest = 60 if member[1] in NAME_KEYS else 300
+        length = self.rng.randint(0, 12) if roll < 0.85 else self.rng.randint(20, 60) if roll < 0.98 else longest
         return "".join(self.rng.choice(LETTERS) for _ in range(length))
 
-    def float32(self):
+    def float32(self, member):
+        low, high = PERCENTS if number_range(member) == PERCENTS else (-MONEY, MONEY)
         while True:
             bits = self.rng.getrandbits(32) if self.rng.random() < 0.5 else struct.unpack(
-                ">I", struct.pack(">f", self.rng.choice([0.0, 1.0, 50.0, -1500.0, 0.95, 1e-30, 3.4e38])))[0]
+                ">I", struct.pack(">f", self.rng.choice([0.0, 1.0, 50.0, 100.0, -1500.0, 0.95, 1e-30, 1e12])))[0]
             value = struct.unpack(">f", struct.pack(">I", bits))[0]
-            if value == value:  # not NaN
+            if value == value and low <= value <= high:  # not NaN, and within what the model uses
                 return value
 
     def integer(self, edges, low, high):
-        return self.rng.choice(edges) if self.rng.random() < 0.5 else self.rng.randint(low, high)
+        inside = [edge for edge in edges if low <= edge <= high] + [low, high]
+        return self.rng.choice(inside) if self.rng.random() < 0.5 else self.rng.randint(low, high)
 
     def record(self, type_name, depth):
         entries = Map()
@@ -187,16 +239,18 @@ class Generator:
 
     def value(self, kind, depth, member):
         rng = self.rng
-        if kind in ("int", "log category"):
+        if kind == "log category":
             return self.integer(EDGE_INTS, -1000, 1000)
+        if kind == "int":
+            return self.integer(EDGE_INTS, *number_range(member))
         if kind == "long":
-            return self.integer(EDGE_LONGS, INT64[0], INT64[1])
+            return self.integer(EDGE_LONGS, *POPULATIONS)
         if kind == "float":
-            return self.float32()
+            return self.float32(member)
         if kind == "bool":
             return rng.random() < 0.5
         if kind == "string":
-            return None if member in NULLABLE_TEXTS and rng.random() < 0.3 else self.text()
+            return None if member in NULLABLE_TEXTS and rng.random() < 0.3 else self.text(member)
         if kind == "occupation":
             if depth > MAX_DEPTH or rng.random() < 0.3:
                 return None
@@ -211,14 +265,31 @@ class Generator:
         if kind == "list of string" or kind == "ArrayList of string":
             if member in NULLABLE_LISTS and rng.random() < 0.3:
                 return None
-            return [self.text() for _ in range(rng.randint(0, 3))]
+            return [self.text(member) for _ in range(rng.randint(0, 3))]
         if kind == "list of int":
-            return [self.integer(EDGE_INTS, -1000, 1000) for _ in range(rng.randint(0, 5))]
+            return [self.integer(EDGE_INTS, *number_range(member)) for _ in range(rng.randint(0, 5))]
         element = kind[len("list of "):]
         if depth > MAX_DEPTH:
             return []
         # A nil entry of a list of records is dropped when read, so the generator writes none.
         return [self.record(element, depth) for _ in range(rng.randint(0, 2))]
+
+
+def set_ints(value, kind, number):
+    if kind in ("int", "long", "log category"):
+        return number
+    if kind == "occupation":
+        return None if value is None else [value[0], set_ints(value[1], OCCUPATION_KINDS[value[0]], number)]
+    if kind == "loan terms":
+        return set_ints(value, "loanTerms", number)
+    if kind in SCHEMA:
+        if value is None:
+            return None
+        kinds = dict(SCHEMA[kind])
+        return Map((key, set_ints(item, kinds.get(key, "skip"), number)) for key, item in value)
+    if kind.startswith("list of ") and value is not None:
+        return [set_ints(entry, kind[len("list of "):], number) for entry in value]
+    return value
 
 
 def generate(seed, count, folder):
@@ -233,6 +304,10 @@ def main():
         check(sys.argv[2])
     elif sys.argv[1] == "generate":
         generate(int(sys.argv[2]), int(sys.argv[3]), sys.argv[4])
+    elif sys.argv[1] == "set-ints":
+        life = set_ints(unpack(open(sys.argv[2], "rb").read()), "PalimorLife", int(sys.argv[3]))
+        with open(sys.argv[4], "wb") as f:
+            f.write(pack(life, "PalimorLife"))
     else:
         sys.exit("unknown mode " + sys.argv[1])
 
