@@ -84,7 +84,8 @@ void MoveOutOf(const PalimorSimPlace& place, PalimorSimPerson& person, const std
 }
 
 // Up to `wanted` different entries (by `key`) of `draw`, in the order drawn. A catalogue too small
-// for them is a data fault: it is reported and the collection keeps what it found.
+// for them is a data fault: it is reported and the collection keeps what it found. An empty set gives
+// an empty collection without a word, as the catalogue has already reported the set it could not read.
 template <typename T, typename Draw, typename Key>
 std::vector<std::shared_ptr<T>> DistinctDraws(size_t wanted, Draw draw, Key key, const char* what) {
   std::vector<std::shared_ptr<T>> drawn;
@@ -95,7 +96,7 @@ std::vector<std::shared_ptr<T>> DistinctDraws(size_t wanted, Draw draw, Key key,
         std::any_of(drawn.begin(), drawn.end(), [&](const auto& other) { return key(*other) == key(*entry); });
     if (!known) drawn.push_back(std::move(entry));
   }
-  if (drawn.size() < wanted) {
+  if (!drawn.empty() && drawn.size() < wanted) {
     kestrum::PlatformLog::Error(std::string("The catalogue offers too few different ") + what + ".");
   }
   return drawn;
