@@ -170,13 +170,13 @@ TEST(HostileInput, SaveFiles) {
   const std::string& life = PlayedLife();
   ASSERT_GT(life.size(), 1000u);
   const std::string noLife = "no life, file kept, then kept aside";
-  // Shorter than two bytes: a file that holds no life, not a damaged one.
+  // Under two bytes, or no regular file at all: it holds no life, so nothing is kept aside.
   const std::string holdsNone = "no life, file kept, then replaced";
   const std::string aLife = "a life, file kept, then replaced";
   const std::string millionLists = Repeated("\x91", 1000000) + "\xC0";
   RunTable({
       {"64 KB of random bytes", SaveHolding(RandomBytes(64 << 10, 1)), noLife},
-      {"random bytes after a map head", SaveHolding("\xDE\x00\x40" + RandomBytes(4096, 2)), noLife},
+      {"random bytes after a map head", SaveHolding(std::string("\xDE\x00\x40", 3) + RandomBytes(4096, 2)), noLife},
       {"a life cut after its first byte", SaveHolding(life.substr(0, 1)), holdsNone},
       {"a life cut in half", SaveHolding(life.substr(0, life.size() / 2)), noLife},
       {"a life one byte short", SaveHolding(life.substr(0, life.size() - 1)), noLife},
@@ -192,9 +192,9 @@ TEST(HostileInput, SaveFiles) {
       {"true as the root", SaveHolding("\xC3"), holdsNone},
       {"a number as the root", SaveHolding("\x2A"), holdsNone},
       {"a text as the root", SaveHolding("\xA4life"), noLife},
-      {"a float as the root", SaveHolding("\xCA\x7F\xC0\x00\x00"), noLife},
+      {"a float as the root", SaveHolding(std::string("\xCA\x7F\xC0\x00\x00", 5)), noLife},
       {"binary bytes as the root", SaveHolding("\xC4\x03" "abc"), noLife},
-      {"an extension as the root", SaveHolding("\xD4\x01\x00"), noLife},
+      {"an extension as the root", SaveHolding(std::string("\xD4\x01\x00", 3)), noLife},
       {"the life inside a list", SaveHolding("\x91" + life), noLife},
       {"an empty file", SaveHolding(""), holdsNone},
       {"a 50 MB text under an unknown key", SaveHolding(PlayedLifeWithUnknownMember(Str32(size_t{50} << 20))),
