@@ -44,6 +44,7 @@
 #include "tests/save/RandomPlayer.h"
 #include "tests/scenarios/CatalogueWithSet.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ObservedHttpClient.h"
 #include "tests/support/TestGame.h"
 
 namespace kestrum::test {
@@ -341,21 +342,6 @@ TEST(HostileInput, AssetFiles) {
 
 // --- the preference file and the advertising configuration --------------------------------------
 
-// Passes requests on and notes when an answer has been handed to the main thread.
-class ObservedHttpClient final : public HttpClient {
-public:
-  explicit ObservedHttpClient(HttpClient& inner) : m_inner(inner) {}
-  void Get(HttpRequest request, Completion done) override {
-    m_inner.Get(std::move(request), [this, done = std::move(done)](const HttpResponse& response) {
-      answered = true;
-      if (done) done(response);
-    });
-  }
-  bool answered = false;
-
-private:
-  HttpClient& m_inner;
-};
 
 // The game on a real data folder and preference file; with a configuration address, on the real
 // HTTP client too, fetching from there with a short time-out.
