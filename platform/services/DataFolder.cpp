@@ -109,7 +109,9 @@ std::string FileDataFolder::PathOf(const std::string& name) const {
 std::optional<std::string> FileDataFolder::ReadFile(const std::string& name, size_t maxBytes) const {
   if (!IsSafeFileName(name)) return std::nullopt;
   maxBytes = std::min(maxBytes, SIZE_MAX / 2);  // room for the one byte that tells a larger file
-  const int fd = ::open(PathOf(name).c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so a named pipe in the file's place cannot stall the open; it is no regular file
+  // and is refused below. For a regular file the flag changes nothing.
+  const int fd = ::open(PathOf(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat info {};
   std::optional<std::string> contents;

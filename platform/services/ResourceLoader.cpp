@@ -4,12 +4,18 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "kestrum/BuildConfig.h"
 #include "platform/services/DataFolder.h"
 
 namespace kestrum {
+namespace {
+
+// Hundreds of times the largest asset shipped: a file past it is no asset of ours, and reading it
+// whole could exhaust memory.
+constexpr uintmax_t kMaxAssetBytes = uintmax_t{64} << 20;
+
+}  // namespace
 
 FolderResourceLoader::FolderResourceLoader(std::vector<std::string> folders) : m_folders(std::move(folders)) {}
 
@@ -19,11 +25,15 @@ std::optional<std::string> FolderResourceLoader::LoadTextAsset(const std::string
     const std::filesystem::path path = std::filesystem::path(folder) / name;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) continue;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxAssetBytes) continue;
     std::ifstream in(path, std::ios::binary);
     if (!in) continue;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // Never more than the size seen, should the file grow meanwhile.
+    std::string text(static_cast<size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text;
   }
   return std::nullopt;
 }

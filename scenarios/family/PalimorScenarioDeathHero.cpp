@@ -41,7 +41,11 @@ PalimorScenarioDeathHero::PalimorScenarioDeathHero() {
 
 void PalimorScenarioDeathHero::ShowFromDerived() {
   if (GameManager* game = GameManager::Inst) {
-    if (game->HasScreen()) game->SetLivesCompleted(game->LivesCompleted() + 1);
+    if (game->HasScreen()) {
+      // A count at the int limit (a preference file written by hand) stays there rather than wrap.
+      const int completed = game->LivesCompleted();
+      if (completed < INT_MAX) game->SetLivesCompleted(completed + 1);
+    }
     game->SetToolBarState(GameManager::ToolbarState::Death);
   }
   Show();

@@ -13,6 +13,7 @@
 #include "platform/testing/SceneHarness.h"
 #include "shell/SemaphoreInit.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ObservedHttpClient.h"
 
 namespace kestrum {
 namespace {
@@ -23,21 +24,7 @@ using Clock = std::chrono::steady_clock;
 // How long the slow handlers keep a connection busy: well past the configuration's timeout.
 constexpr auto kSlowHandler = 3s;
 
-// Passes requests on and notes when an answer has been handed to the main thread.
-class ObservedHttpClient final : public HttpClient {
-public:
-  explicit ObservedHttpClient(HttpClient& inner) : m_inner(inner) {}
-  void Get(HttpRequest request, Completion done) override {
-    m_inner.Get(std::move(request), [this, done = std::move(done)](const HttpResponse& response) {
-      answered = true;
-      if (done) done(response);
-    });
-  }
-  bool answered = false;
-
-private:
-  HttpClient& m_inner;
-};
+using test::ObservedHttpClient;
 
 class RemoteConfigLoopbackTest : public ::testing::Test {
 protected:

@@ -19,6 +19,7 @@
 #include "scenarios/health/PalimorScenarioEncounterProstitute.h"
 #include "tests/scenarios/CatalogueWithOnlyTheFlu.h"
 #include "tests/scenarios/CrimeTestSupport.h"
+#include "tests/scenarios/LoveFixtures.h"
 
 namespace kestrum::test {
 namespace {
@@ -54,13 +55,6 @@ class StreetEncountersTest : public CrimeScenarioTest {
     encounter->_animal = animal;
     game.Choose(choice);
     game.Settle();
-  }
-  // The chain from the visible dialog on: the titles of plain messages, the class of anything else.
-  std::vector<std::string> ChainShown() {
-    std::vector<std::string> chain;
-    for (auto entry = game.Game()._currentVisibleScenario_; entry; entry = entry->NextScenario())
-      chain.push_back(entry->ClassName() == PalimorScenario::kClassName ? entry->Title : entry->ClassName());
-    return chain;
   }
 };
 
@@ -139,7 +133,7 @@ TEST_F(StreetEncountersTest, AnArgumentWithAStrangerMayTurnIntoAnAttackAndAnAssa
   OpenAndChoose<PalimorScenarioEncounterPerson>("Argue with him");
   EXPECT_EQ(game.ReadDialog().body, "You shouted at him.");
   EXPECT_EQ(LastLog(), "I shouted at a beggar who was looking miserable.");
-  EXPECT_EQ(ChainShown(), (std::vector<std::string>{"Instigator", "PalimorScenarioAttackInbound"}));
+  EXPECT_EQ(ChainFromOpenDialog(game), (std::vector<std::string>{"Instigator", "PalimorScenarioAttackInbound"}));
   EXPECT_EQ(CloseDialogs(), std::vector<std::string>{"Instigator"});
   EXPECT_EQ(game.ReadDialog().body.rfind("The beggar assaulted you!", 0), 0u) << game.ReadDialog().body;
   game.Choose(1);
@@ -217,7 +211,7 @@ TEST_F(StreetEncountersTest, SolicitingBringsADiseaseOrTheLawNeverBoth) {
     EXPECT_EQ(view.body, "You solicited the hooker.");
     ASSERT_EQ(view.bars.size(), 1u);
     EXPECT_EQ(view.bars[0].label, "Your Enjoyment");
-    EXPECT_EQ(ChainShown(), c.chain);
+    EXPECT_EQ(ChainFromOpenDialog(game), c.chain);
     EXPECT_EQ(life.ObituaryColorArray.back(), "Friends describe him as someone of questionable morals.");
     CloseDialogs();
     Hero().Att_discipline = 50;
@@ -234,7 +228,7 @@ TEST_F(StreetEncountersTest, ADiseaseAlreadyCaughtOrMissingFromTheCatalogueBring
   OpenAndChoose<PalimorScenarioEncounterProstitute>("Solicit her");
   EXPECT_EQ(Hero().DiseaseArray.size(), 1u);
   EXPECT_FLOAT_EQ(Hero().Att_happiness, 50);  // neither the disease's cost nor the law's
-  EXPECT_EQ(ChainShown(), std::vector<std::string>{"Naughty boy"});
+  EXPECT_EQ(ChainFromOpenDialog(game), std::vector<std::string>{"Naughty boy"});
   CloseDialogs();
 
   Hero().DiseaseArray.clear();
@@ -242,7 +236,7 @@ TEST_F(StreetEncountersTest, ADiseaseAlreadyCaughtOrMissingFromTheCatalogueBring
   DrawsByRange again;
   OpenAndChoose<PalimorScenarioEncounterProstitute>("Solicit her");
   EXPECT_TRUE(Hero().DiseaseArray.empty());
-  EXPECT_EQ(ChainShown(), std::vector<std::string>{"Naughty boy"});
+  EXPECT_EQ(ChainFromOpenDialog(game), std::vector<std::string>{"Naughty boy"});
 }
 
 TEST_F(StreetEncountersTest, ArguingWithAProstitute) {
@@ -263,7 +257,7 @@ TEST_F(StreetEncountersTest, ArguingWithAProstitute) {
   EXPECT_EQ(game.ReadDialog().header, "Tell them how you really feel");
   EXPECT_EQ(game.ReadDialog().body, "You shouted at the hooker.");
   EXPECT_EQ(LastLog(), "I shouted at a hooker who was walking down the street.");
-  EXPECT_EQ(ChainShown(),
+  EXPECT_EQ(ChainFromOpenDialog(game),
             (std::vector<std::string>{"Tell them how you really feel", "PalimorScenarioAttackInbound"}));
 }
 
@@ -376,7 +370,7 @@ TEST_F(StreetEncountersTest, ABiteMayPassOnRabiesOnce) {
   MeetAndChoose(dog, "Run for my life");
   ASSERT_EQ(Hero().DiseaseArray.size(), 1u);
   EXPECT_EQ(Hero().DiseaseArray[0]->DiseaseType->Name, "rabies");
-  EXPECT_EQ(ChainShown(), (std::vector<std::string>{"Help!", "PalimorScenarioDiseaseContract"}));
+  EXPECT_EQ(ChainFromOpenDialog(game), (std::vector<std::string>{"Help!", "PalimorScenarioDiseaseContract"}));
   CloseDialogs();
   while (game.HasOpenDialog()) {
     game.Choose(1);
@@ -387,7 +381,7 @@ TEST_F(StreetEncountersTest, ABiteMayPassOnRabiesOnce) {
   DrawsByRange again;
   MeetAndChoose(dog, "Run for my life");
   EXPECT_EQ(Hero().DiseaseArray.size(), 1u);
-  EXPECT_EQ(ChainShown(), std::vector<std::string>{"Help!"});
+  EXPECT_EQ(ChainFromOpenDialog(game), std::vector<std::string>{"Help!"});
   CloseDialogs();
 
   Hero().DiseaseArray.clear();
@@ -396,7 +390,7 @@ TEST_F(StreetEncountersTest, ABiteMayPassOnRabiesOnce) {
   DrawsByRange missing;
   MeetAndChoose(dog, "Run for my life");
   EXPECT_TRUE(Hero().DiseaseArray.empty());
-  EXPECT_EQ(ChainShown(), std::vector<std::string>{"Help!"});
+  EXPECT_EQ(ChainFromOpenDialog(game), std::vector<std::string>{"Help!"});
 }
 
 TEST_F(StreetEncountersTest, AnEncounterIsSkippedOnceAnEarlierDialogPutTheHeroInPrison) {
