@@ -1,4 +1,4 @@
-// What answering a queued stand-in does to the model, which the following years rely on: births end
+// What answering a queued dialog does to the model, which the following years rely on: births end
 // pregnancies, dismissals end the job or the service, repossessions and scraps remove belongings,
 // partners leave, the deported hero moves, and the disease notices change the attributes and log.
 #include <gtest/gtest.h>

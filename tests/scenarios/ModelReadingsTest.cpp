@@ -1,4 +1,4 @@
-// What the stand-in dialogs read from the model: the house repossession's refund of the hero's
+// What the scenario dialogs read from the model: the house repossession's refund of the hero's
 // equity, the car dialogs' titles, the accident-prone car by its model, the partner's caption and
 // the demanding child's picture.
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Dialogs queued for the year whose subject an earlier dialog of the same chain takes away: each is
 // skipped where the chain reaches it, the chain goes on, and nothing of it is shown, logged or charged.
-// Through the year's chaining with the stand-ins, and through whole year steps.
+// Through the year's chaining of the dialogs, and through whole year steps.
 #include <gtest/gtest.h>
 
 #include <functional>

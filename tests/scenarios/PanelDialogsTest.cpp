@@ -1,4 +1,4 @@
-// The stand-ins the toolbar panels open: buying a car or a house with cash, applying for a job and
+// The dialogs the toolbar panels open: buying a car or a house with cash, applying for a job and
 // enlisting do what a played life needs, and each profile or offer no longer applies once its subject
 // has gone.
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ bool Holds(const auto& list, const auto& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-TEST(PanelStandInTest, ACarBoughtWithCashIsPaidLeavesTheStockAndCannotBeBoughtTwice) {
+TEST(PanelDialogsTest, ACarBoughtWithCashIsPaidLeavesTheStockAndCannotBeBoughtTwice) {
   TestGame game;
   PalimorSimPlace& home = HeroInRealCity(game, 30, 0);
   home.RefreshAvailableCars();
@@ -68,7 +68,7 @@ TEST(PanelStandInTest, ACarBoughtWithCashIsPaidLeavesTheStockAndCannotBeBoughtTw
   EXPECT_FALSE(std::make_shared<PalimorScenarioCarForSale>(car)->ScenarioStillApplies());
 }
 
-TEST(PanelStandInTest, WithoutTheMoneyTheCarAndTheHouseStayOnOfferAndTheCannotAffordCardShows) {
+TEST(PanelDialogsTest, WithoutTheMoneyTheCarAndTheHouseStayOnOfferAndTheCannotAffordCardShows) {
   TestGame game;
   PalimorSimPlace& home = HeroInRealCity(game, 30, 10);
   home.RefreshAvailableCars();
@@ -95,7 +95,7 @@ TEST(PanelStandInTest, WithoutTheMoneyTheCarAndTheHouseStayOnOfferAndTheCannotAf
   EXPECT_FLOAT_EQ(game.Life().Finances->BankBalance, 10);
 }
 
-TEST(PanelStandInTest, AHouseBoughtWithCashIsPaidAndLeavesTheBrokersStock) {
+TEST(PanelDialogsTest, AHouseBoughtWithCashIsPaidAndLeavesTheBrokersStock) {
   TestGame game;
   PalimorSimPlace& home = HeroInRealCity(game, 30, 0);
   home.RefreshAvailableHouses();
@@ -114,7 +114,7 @@ TEST(PanelStandInTest, AHouseBoughtWithCashIsPaidAndLeavesTheBrokersStock) {
   EXPECT_FALSE(std::make_shared<PalimorScenarioHouseForSale>(house)->ScenarioStillApplies());
 }
 
-TEST(PanelStandInTest, AQualifiedApplicantGetsTheOfferedJobAndAnotherIsTurnedDown) {
+TEST(PanelDialogsTest, AQualifiedApplicantGetsTheOfferedJobAndAnotherIsTurnedDown) {
   for (const bool qualified : {true, false}) {
     SCOPED_TRACE(qualified ? "qualified" : "a career for women only");
     TestGame game;
@@ -140,7 +140,7 @@ TEST(PanelStandInTest, AQualifiedApplicantGetsTheOfferedJobAndAnotherIsTurnedDow
   }
 }
 
-TEST(PanelStandInTest, EnlistingTakesHeroesFrom18To35IntoTheChosenBranch) {
+TEST(PanelDialogsTest, EnlistingTakesHeroesFrom18To35IntoTheChosenBranch) {
   const std::vector<std::pair<int, bool>> cases = {{17, false}, {18, true}, {35, true}, {36, false}};
   for (const auto& [age, accepted] : cases) {
     SCOPED_TRACE(age);
@@ -166,7 +166,7 @@ TEST(PanelStandInTest, EnlistingTakesHeroesFrom18To35IntoTheChosenBranch) {
   }
 }
 
-TEST(PanelStandInTest, AProfileOrOfferNoLongerAppliesOnceItsSubjectHasGone) {
+TEST(PanelDialogsTest, AProfileOrOfferNoLongerAppliesOnceItsSubjectHasGone) {
   struct Case {
     const char* what;
     // Makes the scenario on the hand-built life and returns what takes its subject away.
