@@ -960,7 +960,7 @@ TEST_F(DataCheckTest, BirthCircumstancesAllowKnownFathersAndSomeAreClean) {
 
 TEST_F(DataCheckTest, StoriesForBothGendersWithTheirOwnPlaceholders) {
   ASSERT_FALSE(PalimorDataHub::GetAllBullyScenarios().empty());
-  ASSERT_FALSE(PalimorDataHub::GetAllBreakupScenarios().empty());
+  ASSERT_GE(PalimorDataHub::GetAllBreakupScenarios().size(), 20u);  // a partner rarely leaves for a reason told before
   ASSERT_FALSE(PalimorDataHub::GetAllHookupScenarios().empty());
   for (const auto& bully : PalimorDataHub::GetAllBullyScenarios()) {
     SCOPED_TRACE(bully->Scenario);
