@@ -2,7 +2,8 @@
 // that can be made from its name alone. The classes that need the model objects they are about are made by
 // their callers with those objects: PalimorScenarioDiseaseContract, PalimorScenarioDiseaseCure,
 // PalimorScenarioAddictionContract, PalimorScenarioAddictionCure, PalimorScenarioDoctorTreatments,
-// PalimorScenarioPlasticSurgery.
+// PalimorScenarioPlasticSurgery, and the trips a vacation plan chains: PalimorScenarioVacationFamily,
+// PalimorScenarioVacation.
 // The toolbar panels make these with theirs: PalimorScenarioProfileHero, PalimorScenarioProfilePrison,
 // PalimorScenarioAlternativeDoctors, PalimorScenarioVacationPlanning, PalimorScenarioPlasticSurgeons.
 #pragma once
