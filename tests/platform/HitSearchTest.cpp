@@ -199,8 +199,11 @@ TEST(HitSearchTest, OneObjectsItemIsItsEntryInTheDrawingList) {
       EXPECT_EQ(alone->depth, item.depth);
     }
     // Objects the list leaves out have no item either.
-    for (const auto& child : harness.Root().Children())
-      if (!child->ActiveSelf() || child->IsQueuedForDestroy()) EXPECT_FALSE(VisualTree::ItemOf(*child));
+    for (const auto& child : harness.Root().Children()) {
+      if (!child->ActiveSelf() || child->IsQueuedForDestroy()) {
+        EXPECT_FALSE(VisualTree::ItemOf(*child));
+      }
+    }
   }
 }
 
