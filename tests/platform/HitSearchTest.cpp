@@ -153,12 +153,20 @@ const SceneCase kScenes[] = {
 
 std::string NameOf(const SceneObject* o) { return o ? o->Name() : "(none)"; }
 
-TEST(HitSearchTest, ThePointerReachesWhatTheWholeDrawingListSaysInEveryScene) {
+// Each scene of the table built and brought to its first frame.
+template <class Check>
+void ForEachScene(Check check) {
   for (const SceneCase& scene : kScenes) {
     SCOPED_TRACE(scene.name);
     SceneHarness harness;
     scene.build(harness.Root());
     harness.AdvanceFrames(1);
+    check(harness);
+  }
+}
+
+TEST(HitSearchTest, ThePointerReachesWhatTheWholeDrawingListSaysInEveryScene) {
+  ForEachScene([](SceneHarness& harness) {
     EventDispatcher& events = harness.GetRuntime().GetEvents();
     int reached = 0;
     for (float x = 5; x < 1080; x += 30) {
@@ -170,15 +178,11 @@ TEST(HitSearchTest, ThePointerReachesWhatTheWholeDrawingListSaysInEveryScene) {
       }
     }
     EXPECT_GT(reached, 0) << "the probes must reach controls";
-  }
+  });
 }
 
 TEST(HitSearchTest, OneObjectsItemIsItsEntryInTheDrawingList) {
-  for (const SceneCase& scene : kScenes) {
-    SCOPED_TRACE(scene.name);
-    SceneHarness harness;
-    scene.build(harness.Root());
-    harness.AdvanceFrames(1);
+  ForEachScene([](SceneHarness& harness) {
     const std::vector<VisualItem> items = VisualTree::Collect(harness.GetScene());
     ASSERT_FALSE(items.empty());
     for (const VisualItem& item : items) {
@@ -204,7 +208,7 @@ TEST(HitSearchTest, OneObjectsItemIsItsEntryInTheDrawingList) {
         EXPECT_FALSE(VisualTree::ItemOf(*child));
       }
     }
-  }
+  });
 }
 
 }  // namespace
