@@ -87,16 +87,25 @@ std::string_view CsvLines::Trim(std::string_view text) {
 }
 
 std::string CsvLines::RemoveChars(std::string_view text, std::string_view chars) {
+  // One pass that copies the runs between the removed characters; the name lists of the countries
+  // asset are long and hold few quotes.
   std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (chars.find(c) == std::string_view::npos) out.push_back(c);
+  size_t start = 0;
+  for (size_t hit = text.find_first_of(chars); hit != std::string_view::npos; hit = text.find_first_of(chars, start)) {
+    if (out.capacity() == 0) out.reserve(text.size());
+    out.append(text.data() + start, hit - start);
+    start = hit + 1;
   }
+  if (start == 0) return std::string(text);
+  out.append(text.data() + start, text.size() - start);
   return out;
 }
 
 std::string CsvLines::SafeString(std::string_view cell) {
-  return std::string(Trim(RemoveChars(cell, "\"")));
+  std::string cleaned = RemoveChars(cell, "\"");
+  const std::string_view kept = Trim(cleaned);
+  if (kept.size() == cleaned.size()) return cleaned;
+  return std::string(kept);
 }
 
 std::optional<int> CsvLines::ParseIntCell(std::string_view cell) {

@@ -33,11 +33,6 @@ float RoundToFloat(double value) {
 
 }  // namespace
 
-uint8_t MessagePackReader::PeekCode() const {
-  if (m_pos >= m_bytes.size()) FailShort();
-  return static_cast<uint8_t>(m_bytes[m_pos]);
-}
-
 uint8_t MessagePackReader::TakeByte() {
   const uint8_t code = PeekCode();
   ++m_pos;
@@ -51,13 +46,6 @@ uint64_t MessagePackReader::TakeBigEndian(int bytes) {
   return value;
 }
 
-std::string_view MessagePackReader::TakeBytes(uint64_t count) {
-  if (count > Remaining()) FailShort();
-  const std::string_view bytes = m_bytes.substr(m_pos, static_cast<size_t>(count));
-  m_pos += static_cast<size_t>(count);
-  return bytes;
-}
-
 void MessagePackReader::FailType(const char* expected, uint8_t code) const {
   throw SaveFormatError(std::string("expected ") + expected + " at byte " + std::to_string(m_pos) +
                         ", found type code " + Hex(code));
@@ -65,12 +53,6 @@ void MessagePackReader::FailType(const char* expected, uint8_t code) const {
 
 void MessagePackReader::FailShort() const {
   throw SaveFormatError("the data ends early at byte " + std::to_string(m_pos));
-}
-
-bool MessagePackReader::TryReadNil() {
-  if (PeekCode() != 0xC0) return false;
-  ++m_pos;
-  return true;
 }
 
 bool MessagePackReader::TryReadInteger(Integer& out) {
@@ -147,44 +129,45 @@ bool MessagePackReader::ReadBool() {
   return code == 0xC3;
 }
 
-std::optional<uint64_t> MessagePackReader::StringLength(uint8_t code) {
-  if (code >= 0xA0 && code <= 0xBF) return code & 0x1F;
-  if (code == 0xD9) return TakeBigEndian(1);
-  if (code == 0xDA) return TakeBigEndian(2);
-  if (code == 0xDB) return TakeBigEndian(4);
-  return std::nullopt;
+std::string_view MessagePackReader::TakeStringBytes(const char* expected) {
+  const uint8_t code = PeekCode();
+  // Nearly every text of a save file is a fixstr: its length is in the code byte.
+  if (code >= 0xA0 && code <= 0xBF) {
+    ++m_pos;
+    return TakeBytes(code & 0x1F);
+  }
+  if (code < 0xD9 || code > 0xDB) FailType(expected, code);
+  ++m_pos;
+  return TakeBytes(TakeBigEndian(code == 0xD9 ? 1 : code == 0xDA ? 2 : 4));
 }
 
+namespace {
+
+// Eight bytes at a time: most texts of a save are plain ASCII and need no decoding to be valid.
+bool IsAscii(std::string_view bytes) {
+  size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + i, 8);
+    if (word & 0x8080808080808080ull) return false;
+  }
+  for (; i < bytes.size(); ++i)
+    if (static_cast<unsigned char>(bytes[i]) & 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
 std::optional<std::string> MessagePackReader::ReadString() {
-  const uint8_t code = PeekCode();
-  if (code == 0xC0) {
-    ++m_pos;
-    return std::nullopt;
-  }
-  const size_t at = m_pos++;
-  const std::optional<uint64_t> length = StringLength(code);
-  if (!length) {
-    m_pos = at;
-    FailType("a text", code);
-  }
-  const std::string_view bytes = TakeBytes(*length);
-  if (IsValidUtf8(bytes)) return std::string(bytes);
+  if (TryReadNil()) return std::nullopt;
+  const std::string_view bytes = TakeStringBytes("a text");
+  if (IsAscii(bytes) || IsValidUtf8(bytes)) return std::string(bytes);
   return WithValidUtf8(bytes);
 }
 
 std::string_view MessagePackReader::ReadKey() {
-  const uint8_t code = PeekCode();
-  if (code == 0xC0) {
-    ++m_pos;
-    return {};
-  }
-  const size_t at = m_pos++;
-  const std::optional<uint64_t> length = StringLength(code);
-  if (!length) {
-    m_pos = at;
-    FailType("a text key", code);
-  }
-  return TakeBytes(*length);
+  if (TryReadNil()) return {};
+  return TakeStringBytes("a text key");
 }
 
 uint64_t MessagePackReader::ReadArrayHeaderUnbounded() {

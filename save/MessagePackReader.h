@@ -20,7 +20,11 @@ public:
   size_t Remaining() const { return m_bytes.size() - m_pos; }
 
   // Consumes a nil and returns true, or leaves anything else in place.
-  bool TryReadNil();
+  bool TryReadNil() {
+    if (PeekCode() != 0xC0) return false;
+    ++m_pos;
+    return true;
+  }
 
   // Any integer form whose value fits.
   int32_t ReadInt32();
@@ -65,12 +69,22 @@ private:
     int64_t s = 0;
   };
 
-  uint8_t PeekCode() const;
+  // Inline: every value read starts here.
+  uint8_t PeekCode() const {
+    if (m_pos >= m_bytes.size()) FailShort();
+    return static_cast<uint8_t>(m_bytes[m_pos]);
+  }
   uint8_t TakeByte();
   uint64_t TakeBigEndian(int bytes);
-  std::string_view TakeBytes(uint64_t count);
-  // The length of a str value after its code byte, or nothing when the code is not a str form.
-  std::optional<uint64_t> StringLength(uint8_t code);
+  std::string_view TakeBytes(uint64_t count) {
+    if (count > Remaining()) FailShort();
+    const std::string_view bytes = m_bytes.substr(m_pos, static_cast<size_t>(count));
+    m_pos += static_cast<size_t>(count);
+    return bytes;
+  }
+  // The bytes of a str value (its code at the current position) as a view into the file; fails
+  // with `expected` when the value is not a str form.
+  std::string_view TakeStringBytes(const char* expected);
   bool TryReadInteger(Integer& out);
   [[noreturn]] void FailType(const char* expected, uint8_t code) const;
   [[noreturn]] void FailShort() const;

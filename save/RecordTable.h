@@ -191,12 +191,18 @@ public:
   }
 
 private:
-  // One value-initialised slot per field, in one block.
+  // One value-initialised slot per field, in one block: on the stack for the usual record, whose
+  // slots fit (one heap block per record read was a fifth of a load), else on the heap.
   class Staging {
   public:
+    static constexpr size_t kLocalBytes = 1024;
+
     explicit Staging(const RecordTable& table) : m_table(table) {
       if (table.m_slotBytes == 0) return;
-      m_block = static_cast<std::byte*>(::operator new(table.m_slotBytes, std::align_val_t(table.m_slotAlign)));
+      if (table.m_slotBytes <= kLocalBytes && table.m_slotAlign <= alignof(std::max_align_t))
+        m_block = m_local;
+      else
+        m_block = static_cast<std::byte*>(::operator new(table.m_slotBytes, std::align_val_t(table.m_slotAlign)));
       try {
         for (; m_constructed < table.m_fields.size(); ++m_constructed) {
           table.m_fields[m_constructed].ops->Construct(Slot(table.m_fields[m_constructed]));
@@ -218,11 +224,12 @@ private:
         --m_constructed;
         m_table.m_fields[m_constructed].ops->Destroy(Slot(m_table.m_fields[m_constructed]));
       }
-      if (m_block) ::operator delete(m_block, std::align_val_t(m_table.m_slotAlign));
+      if (m_block && m_block != m_local) ::operator delete(m_block, std::align_val_t(m_table.m_slotAlign));
       m_block = nullptr;
     }
 
     const RecordTable& m_table;
+    alignas(std::max_align_t) std::byte m_local[kLocalBytes];
     std::byte* m_block = nullptr;
     size_t m_constructed = 0;
   };

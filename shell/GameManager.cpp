@@ -37,7 +37,9 @@ constexpr const char* kLivesCompletedKey = "LivesCompleted";
 GameManager::GameManager(kestrum::Runtime& runtime, kestrum::PlatformServices services)
     : m_runtime(&runtime),
       m_services(services),
-      m_sounds(std::make_unique<::SoundManager>(services.sound, services.preferences)) {
+      m_sounds(std::make_unique<::SoundManager>(services.sound, services.preferences)),
+      m_saveWriter(std::make_unique<SaveWriter>(services.dataFolder, runtime.GetMainThreadQueue(),
+                                                SaveWriting::Background)) {
   MainSceneBuilder::Build(*this);
   // The phone engine's animation set-up, multi-touch switch and 300 frames per second have no
   // counterpart on the desktop: the tween service needs no set-up, the front end follows one
@@ -150,20 +152,38 @@ void GameManager::SaveGameState() {
   // Without a life there is nothing to keep, and a file that failed to load stays as it is.
   if (!m_services || !_currentLife_) return;
   if (m_damagedSaveFileInPlace) {
+    // Nothing is written before the damaged file is aside, so no write can race its move.
     LifeSaveFile::KeepDamagedFileAside(m_services->dataFolder);
     m_damagedSaveFileInPlace = false;
   }
-  LifeSaveFile::Write(m_services->dataFolder, _currentLife_);
+  m_saveWriter->Write(kestrum::kSaveFileName, LifeSaveFile::Encode(_currentLife_));
+}
+
+void GameManager::WaitUntilSaved() {
+  if (m_saveWriter) m_saveWriter->WaitUntilWritten();
+}
+
+void GameManager::SetSaveWriting(SaveWriting writing) {
+  if (!m_services || m_saveWriter->Writing() == writing) return;
+  kestrum::GuardedCall("saving before a change of writer", [this] { WaitUntilSaved(); });
+  m_saveWriter = std::make_unique<SaveWriter>(m_services->dataFolder, GetRuntime().GetMainThreadQueue(), writing);
 }
 
 void GameManager::OnApplicationPause(bool paused) {
   if (!paused) return;
-  // The write is atomic: when it fails the previous file is still whole, and play goes on.
-  kestrum::GuardedCall("saving on pause", [this] { SaveGameState(); });
+  // The write is atomic: when it fails the previous file is still whole, and play goes on. The
+  // app may be stopped once paused, so the file must be on disk before this returns.
+  kestrum::GuardedCall("saving on pause", [this] {
+    SaveGameState();
+    WaitUntilSaved();
+  });
 }
 
 void GameManager::OnApplicationQuit() {
-  kestrum::GuardedCall("saving on quit", [this] { SaveGameState(); });
+  kestrum::GuardedCall("saving on quit", [this] {
+    SaveGameState();
+    WaitUntilSaved();
+  });
 }
 
 int GameManager::LivesCompleted() {

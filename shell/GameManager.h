@@ -17,6 +17,7 @@
 #include "platform/services/PlatformServices.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/PictureList.h"
+#include "save/SaveWriter.h"
 #include "shell/AppLinks.h"
 #include "shell/CustomPerson.h"
 
@@ -198,8 +199,14 @@ public:
   // state (Death, Prison or GameStarted), refresh and the replayed log.
   void ShowLoadedLife(std::shared_ptr<PalimorLife> life);
   // Writes the current life over "gamedatainfo", first keeping aside a damaged file the start
-  // found there; without a life it writes nothing. Failures pass to the caller.
+  // found there; without a life it writes nothing. The life is encoded here; the file is written
+  // in the background (see SetSaveWriting), where a failure is logged on the main thread later.
+  // Other failures pass to the caller.
   void SaveGameState();
+  // Returns when every save handed to the writer is on disk; throws a failed one's error.
+  void WaitUntilSaved();
+  // Background (the default) or on the calling thread, for tests that read the file at once.
+  void SetSaveWriting(SaveWriting writing);
   // The app's pause (only the change to paused saves) and quit. A failing save is logged and the
   // game goes on with the old file in place.
   void OnApplicationPause(bool paused);
@@ -616,4 +623,5 @@ private:
   kestrum::Runtime* m_runtime = nullptr;
   std::optional<kestrum::PlatformServices> m_services;
   std::unique_ptr<::SoundManager> m_sounds;
+  std::unique_ptr<SaveWriter> m_saveWriter;  // with services only; joined before they go
 };

@@ -29,9 +29,15 @@ public:
 
   // Handles to a component watch its object's token.
   const std::shared_ptr<kestrum::LifeToken>& LifeToken() const;
+  // Whether the layout pass has work here (a fitted label, a layout group, a virtual list). The
+  // pass skips subtrees without any; a component whose answer changes tells its object
+  // (SceneObject::LayoutInterestChanged).
+  virtual bool TakesPartInLayout() const { return false; }
 
 protected:
   Component() = default;
+  // Null until the component is attached.
+  SceneObject* OwnerIfAttached() const { return m_owner; }
   Component(const Component& other) : m_owner(nullptr), m_enabled(other.m_enabled) {}
   Component& operator=(const Component&) = delete;
 

@@ -60,7 +60,24 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
   ref.m_parent = this;
   if (ref.m_scene != m_scene) ref.SetSceneRecursive(m_scene);
   m_children.push_back(std::move(child));
+  LayoutInterestChanged();
   return ref;
+}
+
+bool SceneObject::SubtreeTakesPartInLayout() const {
+  if (m_layoutInterest == LayoutInterest::Unknown) {
+    bool some = false;
+    for (const auto& c : m_components) some = some || c->TakesPartInLayout();
+    // Every child's answer is found (and kept), so that each stays known below a known parent.
+    for (const auto& child : m_children) some = child->SubtreeTakesPartInLayout() || some;
+    m_layoutInterest = some ? LayoutInterest::Some : LayoutInterest::None;
+  }
+  return m_layoutInterest == LayoutInterest::Some;
+}
+
+void SceneObject::LayoutInterestChanged() {
+  for (SceneObject* o = this; o && o->m_layoutInterest != LayoutInterest::Unknown; o = o->m_parent)
+    o->m_layoutInterest = LayoutInterest::Unknown;
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
@@ -167,6 +184,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   component->m_owner = this;
   m_components.push_back(std::move(component));
   m_lookups.clear();
+  LayoutInterestChanged();
 }
 
 std::unique_ptr<SceneObject> SceneObject::CloneInto(CloneMap& map) const {

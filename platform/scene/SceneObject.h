@@ -118,6 +118,13 @@ public:
   // component cloned and then told about the copy (Component::OnCloned).
   std::unique_ptr<SceneObject> CloneTree() const;
 
+  // --- layout ----------------------------------------------------------------------------------
+  // Whether a component of this subtree, active or not, takes part in layout. Remembered until
+  // a component is added, a child arrives or a component's answer changes anywhere beneath.
+  bool SubtreeTakesPartInLayout() const;
+  // Forgets the answer here and above.
+  void LayoutInterestChanged();
+
 private:
   friend class Scene;
 
@@ -150,6 +157,9 @@ private:
   std::vector<std::unique_ptr<SceneObject>> m_children;
   std::vector<std::unique_ptr<Component>> m_components;
   mutable std::vector<ComponentLookup> m_lookups;
+  enum class LayoutInterest : uint8_t { Unknown, None, Some };
+  // Unknown here means unknown on every ancestor too, so forgetting can stop at the first Unknown.
+  mutable LayoutInterest m_layoutInterest = LayoutInterest::Unknown;
   std::shared_ptr<kestrum::LifeToken> m_life;
 };
 

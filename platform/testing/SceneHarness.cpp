@@ -53,14 +53,12 @@ SceneObject& SceneHarness::Find(std::string_view path) {
 
 Vec2 SceneHarness::PressPointOf(SceneObject& object) {
   GetRuntime().ForceLayout();
-  for (const VisualItem& item : VisualTree::Collect(GetScene())) {
-    if (item.object != &object) continue;
-    const ScreenRect visible = item.clipped ? item.rect.Intersect(item.clip) : item.rect;
-    if (visible.width <= 0 || visible.height <= 0)
-      throw HarnessError("\"" + object.Name() + "\" has no visible area");
-    return visible.Center();
-  }
-  throw HarnessError("\"" + object.Name() + "\" is not shown (inactive or queued for destroy)");
+  const std::optional<VisualItem> item = VisualTree::ItemOf(object);
+  if (!item || item->object->GetScene() != &GetScene())
+    throw HarnessError("\"" + object.Name() + "\" is not shown (inactive or queued for destroy)");
+  const ScreenRect visible = item->clipped ? item->rect.Intersect(item->clip) : item->rect;
+  if (visible.width <= 0 || visible.height <= 0) throw HarnessError("\"" + object.Name() + "\" has no visible area");
+  return visible.Center();
 }
 
 Vec2 SceneHarness::ReachablePoint(SceneObject& object) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneGeometry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/GuardedCall.h"
 #include "platform/ui/Button.h"
@@ -38,53 +39,92 @@ void Invoke(std::string_view where, const std::function<void(Args...)>& callback
   GuardedCall(where, [&] { copy(args...); });
 }
 
+// The search for what a press reaches, from the root down, the last drawn first: the topmost
+// object that takes the pointer and shows the point, unless a modal blocker is drawn above it. A
+// subtree clipped away from the point is only searched for blockers (a blocker hides what lies
+// beneath it wherever the pointer is); everything drawn beneath the answer is never visited.
+struct HitSearch {
+  Vec2 point;
+  SceneObject* top = nullptr;
+  SceneObject* modal = nullptr;
+
+  // True once the answer is found.
+  bool Visit(SceneObject& object, const ObjectFrame& parentFrame, bool clipped, const ScreenRect& clip) {
+    if (!object.ActiveSelf() || object.IsQueuedForDestroy()) return false;
+    const ObjectFrame frame = ChildFrame(parentFrame, object.Rect());
+    const ScreenRect rect = frame.CanvasRect();
+    bool childClipped = clipped;
+    ScreenRect childClip = clip;
+    if (Enabled<ScrollRect>(object)) {
+      childClip = clipped ? clip.Intersect(rect) : rect;
+      childClipped = true;
+    }
+    const auto& children = object.Children();
+    const bool childrenMayShow = !childClipped || childClip.Contains(point);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      if (childrenMayShow ? Visit(**it, frame, childClipped, childClip) : FindBlocker(**it)) return true;
+    }
+    if (Enabled<ModalBlocker>(object)) {
+      modal = &object;
+      return true;
+    }
+    if (rect.Contains(point) && (!clipped || clip.Contains(point)) && TakesPointer(object)) {
+      top = &object;
+      return true;
+    }
+    return false;
+  }
+
+  bool FindBlocker(SceneObject& object) {
+    if (!object.ActiveSelf() || object.IsQueuedForDestroy()) return false;
+    const auto& children = object.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+      if (FindBlocker(**it)) return true;
+    if (!Enabled<ModalBlocker>(object)) return false;
+    modal = &object;
+    return true;
+  }
+};
+
 }  // namespace
 
 EventDispatcher::Target EventDispatcher::Resolve(Vec2 point) {
-  const std::vector<VisualItem> items = VisualTree::Collect(m_scene);
-  size_t modalIndex = items.size();
-  for (size_t i = 0; i < items.size(); ++i)
-    if (Enabled<ModalBlocker>(*items[i].object)) modalIndex = i;
-  const size_t lowest = modalIndex == items.size() ? 0 : modalIndex;
-
-  size_t top = items.size();
-  for (size_t i = items.size(); i-- > lowest;) {
-    if (TakesPointer(*items[i].object) && items[i].Shows(point)) {
-      top = i;
-      break;
-    }
-  }
+  Scene::TraversalGuard guard(m_scene);
+  HitSearch search{point};
+  search.Visit(m_scene.Root(), CanvasFrame(), false, ScreenRect{});
 
   Target target;
-  if (modalIndex != items.size()) target.modal = items[modalIndex].object;
-  if (target.modal && (top == items.size() || top == modalIndex)) {
+  if (search.modal) {
     // Beside every control of the modal subtree, or on what lies beneath it.
-    target.object = target.hit = target.modal;
+    target.object = target.hit = target.modal = search.modal;
     target.kind = HandlerKind::Modal;
     return target;
   }
-  if (top == items.size()) return target;
+  if (!search.top) return target;
 
-  target.hit = items[top].object;
+  target.hit = search.top;
   for (SceneObject* o = target.hit; o; o = o->Parent()) {
     if (Enabled<Button>(*o)) {
       target.object = o;
       target.kind = HandlerKind::Button;
-      return target;
+      break;
     }
     if (Enabled<InputField>(*o)) {
       target.object = o;
       target.kind = HandlerKind::Input;
-      return target;
+      break;
     }
     if (Enabled<Dropdown>(*o)) {
       target.object = o;
       target.kind = HandlerKind::Dropdown;
-      return target;
+      break;
     }
     // Presses inside a modal subtree never leak to what holds the backdrop.
     if (Enabled<ModalBlocker>(*o)) break;
   }
+  // A blocker drawn beneath the hit matters only where it holds it: a drag then stops there.
+  for (SceneObject* o = target.hit; o && !target.modal; o = o->Parent())
+    if (Enabled<ModalBlocker>(*o)) target.modal = o;
   return target;
 }
 

@@ -28,6 +28,8 @@ void FitLabel(SceneObject& object, TextLabel& label, const ObjectFrame& parentFr
 
 void Visit(SceneObject& object, const ObjectFrame& parentFrame, const TextMeasurer& measurer) {
   if (!object.ActiveSelf() || object.IsQueuedForDestroy()) return;
+  // Nothing beneath has layout: no label to fit, no group to stack.
+  if (!object.SubtreeTakesPartInLayout()) return;
   // A virtual list lays out the few rows it shows itself; its idle objects need nothing.
   if (auto* list = object.GetComponent<VirtualList>(); list && list->IsEnabled()) {
     list->Arrange(parentFrame, measurer);

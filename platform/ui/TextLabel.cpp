@@ -1,5 +1,6 @@
 #include "platform/ui/TextLabel.h"
 
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Utf8.h"
 
 namespace kestrum {
@@ -22,6 +23,12 @@ void TextLabel::SetWeight(FontWeight weight) {
   m_weight = weight;
   m_lines = RichText::Parse(m_text, m_weight);
   m_cacheValid = false;
+}
+
+void TextLabel::SetFit(LabelFit fit) {
+  if (fit == m_fit) return;
+  m_fit = fit;
+  if (SceneObject* owner = OwnerIfAttached()) owner->LayoutInterestChanged();
 }
 
 void TextLabel::SetWrap(TextWrap wrap) {

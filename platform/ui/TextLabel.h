@@ -52,7 +52,8 @@ public:
   TextWrap Wrap() const { return m_wrap; }
   void SetWrap(TextWrap wrap);
   LabelFit Fit() const { return m_fit; }
-  void SetFit(LabelFit fit) { m_fit = fit; }
+  void SetFit(LabelFit fit);
+  bool TakesPartInLayout() const override { return m_fit != LabelFit::None; }
 
   const TextBacking& Backing() const { return m_backing; }
   void SetBacking(const TextBacking& backing) { m_backing = backing; }

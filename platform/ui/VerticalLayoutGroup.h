@@ -15,6 +15,7 @@ struct Padding {
 
 class VerticalLayoutGroup final : public ClonableComponent<VerticalLayoutGroup> {
 public:
+  bool TakesPartInLayout() const override { return true; }
   const Padding& GetPadding() const { return m_padding; }
   void SetPadding(const Padding& padding) { m_padding = padding; }
   float Spacing() const { return m_spacing; }

@@ -25,6 +25,7 @@ struct ObjectFrame;
 
 class VirtualList final : public ClonableComponent<VirtualList> {
 public:
+  bool TakesPartInLayout() const override { return true; }
   VirtualList() = default;
   // A copy starts empty: the rows and their objects belong to the original.
   VirtualList(const VirtualList& other);

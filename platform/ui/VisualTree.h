@@ -4,6 +4,7 @@
 // back end draws from this list and the event dispatcher hit-tests against it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/scene/SceneGeometry.h"
@@ -35,6 +36,9 @@ class VisualTree {
 public:
   // Pointers in the list are valid until the tree next changes; use the list within one call.
   static std::vector<VisualItem> Collect(Scene& scene);
+  // One object's item as Collect would give it, from its ancestors alone (subtreeEnd is left 0);
+  // nothing when it or an ancestor is inactive or queued, or it is not in a scene.
+  static std::optional<VisualItem> ItemOf(SceneObject& object);
 };
 
 }  // namespace kestrum

@@ -60,6 +60,8 @@ void TestGame::StartGame(Launch launch) {
                             m_fakes.http,        m_fakes.ads,   m_fakes.system, m_fakes.resources};
   m_previousController = GameManager::Inst;
   m_game = std::make_unique<GameManager>(m_harness.GetRuntime(), services);
+  // Tests read the save file right after a press: the write must be done by then.
+  m_game->SetSaveWriting(SaveWriting::OnCallingThread);
   m_game->Start();
   m_harness.AdvanceFrames(1);
   if (launch == Launch::PastSplash) m_harness.AdvanceSeconds(6.5);

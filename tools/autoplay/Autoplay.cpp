@@ -80,7 +80,7 @@ std::vector<SceneObject*> TappableEntries(SceneObject& sheet) {
 void TimedDataFolder::WriteFileAtomically(const std::string& name, const std::string& bytes) {
   const Clock::time_point start = Clock::now();
   m_folder.WriteFileAtomically(name, bytes);
-  m_writeMicros += MicrosSince(start);
+  if (std::this_thread::get_id() == m_owner) m_writeMicros += MicrosSince(start);
 }
 
 double TimedDataFolder::TakeWriteMicros() {
@@ -188,6 +188,7 @@ void Autoplay::PressAgeButton(Report& report, bool timed) {
     LifeSaveFile::Encode(m_game->_currentLife_);
     const double encodeMicros = MicrosSince(encodeStart);
     report.yearStepMicros.push_back(std::max(0.0, pressMicros - writeMicros - encodeMicros));
+    report.agePressMicros.push_back(pressMicros);
   }
   CollectPlatformErrors(report);
   // The age button's cool-down.

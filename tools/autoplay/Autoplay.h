@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/services/DataFolder.h"
@@ -30,12 +31,14 @@ struct Report {
   ScenarioClassTable classes;
   std::vector<std::string> failures;   // exceptions and platform-log errors, in order
   std::vector<double> yearStepMicros;  // one per year step, save excluded
+  std::vector<double> agePressMicros;  // the same presses as the main thread spent them, save included
 };
 
-// The data folder on disk, with the time spent writing its files kept for the timing.
+// The data folder on disk, with the time the main thread (the one that made it) spent writing its
+// files kept for the timing; writes on other threads cost the main thread nothing.
 class TimedDataFolder final : public DataFolder {
  public:
-  explicit TimedDataFolder(const std::string& path) : m_folder(path) {}
+  explicit TimedDataFolder(const std::string& path) : m_folder(path), m_owner(std::this_thread::get_id()) {}
   std::optional<std::string> ReadFile(const std::string& name, size_t maxBytes = kMaxFileBytes) const override {
     return m_folder.ReadFile(name, maxBytes);
   }
@@ -53,7 +56,8 @@ class TimedDataFolder final : public DataFolder {
 
  private:
   FileDataFolder m_folder;
-  double m_writeMicros = 0;
+  std::thread::id m_owner;
+  double m_writeMicros = 0;  // touched by the owner only
 };
 
 class Autoplay {

@@ -21,6 +21,19 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// A press and a release in the middle of the log, the mean of many after a first one.
+double ClickMilliseconds(kestrum::Runtime& runtime) {
+  constexpr int kClicks = 50;
+  runtime.GetEvents().PointerDown({540, 960});
+  runtime.GetEvents().PointerUp({540, 960});
+  const auto start = Clock::now();
+  for (int i = 0; i < kClicks; ++i) {
+    runtime.GetEvents().PointerDown({540, 960});
+    runtime.GetEvents().PointerUp({540, 960});
+  }
+  return MillisecondsSince(start) / kClicks;
+}
+
 // The log's scroll list and its content, hanging from the list's top.
 kestrum::SceneObject& LogContent(kestrum::Runtime& runtime) {
   kestrum::SceneObject& list = runtime.Root().AddChild("LogScroll");
@@ -67,10 +80,7 @@ void Run(int lines) {
   kestrum::SceneObject* last = runtime.GetScene().FindByName("Line" + std::to_string(lines - 1));
   const double find = MillisecondsSince(start);
 
-  start = Clock::now();
-  runtime.GetEvents().PointerDown({540, 960});
-  runtime.GetEvents().PointerUp({540, 960});
-  const double click = MillisecondsSince(start);
+  const double click = ClickMilliseconds(runtime);
 
   start = Clock::now();
   for (const auto& child : content.Children()) child->Destroy();
@@ -113,13 +123,7 @@ void RunVirtual(int lines) {
   scroll.SetNormalizedVerticalPosition(0);
   runtime.ForceLayout();
   const double toEnd = MillisecondsSince(start);
-  constexpr int kClicks = 200;
-  start = Clock::now();
-  for (int i = 0; i < kClicks; ++i) {
-    runtime.GetEvents().PointerDown({540, 960});
-    runtime.GetEvents().PointerUp({540, 960});
-  }
-  const double click = MillisecondsSince(start) / kClicks;
+  const double click = ClickMilliseconds(runtime);
 
   std::printf("%7d lines: build %8.2f ms  first layout %8.2f ms  frame+layout %7.3f ms  to the end %6.3f ms  "
               "click %6.3f ms  objects %zu  (virtual list)\n",
@@ -130,6 +134,6 @@ void RunVirtual(int lines) {
 
 int main() {
   for (int lines : {1000, 4000, 16000}) Run(lines);
-  for (int lines : {100, 16000, 1000000}) RunVirtual(lines);
+  for (int lines : {1000, 4000, 16000, 1000000}) RunVirtual(lines);
   return 0;
 }
