@@ -17,6 +17,7 @@
 #include "tools/autoplay/ScenarioClassTable.h"
 
 class GameManager;
+class PalimorLife;
 class ScenarioAlert;
 
 namespace kestrum::autoplay {
@@ -31,6 +32,9 @@ struct Report {
   std::vector<std::string> failures;   // exceptions and platform-log errors, in order
   std::vector<double> yearStepMicros;  // one per year step, save excluded
 };
+
+// A life as one line: the hero's name, age and whether alive; "none" without a life or hero.
+std::string DescribeLife(const PalimorLife* life);
 
 // The data folder on disk, with the time spent writing its files kept for the timing.
 class TimedDataFolder final : public DataFolder {
@@ -68,7 +72,11 @@ class Autoplay {
   Autoplay& operator=(const Autoplay&) = delete;
 
   // Plays `lives` lives from their first press of the age button to the closing of the obituary.
+  // A life the start loaded from the data folder is played on first.
   Report Play(int lives);
+
+  // The life on screen: after construction, the one the start loaded from the data folder.
+  const PalimorLife* CurrentLife() const;
 
  private:
   void PlayOneLife(Report& report);
