@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: play test game build deps configure test-asan clean
+.PHONY: play test game build deps configure test-asan ci-extra clean
 
 play: game
 	./$(BUILD_DIR)/kestrum
@@ -26,6 +26,19 @@ deps:
 
 test-asan:
 	$(MAKE) test PRESET=asan
+
+# CI's checks beyond `make test`: the sanitizer build's tests, lives played under the sanitizers in
+# parallel (in place of the single-process smoke test, which is slow there), and each fuzz target
+# for a while from its corpus. Any failure, sanitizer report or finding fails it.
+CI_LIVES ?= 300
+CI_FUZZ_SECONDS ?= 60
+CI_JOBS ?= $(shell nproc)
+ci-extra: deps
+	@if [ ! -f build/asan/build.ninja ]; then cmake --preset asan; fi
+	cmake --build --preset asan
+	ctest --preset asan --exclude-regex '^autoplay_smoke$$'
+	python3 tools/soak/soak.py --lives $(CI_LIVES) --processes $(CI_JOBS) --seed 1
+	bash tests/fuzz/run-fuzzers.sh $(CI_FUZZ_SECONDS)
 
 clean:
 	rm -rf build
