@@ -59,6 +59,15 @@ void PalimorLifeLog::RestoreSavedLog() {
   GameManager* game = GameManager::Inst;
   if (!game) return;
   game->IsRestoringLog = true;
+  game->BeginLogReplay();
+  // Ends the replay however the loop leaves, so later lines glide again.
+  struct ReplayEnd {
+    GameManager& game;
+    ~ReplayEnd() {
+      game.IsRestoringLog = false;
+      game.EndLogReplay();
+    }
+  } replayEnd{*game};
   const std::vector<std::string> saved = std::move(EntireLogHistory);
   EntireLogHistory.clear();
   bool seenZeroAge = false;
@@ -81,6 +90,4 @@ void PalimorLifeLog::RestoreSavedLog() {
       game->IsRestoringLog = false;
     }
   }
-  // Also lowered when the history held no event line at all.
-  game->IsRestoringLog = false;
 }

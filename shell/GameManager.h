@@ -170,6 +170,10 @@ public:
   void ClearLogView();
   // The log view's lines, oldest first; null without a screen.
   kestrum::VirtualList* LogLines() const;
+  // Around the replay of a saved history. Each line's glide to the newest line would be stopped by
+  // the next line's before any frame moved it, so only the last one starts, when the replay ends.
+  void BeginLogReplay();
+  void EndLogReplay();
 
   // --- hero bar: bank balance and attribute bars (GameManagerHeroBar.cpp) ----------------------
   void SetBankBalance(BankBalanceTransactionType transactionType, int amount);
@@ -600,10 +604,14 @@ private:
   kestrum::SceneObject* InstantiateListRow(const std::shared_ptr<kestrum::Template>& rowTemplate,
                                            kestrum::SceneObject* list);
   kestrum::AnyHandle Lifetime() const;
+  // Stops the log's scroll tweens and glides (or, for 0, jumps) to the newest line.
+  void ScrollLogToNewest(double seconds);
 
   int _livesCompleted = 0;
   bool m_damagedSaveFileInPlace = false;
   bool m_gameDataDamaged = false;
+  bool m_replayingLog = false;
+  bool m_logGlidePending = false;
 
   kestrum::Runtime* m_runtime = nullptr;
   std::optional<kestrum::PlatformServices> m_services;

@@ -19,6 +19,8 @@ void AddLine(kestrum::VirtualList& lines, const std::shared_ptr<kestrum::Templat
   if (lineTemplate) lines.Append(lineTemplate, text);
 }
 
+constexpr double kLogGlideSeconds = 0.2;
+
 std::string AgeLineText(int years) { return "Age: " + std::to_string(years) + (years == 1 ? " year" : " years"); }
 
 }  // namespace
@@ -72,10 +74,27 @@ void GameManager::AppendToLog(HeroLogEventType logType, const std::string& promp
   if (lines->NeedsArrange()) m_runtime->ForceLayout(*content);
   // The new line must not move what is on screen; the scroll below brings it into view.
   content->Rect().anchoredPosition = remembered;
+  const double glide = IsRestoringLog ? 0 : kLogGlideSeconds;
+  m_logGlidePending = m_replayingLog && glide > 0;
+  if (!m_logGlidePending) ScrollLogToNewest(glide);
+}
+
+void GameManager::ScrollLogToNewest(double seconds) {
   if (kestrum::ScrollRect* scroll = LogScroll.Get()) {
     m_runtime->GetTweens().StopAll(scroll->Owner());
-    m_runtime->GetTweens().ScrollTo(LogScroll, 0, IsRestoringLog ? 0 : 0.2, kestrum::Easing::Linear);
+    m_runtime->GetTweens().ScrollTo(LogScroll, 0, seconds, kestrum::Easing::Linear);
   }
+}
+
+void GameManager::BeginLogReplay() {
+  m_replayingLog = true;
+  m_logGlidePending = false;
+}
+
+void GameManager::EndLogReplay() {
+  m_replayingLog = false;
+  if (m_logGlidePending) ScrollLogToNewest(kLogGlideSeconds);
+  m_logGlidePending = false;
 }
 
 void GameManager::AppendAgeLog(int plusYears) {

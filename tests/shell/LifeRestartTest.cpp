@@ -1,7 +1,7 @@
 // Restarting the app on what a played life left in the data folder: the screen comes back as the
 // player left it, a damaged or too short file starts with no life and stays until the next save (a
-// damaged one then kept aside), and
-// a save that dies before its rename keeps the life saved before it.
+// damaged one then kept aside, where later saves leave it), and a save that dies before its rename
+// keeps the life saved before it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -244,8 +244,13 @@ TEST(LifeRestartTest, ADamagedOrTooShortFileStartsWithNoLifeAndStaysUntilTheNext
     player.PlayYear();
     const std::filesystem::path aside = game.DataFolderPath() / "gamedatainfo.damaged-1";
     EXPECT_EQ(std::filesystem::exists(aside), c.damaged);
+    // The copy outlives the saves on pause and quit that follow.
+    game.Game().OnApplicationPause(true);
+    game.Game().OnApplicationQuit();
+    EXPECT_EQ(std::filesystem::exists(aside), c.damaged);
     if (c.damaged) {
       EXPECT_EQ(FileBytes(aside), c.bytes);
+      EXPECT_NE(SavedFile(game), c.bytes);
     }
     TestGame restarted(TestGame::Launch::PastSplash, KeptFolder(game));
     ASSERT_NE(restarted.Game()._currentLife_, nullptr);

@@ -151,8 +151,11 @@ Report Autoplay::Play(int lives) {
 }
 
 void Autoplay::PlayOneLife(Report& report) {
+  // A life the folder held from an earlier run (one that was killed, say) plays on from its year,
+  // and that first press may well be its last.
+  const bool resumed = HeroIsAlive();
   PressAgeButton(report, false);
-  if (!HeroIsAlive()) {
+  if (!HeroIsAlive() && !resumed) {
     report.failures.push_back("the age button made no living hero");
     return;
   }
