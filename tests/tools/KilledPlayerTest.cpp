@@ -38,8 +38,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultKills = 40;
-// Kills stop once this much time is spent, however many are left.
-constexpr auto kTimeBudget = std::chrono::seconds(90);
+// Kills stop once this much time per kill wanted is spent, however many are left.
+constexpr auto kTimeBudgetPerKill = std::chrono::milliseconds(2250);
 // A start that has not loaded its life by then hangs.
 constexpr int kStartTimeoutMs = 60000;
 // The longest wait between a start and its kill: long enough for several years under the sanitizers.
@@ -230,7 +230,8 @@ TEST_F(KilledPlayerTest, EveryKillLeavesAWholeLifeAndTheNextStartPlaysItOn) {
   std::set<std::string> leftover;
   const auto began = Clock::now();
 
-  for (; kills < wanted && Clock::now() - began < kTimeBudget; ++kills) {
+  const auto budget = kTimeBudgetPerKill * wanted;
+  for (; kills < wanted && Clock::now() - began < budget; ++kills) {
     SCOPED_TRACE("kill " + std::to_string(kills + 1));
     RunningPlayer player(m_dir, random());
     const std::optional<std::string> loaded = player.LoadedLife();
