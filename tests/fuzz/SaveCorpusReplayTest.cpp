@@ -5,32 +5,14 @@
 // (of every few, in a life; a different bit from byte to byte).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "tests/fuzz/CorpusFiles.h"
 #include "tests/fuzz/SaveReaderFuzz.h"
 
 namespace kestrum {
 namespace {
-
-std::vector<std::filesystem::path> CorpusFiles(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // Every file of the folder, cut and flipped as above, through the check; past the first bytes, cut
 // and flipped at every `stride`-th byte.

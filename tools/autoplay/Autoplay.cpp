@@ -8,6 +8,7 @@
 #include "engine/PalimorLife.h"
 #include "engine/PalimorScenarioTimestamp.h"
 #include "model/PalimorSimHero.h"
+#include "model/PalimorSimPersonName.h"
 #include "platform/random/RandomGenerator.h"
 #include "platform/scene/SceneGeometry.h"
 #include "platform/scene/SceneObject.h"
@@ -77,6 +78,13 @@ std::vector<SceneObject*> TappableEntries(SceneObject& sheet) {
 
 }  // namespace
 
+std::string DescribeLife(const PalimorLife* life) {
+  if (!life || !life->Hero) return "none";
+  const PalimorSimHero& hero = *life->Hero;
+  return (hero.Name ? hero.Name->FullName() : std::string("(no name)")) + ", age " + std::to_string(hero.Age) +
+         (hero.Alive ? ", alive" : ", dead");
+}
+
 void TimedDataFolder::WriteFileAtomically(const std::string& name, const std::string& bytes) {
   const Clock::time_point start = Clock::now();
   m_folder.WriteFileAtomically(name, bytes);
@@ -105,6 +113,8 @@ Autoplay::Autoplay(uint64_t seed, const std::filesystem::path& dataFolder, int p
 Autoplay::~Autoplay() {
   m_game.reset();
 }
+
+const PalimorLife* Autoplay::CurrentLife() const { return m_game->_currentLife_.get(); }
 
 int Autoplay::Draw(int count) {
   if (count <= 1) return 0;

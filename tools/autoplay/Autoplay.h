@@ -18,6 +18,7 @@
 #include "tools/autoplay/ScenarioClassTable.h"
 
 class GameManager;
+class PalimorLife;
 class ScenarioAlert;
 
 namespace kestrum::autoplay {
@@ -33,6 +34,9 @@ struct Report {
   std::vector<double> yearStepMicros;  // one per year step, save excluded
   std::vector<double> agePressMicros;  // the same presses as the main thread spent them, save included
 };
+
+// A life as one line: the hero's name, age and whether alive; "none" without a life or hero.
+std::string DescribeLife(const PalimorLife* life);
 
 // The data folder on disk, with the time the main thread (the one that made it) spent writing its
 // files kept for the timing; writes on other threads cost the main thread nothing.
@@ -72,7 +76,11 @@ class Autoplay {
   Autoplay& operator=(const Autoplay&) = delete;
 
   // Plays `lives` lives from their first press of the age button to the closing of the obituary.
+  // A life the start loaded from the data folder is played on first.
   Report Play(int lives);
+
+  // The life on screen: after construction, the one the start loaded from the data folder.
+  const PalimorLife* CurrentLife() const;
 
  private:
   void PlayOneLife(Report& report);

@@ -1,8 +1,9 @@
 // Plays N random lives headless and reports lives, years, dialogs, panel visits, failures and the
 // year step's time, and with --classes how many lives reached each scenario class; exits non-zero
-// on any failure.
-//   kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--asset-dir DIR] [--classes]
+// on any failure. A life saved in the data folder is played on first, as the game's start shows it.
+//   kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--asset-dir DIR] [--classes] [--show-loaded]
 // --asset-dir reads the data assets from that folder alone (to play on damaged ones).
+// --show-loaded prints the life the start loaded ("loaded life: ...") before playing, at once.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,11 +29,12 @@ struct Options {
   std::string dataDir;
   std::string assetDir;
   bool classes = false;
+  bool showLoaded = false;
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "kestrum_autoplay: " << problem << "\n"
-            << "usage: kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--asset-dir DIR] [--classes]\n";
+            << "usage: kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--asset-dir DIR] [--classes] [--show-loaded]\n";
   std::exit(2);
 }
 
@@ -54,6 +56,10 @@ Options Parse(int argc, char** argv) {
     const std::string flag = argv[i];
     if (flag == "--classes") {
       options.classes = true;
+      continue;
+    }
+    if (flag == "--show-loaded") {
+      options.showLoaded = true;
       continue;
     }
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -111,6 +117,10 @@ int main(int argc, char** argv) {
   kestrum::autoplay::Report report;
   try {
     kestrum::autoplay::Autoplay player(options.seed, folder);
+    if (options.showLoaded) {
+      std::printf("loaded life: %s\n", kestrum::autoplay::DescribeLife(player.CurrentLife()).c_str());
+      std::fflush(stdout);
+    }
     report = player.Play(options.lives);
   } catch (const std::exception& e) {
     // The game could not even start (or stop) cleanly: a failure like any other.
