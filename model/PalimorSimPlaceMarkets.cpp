@@ -320,11 +320,17 @@ std::string PalimorSimPlace::GetBestFriendFirstName() {
   const int gender = hero ? hero->Gender : 0;
   const std::string heroFirstName = hero && hero->Name ? hero->Name->FirstName : std::string();
   std::string name;
+  bool anyName = false;
   for (int draw = 0; draw < kMaxDistinctDraws; ++draw) {
     name = Country ? Country->GetRandomFirstNameForGender(gender) : std::string();
+    anyName = anyName || !name.empty();
     if (!name.empty() && name != heroFirstName) break;
   }
-  if (name.empty() || name == heroFirstName) {
+  // Without any name the catalogue has already told of the set it could not read; a set holding only
+  // the hero's own name is a data fault of its own, told once a run.
+  static bool toldOnlyTheHerosName = false;
+  if (anyName && name == heroFirstName && !toldOnlyTheHerosName) {
+    toldOnlyTheHerosName = true;
     kestrum::PlatformLog::Error("The country offers no first name for a friend other than the hero's own.");
   }
   BestFriendFirstName = name;

@@ -338,6 +338,7 @@ TEST_F(ScenarioKitChainTest, ALoopOfEntriesThatNoLongerApplyEnds) {
   EXPECT_FALSE(PalimorScenario::ShowScenarioOfAnyClass(gone));
   EXPECT_FALSE(game.HasOpenDialog());
   EXPECT_TRUE(PalimorScenario::ShowScenarioOfAnyClass(scenario));
+  alsoGone->SetNextScenario(nullptr);  // the loop the chain itself never makes would keep both alive
 }
 
 TEST_F(ScenarioKitChainTest, TheYearSkipsAFirstEntryThatNoLongerApplies) {

@@ -294,12 +294,10 @@ std::string FirstRecordWithNumbersAs(const std::string& csv, const std::string& 
 TEST(HostileInput, AssetFiles) {
   const std::string namesHeader = ShippedPlain("names.csv").substr(0, ShippedPlain("names.csv").find('\n') + 1);
   const std::string played = "a life to its end";
-  // Without usable names the friends' dialogs report what they miss, and the life goes on.
-  const std::string noNames = played + "; The country offers no first name for a friend other than the hero's own.";
-  const std::string undeciphered =
-      played + "; data asset ENC_names does not decipher; The country offers no first name for a friend other than the hero's own.";
-  const std::string missing =
-      played + "; data asset ENC_names is missing; The country offers no first name for a friend other than the hero's own.";
+  // Without usable names the friends go without one, and only an unreadable set is reported.
+  const std::string noNames = played;
+  const std::string undeciphered = played + "; data asset ENC_names does not decipher";
+  const std::string missing = played + "; data asset ENC_names is missing";
   RunTable({
       {"names deciphering to random bytes", AssetHolding("ENC_names", RandomBytes(64 << 10, 3)), undeciphered},
       {"names holding a 10 MB field", AssetHolding("ENC_names", namesHeader + std::string(size_t{10} << 20, 'x') + "\n"),

@@ -49,6 +49,11 @@ class HouseTest : public ::testing::Test {
     hero.Att_karma = hero.Att_discipline = hero.Att_happiness = 50;
     game.Game().SetToolBarState(GameManager::ToolbarState::GameStarted);
   }
+  // A house put on offer here names the hero's own place, which holds the offer: the stock goes
+  // first, or the two would keep each other.
+  ~HouseTest() override {
+    if (life.Hero && life.Hero->PlaceOfResidence) Stock().clear();
+  }
 
   Houses& Stock() { return life.Hero->PlaceOfResidence->AvailableHousesBroker1Array; }
   std::shared_ptr<PalimorSimHouse> OnOffer(std::shared_ptr<PalimorSimHouse> house = MakeHouse()) {
