@@ -55,9 +55,15 @@ namespace fs = std::filesystem;
 using lifesave::ReadBytes;
 using lifesave::WriteBytes;
 
-// Far above what any case needs: a case past it holds on to its input many times over.
+// Far above what any case needs: a case past it holds on to its input many times over. The
+// sanitizers' shadow memory and slower code get room of their own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kMemoryBoundMegabytes = 4096;
+constexpr auto kDeadline = 300s;
+#else
 constexpr long kMemoryBoundMegabytes = 1536;
 constexpr auto kDeadline = 60s;
+#endif
 
 struct HostileCase {
   const char* what;
