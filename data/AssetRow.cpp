@@ -8,18 +8,20 @@
 using kestrum::CsvLines;
 
 AssetRow::AssetRow(std::string_view asset, int lineNumber, std::string_view line,
-                   std::vector<AssetProblem>* problems)
-    : m_asset(asset), m_line(lineNumber), m_cells(CsvLines::SplitCells(line)), m_problems(problems) {}
+                   std::vector<AssetProblem>* problems, std::vector<std::string_view>& cells)
+    : m_asset(asset), m_line(lineNumber), m_cells(&cells), m_problems(problems) {
+  CsvLines::SplitCells(line, cells);
+}
 
 void AssetRow::Report(int column, std::string problem) {
   if (m_problems) m_problems->push_back({std::string(m_asset), m_line, column, std::move(problem)});
 }
 
 std::string_view AssetRow::Cell(size_t column) {
-  if (column < m_cells.size()) return m_cells[column];
+  if (column < m_cells->size()) return (*m_cells)[column];
   if (!m_reportedShort) {
     m_reportedShort = true;
-    Report(-1, "only " + std::to_string(m_cells.size()) + " cells, column " + std::to_string(column) +
+    Report(-1, "only " + std::to_string(m_cells->size()) + " cells, column " + std::to_string(column) +
                    " read as empty");
   }
   return {};

@@ -11,8 +11,9 @@
 
 class AssetRow {
  public:
-  AssetRow(std::string_view asset, int lineNumber, std::string_view line,
-           std::vector<AssetProblem>* problems);
+  // The line is split into `cells`, which the row then reads: one vector serves a whole asset.
+  AssetRow(std::string_view asset, int lineNumber, std::string_view line, std::vector<AssetProblem>* problems,
+           std::vector<std::string_view>& cells);
 
   // The raw cell, quotes kept; empty when the line is short.
   std::string_view Cell(size_t column);
@@ -30,7 +31,7 @@ class AssetRow {
   // GetSafeInt of the cell.
   int Int(size_t column) { return ParseInt(Cell(column), column); }
 
-  size_t CellCount() const { return m_cells.size(); }
+  size_t CellCount() const { return m_cells->size(); }
   int Line() const { return m_line; }
 
  private:
@@ -38,7 +39,7 @@ class AssetRow {
 
   std::string_view m_asset;
   int m_line;
-  std::vector<std::string_view> m_cells;
+  const std::vector<std::string_view>* m_cells;
   std::vector<AssetProblem>* m_problems;
   bool m_reportedShort = false;
 };

@@ -8,26 +8,51 @@
 namespace kestrum {
 namespace {
 
+constexpr size_t kNone = std::string_view::npos;
+
+size_t CountByte(std::string_view text, char c) {
+  size_t count = 0;
+  for (size_t at = text.find(c); at != kNone; at = text.find(c, at + 1))
+    ++count;
+  return count;
+}
+
 // Cuts `text` at each `separator` that has an even number of quotes after it (to the end of `text`).
 // With `total` quotes in the text and `seen` before a position, the count after it is total - seen.
-std::vector<std::string_view> SplitOutsideQuotes(std::string_view text, char separator) {
-  size_t total = 0;
-  for (char c : text)
-    total += (c == '"');
-  std::vector<std::string_view> parts;
+// memchr finds both: quotes are rare, and it beats a byte loop's branches even on short cells.
+void SplitOutsideQuotes(std::string_view text, char separator, std::vector<std::string_view>& parts) {
+  const size_t total = CountByte(text, '"');
   size_t seen = 0;
   size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') {
+  size_t quote = total > 0 ? text.find('"') : kNone;
+  for (size_t cut = text.find(separator); cut != kNone; cut = text.find(separator, cut + 1)) {
+    for (; quote < cut; quote = text.find('"', quote + 1))
       ++seen;
-    } else if (c == separator && (total - seen) % 2 == 0) {
-      parts.push_back(text.substr(start, i - start));
-      start = i + 1;
+    if ((total - seen) % 2 == 0) {
+      parts.push_back(text.substr(start, cut - start));
+      start = cut + 1;
     }
   }
   parts.push_back(text.substr(start));
+}
+
+std::vector<std::string_view> SplitOutsideQuotes(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  SplitOutsideQuotes(text, separator, parts);
   return parts;
+}
+
+// The first of `chars` in `text` at or after `from`. string_view::find_first_of calls memchr on
+// `chars` once for every byte of the text; the usual set is a single character, and the others
+// are a few characters long.
+size_t FindAnyOf(std::string_view text, std::string_view chars, size_t from) {
+  if (chars.size() == 1) return text.find(chars.front(), from);
+  for (size_t i = from; i < text.size(); ++i) {
+    for (char c : chars) {
+      if (text[i] == c) return i;
+    }
+  }
+  return kNone;
 }
 
 bool IsSpace(char c) {
@@ -62,15 +87,20 @@ std::vector<std::string_view> CsvLines::SplitCells(std::string_view line) {
   return SplitOutsideQuotes(line, ',');
 }
 
+void CsvLines::SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+  cells.clear();
+  SplitOutsideQuotes(line, ',', cells);
+}
+
 std::vector<std::string> CsvLines::SplitList(std::string_view text, char separator, bool trimEntries) {
   std::vector<std::string> entries;
+  entries.reserve(CountByte(text, separator) + 1);
   size_t start = 0;
   while (true) {
     const size_t end = text.find(separator, start);
-    const std::string_view piece =
-        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::string_view piece = text.substr(start, end == kNone ? kNone : end - start);
     entries.emplace_back(trimEntries ? Trim(piece) : piece);
-    if (end == std::string_view::npos) break;
+    if (end == kNone) break;
     start = end + 1;
   }
   return entries;
@@ -86,25 +116,32 @@ std::string_view CsvLines::Trim(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
-std::string CsvLines::RemoveChars(std::string_view text, std::string_view chars) {
-  // One pass that copies the runs between the removed characters; the name lists of the countries
-  // asset are long and hold few quotes.
-  std::string out;
+std::string_view CsvLines::WithoutChars(std::string_view text, std::string_view chars, std::string& buffer) {
+  size_t hit = FindAnyOf(text, chars, 0);
+  if (hit == kNone) return text;
+  // One pass that copies the runs between the removed characters.
+  buffer.clear();
+  buffer.reserve(text.size());
   size_t start = 0;
-  for (size_t hit = text.find_first_of(chars); hit != std::string_view::npos; hit = text.find_first_of(chars, start)) {
-    if (out.capacity() == 0) out.reserve(text.size());
-    out.append(text.data() + start, hit - start);
+  for (; hit != kNone; hit = FindAnyOf(text, chars, start)) {
+    buffer.append(text.data() + start, hit - start);
     start = hit + 1;
   }
-  if (start == 0) return std::string(text);
-  out.append(text.data() + start, text.size() - start);
-  return out;
+  buffer.append(text.data() + start, text.size() - start);
+  return buffer;
+}
+
+std::string CsvLines::RemoveChars(std::string_view text, std::string_view chars) {
+  std::string buffer;
+  const std::string_view kept = WithoutChars(text, chars, buffer);
+  if (kept.data() == buffer.data()) return buffer;
+  return std::string(kept);
 }
 
 std::string CsvLines::SafeString(std::string_view cell) {
-  std::string cleaned = RemoveChars(cell, "\"");
-  const std::string_view kept = Trim(cleaned);
-  if (kept.size() == cleaned.size()) return cleaned;
+  std::string buffer;
+  const std::string_view kept = Trim(WithoutChars(cell, "\"", buffer));
+  if (kept.data() == buffer.data() && kept.size() == buffer.size()) return buffer;
   return std::string(kept);
 }
 

@@ -22,6 +22,8 @@ class CsvLines {
   // Cuts a line at every comma outside double quotes. The cells keep their quote characters. An empty
   // line is one empty cell.
   static std::vector<std::string_view> SplitCells(std::string_view line);
+  // The same into `cells`, emptied first, so that one vector serves every line of an asset.
+  static void SplitCells(std::string_view line, std::vector<std::string_view>& cells);
 
   // Splits a cell's text at a separator; the entries optionally trimmed. An empty text gives one
   // empty entry, as a split does.
@@ -31,6 +33,9 @@ class CsvLines {
   static std::string_view Trim(std::string_view text);
   // The text without any of the given characters.
   static std::string RemoveChars(std::string_view text, std::string_view chars);
+  // The same as a view: `text` itself when it holds none of them, else `buffer` filled with the
+  // rest. The view lives as long as both do.
+  static std::string_view WithoutChars(std::string_view text, std::string_view chars, std::string& buffer);
 
   // A cell as text: every double quote removed, then trimmed.
   static std::string SafeString(std::string_view cell);

@@ -248,9 +248,10 @@ std::optional<std::string> PalimorDataHub::ReadAssetText(const std::string& asse
 void PalimorDataHub::ForEachRecordLine(const std::string& assetName, std::string_view text,
                                        const std::function<void(AssetRow&)>& fill) {
   const std::vector<std::string_view> lines = CsvLines::SplitLines(text);
+  std::vector<std::string_view> cells;
   // Line 0 is the header, whatever it holds.
   for (size_t i = 1; i < lines.size(); ++i) {
-    AssetRow row(assetName, static_cast<int>(i + 1), lines[i], &Problems());
+    AssetRow row(assetName, static_cast<int>(i + 1), lines[i], &Problems(), cells);
     fill(row);
   }
 }
@@ -264,6 +265,7 @@ void PalimorDataHub::ForEachRecordLine(const std::string& assetName,
 void PalimorDataHub::ForEachMultiLineRecord(const std::string& assetName, std::string_view text,
                                             const std::function<void(AssetRow&)>& fill) {
   const std::vector<std::string_view> records = CsvLines::SplitLinesOutsideQuotes(text);
+  std::vector<std::string_view> cells;
   int lineNumber = 1;
   for (size_t i = 0; i < records.size(); ++i) {
     const int firstLine = lineNumber;
@@ -272,7 +274,7 @@ void PalimorDataHub::ForEachMultiLineRecord(const std::string& assetName, std::s
     ++lineNumber;
     // Record 0 is the header, whatever it holds.
     if (i == 0 || CsvLines::Trim(records[i]).empty()) continue;
-    AssetRow row(assetName, firstLine, records[i], &Problems());
+    AssetRow row(assetName, firstLine, records[i], &Problems(), cells);
     fill(row);
   }
 }

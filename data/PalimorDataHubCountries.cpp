@@ -90,7 +90,8 @@ void PalimorDataHub::LoadCountrySet() {
   }
   auto nameList = [](const NamesLine& line, size_t column) {
     if (column >= line.cells.size()) return std::vector<std::string>();
-    return NonEmptyEntries(CsvLines::RemoveChars(line.cells[column], "\""), '|');
+    std::string unquoted;
+    return NonEmptyEntries(CsvLines::WithoutChars(line.cells[column], "\"", unquoted), '|');
   };
 
   ForEachRecordLine("ENC_countries", *countriesText, [&](AssetRow& row) {

@@ -47,9 +47,13 @@ TEST(CsvLinesTest, CellsAreCutOnlyAtCommasWithAnEvenNumberOfQuotesAfterThem) {
       {"a,b\",c", {"a,b\"", "c"}},
       {" padded , cells ", {" padded ", " cells "}},
   };
+  // One vector serves every line: it holds only the cells of the last line split into it.
+  std::vector<std::string_view> reused = {"left", "over"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(Strings(CsvLines::SplitCells(c.line)), c.cells);
+    CsvLines::SplitCells(c.line, reused);
+    EXPECT_EQ(Strings(reused), c.cells);
   }
 }
 
