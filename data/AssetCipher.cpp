@@ -6,6 +6,8 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "platform/text/Utf8.h"
@@ -15,15 +17,51 @@ namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-constexpr std::array<int8_t, 256> MakeDecodeTable() {
-  std::array<int8_t, 256> table{};
+// The six bits of each alphabet character, shifted to its place in a group of four, one table per
+// place; kNotInAlphabet marks every other byte, so that one test of the four looked-up values
+// tells whether a whole group can be decoded at once.
+constexpr uint32_t kNotInAlphabet = 0x1000000;
+using DecodeTable = std::array<uint32_t, 256>;
+
+constexpr DecodeTable MakeDecodeTable(int shift) {
+  DecodeTable table{};
   for (auto& v : table)
-    v = -1;
-  for (int i = 0; i < 64; ++i)
-    table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+    v = kNotInAlphabet;
+  for (uint32_t i = 0; i < 64; ++i)
+    table[static_cast<unsigned char>(kAlphabet[i])] = i << shift;
   return table;
 }
-constexpr std::array<int8_t, 256> kDecode = MakeDecodeTable();
+constexpr std::array<DecodeTable, 4> kDecode = {MakeDecodeTable(18), MakeDecodeTable(12), MakeDecodeTable(6),
+                                                MakeDecodeTable(0)};
+
+// The value of `c` in place 0 to 3 of a group (3: the six bits unshifted).
+uint32_t DecodedValue(char c, int place) {
+  return kDecode[place][static_cast<unsigned char>(c)];
+}
+
+void PutThreeBytes(uint32_t group, char*& out) {
+  out[0] = static_cast<char>((group >> 16) & 0xFF);
+  out[1] = static_cast<char>((group >> 8) & 0xFF);
+  out[2] = static_cast<char>(group & 0xFF);
+  out += 3;
+}
+
+// Decodes whole groups of four alphabet characters from `in` while they last; stops before a group
+// that holds white space, padding or a foreign character, which the caller reads one at a time.
+// The pointers are worked on as locals: stores through a char pointer could otherwise alias them.
+void DecodeWholeGroups(const char*& inRef, const char* end, char*& outRef) {
+  const char* in = inRef;
+  char* out = outRef;
+  while (end - in >= 4) {
+    const uint32_t group =
+        DecodedValue(in[0], 0) | DecodedValue(in[1], 1) | DecodedValue(in[2], 2) | DecodedValue(in[3], 3);
+    if (group & kNotInAlphabet) break;
+    PutThreeBytes(group, out);
+    in += 4;
+  }
+  inRef = in;
+  outRef = out;
+}
 
 bool IsBase64Space(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -34,30 +72,50 @@ struct CipherContextDeleter {
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
-std::optional<std::string> RunCipher(bool encrypt, std::string_view key, std::string_view iv,
-                                     std::string_view input) {
+// Fetched once for the run: naming the cipher by EVP_aes_256_cbc() makes every init look it up in
+// the providers again, which cost more than deciphering a small asset.
+const EVP_CIPHER* Aes256Cbc() {
+  static const EVP_CIPHER* const fetched = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+  return fetched ? fetched : EVP_aes_256_cbc();
+}
+
+// Runs the cipher over `size` bytes at `input` into `output`, which has room for them and one block
+// more, or is `input` itself when deciphering (EVP works in place, and the plain text is never
+// longer than the cipher text). The number of bytes written, or nothing on failure.
+std::optional<size_t> RunCipherInto(bool encrypt, std::string_view key, std::string_view iv,
+                                    const unsigned char* input, size_t size, unsigned char* output) {
   if (key.size() != AssetCipher::kKeyBytes || iv.size() != AssetCipher::kIvBytes) return std::nullopt;
-  if (input.size() > static_cast<size_t>(INT_MAX) - 32) return std::nullopt;
+  if (size > static_cast<size_t>(INT_MAX) - 32) return std::nullopt;
   CipherContext ctx(EVP_CIPHER_CTX_new());
   if (!ctx) return std::nullopt;
   const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
   const auto* ivBytes = reinterpret_cast<const unsigned char*>(iv.data());
-  if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, keyBytes, ivBytes, encrypt ? 1 : 0) != 1) {
+  if (EVP_CipherInit_ex(ctx.get(), Aes256Cbc(), nullptr, keyBytes, ivBytes, encrypt ? 1 : 0) != 1) {
     return std::nullopt;
   }
-  std::string out(input.size() + 32, '\0');
   int written = 0;
-  int total = 0;
-  auto* outBytes = reinterpret_cast<unsigned char*>(out.data());
-  if (EVP_CipherUpdate(ctx.get(), outBytes, &written, reinterpret_cast<const unsigned char*>(input.data()),
-                       static_cast<int>(input.size())) != 1) {
-    return std::nullopt;
-  }
-  total = written;
-  if (EVP_CipherFinal_ex(ctx.get(), outBytes + total, &written) != 1) return std::nullopt;
+  if (EVP_CipherUpdate(ctx.get(), output, &written, input, static_cast<int>(size)) != 1) return std::nullopt;
+  int total = written;
+  if (EVP_CipherFinal_ex(ctx.get(), output + total, &written) != 1) return std::nullopt;
   total += written;
-  out.resize(static_cast<size_t>(total));
+  return static_cast<size_t>(total);
+}
+
+std::optional<std::string> RunCipher(bool encrypt, std::string_view key, std::string_view iv,
+                                     std::string_view input) {
+  if (input.size() > static_cast<size_t>(INT_MAX) - 32) return std::nullopt;
+  std::string out(input.size() + 32, '\0');
+  const auto written = RunCipherInto(encrypt, key, iv, reinterpret_cast<const unsigned char*>(input.data()),
+                                     input.size(), reinterpret_cast<unsigned char*>(out.data()));
+  if (!written) return std::nullopt;
+  out.resize(*written);
   return out;
+}
+
+bool EightAsciiBytesAt(const char* at) {
+  uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return (word & 0x8080808080808080ULL) == 0;
 }
 
 }  // namespace
@@ -88,12 +146,20 @@ std::string AssetCipher::Base64Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> AssetCipher::Base64Decode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
+  // Every group of four characters gives at most three bytes, so the output never outgrows this.
+  std::string out(text.size() / 4 * 3, '\0');
+  char* write = out.data();
+  const char* read = text.data();
+  const char* const end = read + text.size();
   uint32_t group = 0;
   int inGroup = 0;
   int padding = 0;
-  for (char c : text) {
+  while (read != end) {
+    if (inGroup == 0 && padding == 0) {
+      DecodeWholeGroups(read, end, write);
+      if (read == end) break;
+    }
+    const char c = *read++;
     if (IsBase64Space(c)) continue;
     if (c == '=') {
       // Padding only in the last two places of the final group.
@@ -101,26 +167,25 @@ std::optional<std::string> AssetCipher::Base64Decode(std::string_view text) {
       ++padding;
       group <<= 6;
       if (++inGroup == 4) {
-        out.push_back(static_cast<char>((group >> 16) & 0xFF));
-        if (padding == 1) out.push_back(static_cast<char>((group >> 8) & 0xFF));
+        *write++ = static_cast<char>((group >> 16) & 0xFF);
+        if (padding == 1) *write++ = static_cast<char>((group >> 8) & 0xFF);
         inGroup = 0;
         group = 0;
       }
       continue;
     }
     if (padding > 0) return std::nullopt;  // data after padding
-    const int8_t v = kDecode[static_cast<unsigned char>(c)];
-    if (v < 0) return std::nullopt;
-    group = (group << 6) | static_cast<uint32_t>(v);
+    const uint32_t v = DecodedValue(c, 3);
+    if (v == kNotInAlphabet) return std::nullopt;
+    group = (group << 6) | v;
     if (++inGroup == 4) {
-      out.push_back(static_cast<char>((group >> 16) & 0xFF));
-      out.push_back(static_cast<char>((group >> 8) & 0xFF));
-      out.push_back(static_cast<char>(group & 0xFF));
+      PutThreeBytes(group, write);
       inGroup = 0;
       group = 0;
     }
   }
   if (inGroup != 0) return std::nullopt;
+  out.resize(static_cast<size_t>(write - out.data()));
   return out;
 }
 
@@ -155,12 +220,19 @@ std::optional<std::string> AssetCipher::DecipherAsset(std::string_view assetText
                                                       std::string_view keyString) {
   const auto key = KeyFromKeyString(keyString);
   if (!key) return std::nullopt;
-  const auto bytes = Base64Decode(assetText);
+  auto bytes = Base64Decode(assetText);
   if (!bytes || bytes->size() <= kIvBytes) return std::nullopt;
-  const std::string_view all(*bytes);
-  auto plain = AesCbcDecrypt(*key, all.substr(0, kIvBytes), all.substr(kIvBytes));
-  if (!plain || !IsValidUtf8(*plain)) return std::nullopt;
-  return plain;
+  const size_t cipherSize = bytes->size() - kIvBytes;
+  if (cipherSize % 16 != 0) return std::nullopt;
+  // Deciphered where it stands, behind the IV (which EVP copies before it writes).
+  auto* cipher = reinterpret_cast<unsigned char*>(bytes->data()) + kIvBytes;
+  const auto plainSize =
+      RunCipherInto(false, *key, std::string_view(*bytes).substr(0, kIvBytes), cipher, cipherSize, cipher);
+  if (!plainSize) return std::nullopt;
+  bytes->erase(0, kIvBytes);
+  bytes->resize(*plainSize);
+  if (!IsValidUtf8(*bytes)) return std::nullopt;
+  return bytes;
 }
 
 std::optional<std::string> AssetCipher::RandomIv() {
@@ -171,6 +243,25 @@ std::optional<std::string> AssetCipher::RandomIv() {
   return iv;
 }
 
-bool AssetCipher::IsValidUtf8(std::string_view bytes) { return kestrum::IsValidUtf8(bytes); }
+bool AssetCipher::IsValidUtf8(std::string_view bytes) {
+  // An ASCII byte is never part of a longer sequence, so the text is valid exactly when each run of
+  // other bytes is valid on its own: the shared check sees only those runs, and the ASCII between
+  // them (most of an asset) is passed over eight bytes at a time.
+  const size_t size = bytes.size();
+  size_t at = 0;
+  while (at < size) {
+    while (size - at >= 8 && EightAsciiBytesAt(bytes.data() + at))
+      at += 8;
+    while (at < size && static_cast<unsigned char>(bytes[at]) < 0x80)
+      ++at;
+    if (at == size) break;
+    size_t runEnd = at;
+    while (runEnd < size && static_cast<unsigned char>(bytes[runEnd]) >= 0x80)
+      ++runEnd;
+    if (!kestrum::IsValidUtf8(bytes.substr(at, runEnd - at))) return false;
+    at = runEnd;
+  }
+  return true;
+}
 
 }  // namespace kestrum

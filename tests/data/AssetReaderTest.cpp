@@ -2,6 +2,7 @@
 // how the hub reads, skips and survives damaged assets.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -151,6 +152,88 @@ TEST(AssetCipherTest, Base64RoundTripsEveryLengthAndRejectsMisplacedPadding) {
   EXPECT_EQ(AssetCipher::Base64Encode("Ma"), "TWE=");
   EXPECT_FALSE(AssetCipher::Base64Decode("T===").has_value());
   EXPECT_FALSE(AssetCipher::Base64Decode("TW=u").has_value());
+}
+
+TEST(AssetCipherTest, Base64DecodesWholeGroupsAndReadsWhiteSpacePaddingAndBadBytesWhereverTheyStand) {
+  const std::string man20 = [] {
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+      text += "TWFu";
+    return text;
+  }();
+  const std::string man20Plain = [] {
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+      text += "Man";
+    return text;
+  }();
+  struct Case {
+    std::string text;
+    std::optional<std::string> bytes;
+  };
+  const std::vector<Case> cases = {
+      {"", ""},
+      {" \r\n\t", ""},
+      {"TWFu", "Man"},
+      {"TWFuTWE=", "ManMa"},
+      {"TWFuTQ==", "ManM"},
+      {"TW Fu", "Man"},
+      {"TWFu\nTWFu", "ManMan"},
+      {"\r\n TWFu \t", "Man"},
+      {"TWE =", "Ma"},
+      {"TQ= =", "M"},
+      {"TWE=\n", "Ma"},
+      {man20 + "\n" + man20, man20Plain + man20Plain},
+      {man20.substr(0, 41) + " " + man20.substr(41), man20Plain},
+      {man20 + "TW!u" + man20, std::nullopt},
+      {man20 + "TW-u", std::nullopt},
+      {man20 + "TWF", std::nullopt},
+      {"TWFuT", std::nullopt},
+      {"TWFu=", std::nullopt},
+      {"TWE==", std::nullopt},
+      {"TWE=TWFu", std::nullopt},
+      {"TWE= TWFu", std::nullopt},
+      {"TWFu\x80", std::nullopt},
+      {std::string("TWF\0", 4), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(AssetCipher::Base64Decode(c.text), c.bytes);
+  }
+}
+
+TEST(AssetCipherTest, Utf8CheckFindsEveryBadSequenceBetweenRunsOfAscii) {
+  struct Case {
+    std::string sequence;
+    bool valid;
+  };
+  const std::vector<Case> cases = {
+      {"\xC3\xA9", true},
+      {"\xE2\x82\xAC", true},
+      {"\xF0\x9F\x98\x80", true},
+      {"\xF4\x8F\xBF\xBF", true},
+      {"\xC3\xA9\xE2\x82\xAC", true},
+      {"\xC3", false},
+      {"\xE2\x82", false},
+      {"\x80", false},
+      {"\xC3\xA9\x80", false},
+      {"\xC0\xAF", false},
+      {"\xED\xA0\x80", false},
+      {"\xF4\x90\x80\x80", false},
+      {"\xFF", false},
+  };
+  for (const auto& c : cases) {
+    // Every place against the eight-byte steps over ASCII, at the end of the text or before more.
+    for (size_t before = 0; before < 18; ++before) {
+      for (const char* after : {"", "a", "abcdefghij"}) {
+        const std::string text = std::string(before, 'x') + c.sequence + after;
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(AssetCipher::IsValidUtf8(text), c.valid);
+      }
+    }
+  }
+  EXPECT_TRUE(AssetCipher::IsValidUtf8(""));
+  EXPECT_TRUE(AssetCipher::IsValidUtf8(std::string("nul \0 inside", 13)));
 }
 
 TEST(AssetCipherTest, DecipheredTextMustBeUtf8) {
