@@ -7,7 +7,6 @@
 #include <array>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 #include "platform/text/Utf8.h"
@@ -110,12 +109,6 @@ std::optional<std::string> RunCipher(bool encrypt, std::string_view key, std::st
   if (!written) return std::nullopt;
   out.resize(*written);
   return out;
-}
-
-bool EightAsciiBytesAt(const char* at) {
-  uint64_t word;
-  std::memcpy(&word, at, sizeof word);
-  return (word & 0x8080808080808080ULL) == 0;
 }
 
 }  // namespace
@@ -243,25 +236,6 @@ std::optional<std::string> AssetCipher::RandomIv() {
   return iv;
 }
 
-bool AssetCipher::IsValidUtf8(std::string_view bytes) {
-  // An ASCII byte is never part of a longer sequence, so the text is valid exactly when each run of
-  // other bytes is valid on its own: the shared check sees only those runs, and the ASCII between
-  // them (most of an asset) is passed over eight bytes at a time.
-  const size_t size = bytes.size();
-  size_t at = 0;
-  while (at < size) {
-    while (size - at >= 8 && EightAsciiBytesAt(bytes.data() + at))
-      at += 8;
-    while (at < size && static_cast<unsigned char>(bytes[at]) < 0x80)
-      ++at;
-    if (at == size) break;
-    size_t runEnd = at;
-    while (runEnd < size && static_cast<unsigned char>(bytes[runEnd]) >= 0x80)
-      ++runEnd;
-    if (!kestrum::IsValidUtf8(bytes.substr(at, runEnd - at))) return false;
-    at = runEnd;
-  }
-  return true;
-}
+bool AssetCipher::IsValidUtf8(std::string_view bytes) { return kestrum::IsValidUtf8(bytes); }
 
 }  // namespace kestrum

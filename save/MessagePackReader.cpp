@@ -141,27 +141,10 @@ std::string_view MessagePackReader::TakeStringBytes(const char* expected) {
   return TakeBytes(TakeBigEndian(code == 0xD9 ? 1 : code == 0xDA ? 2 : 4));
 }
 
-namespace {
-
-// Eight bytes at a time: most texts of a save are plain ASCII and need no decoding to be valid.
-bool IsAscii(std::string_view bytes) {
-  size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes.data() + i, 8);
-    if (word & 0x8080808080808080ull) return false;
-  }
-  for (; i < bytes.size(); ++i)
-    if (static_cast<unsigned char>(bytes[i]) & 0x80) return false;
-  return true;
-}
-
-}  // namespace
-
 std::optional<std::string> MessagePackReader::ReadString() {
   if (TryReadNil()) return std::nullopt;
   const std::string_view bytes = TakeStringBytes("a text");
-  if (IsAscii(bytes) || IsValidUtf8(bytes)) return std::string(bytes);
+  if (IsValidUtf8(bytes)) return std::string(bytes);
   return WithValidUtf8(bytes);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/text/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace kestrum {
 namespace {
@@ -37,6 +38,13 @@ size_t Utf8SequenceAt(std::string_view text, size_t i, size_t* prefix) {
   return length;
 }
 
+// Most outside text (assets, saves) is plain ASCII: eight bytes of it are passed over at once.
+bool EightAsciiBytesAt(std::string_view text, size_t i) {
+  uint64_t word;
+  std::memcpy(&word, text.data() + i, sizeof word);
+  return (word & 0x8080808080808080ULL) == 0;
+}
+
 }  // namespace
 
 std::string WithValidUtf8(std::string_view text) {
@@ -59,8 +67,12 @@ std::string WithValidUtf8(std::string_view text) {
 
 bool IsValidUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
+    if (text.size() - i >= 8 && EightAsciiBytesAt(text, i)) {
+      i += 8;
+      continue;
+    }
     const auto b = static_cast<uint8_t>(text[i]);
-    if (b < 0x80) {  // the common case, kept cheap
+    if (b < 0x80) {
       ++i;
       continue;
     }
