@@ -24,11 +24,11 @@
 #include "scenarios/career/PalimorScenarioMilitaryRetire.h"
 #include "scenarios/career/PalimorScenarioPushDrivingTest.h"
 #include "scenarios/career/PalimorScenarioSchoolUniversity.h"
+#include "scenarios/crime/PalimorScenarioCrimeCapture.h"
 #include "scenarios/family/PalimorScenarioChildImmunization.h"
 #include "scenarios/family/PalimorScenarioChildTuition.h"
 #include "scenarios/family/PalimorScenarioDeathHero.h"
 #include "scenarios/family/PalimorScenarioDeathRelative.h"
-#include "scenarios/health/PalimorScenarioCrimeCapture.h"
 #include "shell/GameManager.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "model/PalimorSimLover.h"
 #include "model/PalimorSimPast.h"
 #include "model/PersonTypes.h"
+#include "scenarios/crime/PalimorScenarioCrimeCapture.h"
 #include "scenarios/family/PalimorScenarioDeathHero.h"
 #include "scenarios/family/PalimorScenarioDivorceSettlement.h"
-#include "scenarios/health/PalimorScenarioCrimeCapture.h"
 #include "scenarios/family/PalimorScenarioLoverArgues.h"
 #include "scenarios/health/PalimorScenarioDiseaseContract.h"
 

@@ -17,7 +17,7 @@
 #include "scenarios/family/PalimorScenarioLoverLeaves.h"
 #include "scenarios/family/PalimorScenarioLoverProposes.h"
 #include "scenarios/family/PalimorScenarioPregnancy.h"
-#include "scenarios/health/PalimorScenarioWatchAds.h"
+#include "scenarios/leisure/PalimorScenarioWatchAds.h"
 #include "shell/AdManager.h"
 #include "shell/GameManager.h"
 

@@ -25,12 +25,12 @@
 #include "model/PalimorSimPast.h"
 #include "model/PalimorSimPlace.h"
 #include "model/RaisePercentage.h"
+#include "platform/text/LetterCase.h"
 #include "scenarios/career/PalimorScenarioJobTermination.h"
 #include "scenarios/career/PalimorScenarioMilitaryTermination.h"
 #include "scenarios/career/PalimorScenarioSchoolGraduate.h"
-#include "scenarios/health/PalimorScenarioDeportation.h"
+#include "scenarios/crime/PalimorScenarioDeportation.h"
 #include "shell/GameManager.h"
-#include "platform/text/LetterCase.h"
 
 namespace {
 

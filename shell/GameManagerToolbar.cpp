@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
-#include "scenarios/health/PalimorScenarioProfileHero.h"
+#include "scenarios/leisure/PalimorScenarioProfileHero.h"
 #include "shell/AgeButtonAnimator.h"
 #include "shell/CommunityList.h"
 #include "shell/GameManager.h"

@@ -10,7 +10,7 @@
 #include "model/PalimorSimHero.h"
 #include "model/PersonTypes.h"
 #include "scenarios/career/CarReadings.h"
-#include "scenarios/health/PalimorScenarioCrimeSentence.h"
+#include "scenarios/crime/PalimorScenarioCrimeSentence.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "scenarios/career/JobReading.h"
 #include "scenarios/career/MilitaryReading.h"
 #include "scenarios/career/SchoolSteps.h"
-#include "scenarios/health/CrimeTexts.h"
-#include "scenarios/health/PalimorScenarioCrimeCapture.h"
-#include "scenarios/health/PalimorScenarioDeportation.h"
+#include "scenarios/crime/CrimeTexts.h"
+#include "scenarios/crime/PalimorScenarioCrimeCapture.h"
+#include "scenarios/crime/PalimorScenarioDeportation.h"
 
 namespace {
 

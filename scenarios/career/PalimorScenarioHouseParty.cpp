@@ -13,8 +13,8 @@
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimHouse.h"
 #include "scenarios/career/HouseReadings.h"
-#include "scenarios/health/PalimorScenarioCrimeCapture.h"
-#include "scenarios/health/PalimorScenarioCrimeSentence.h"
+#include "scenarios/crime/PalimorScenarioCrimeCapture.h"
+#include "scenarios/crime/PalimorScenarioCrimeSentence.h"
 
 namespace {
 

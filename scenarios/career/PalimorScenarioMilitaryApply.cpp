@@ -16,7 +16,7 @@
 #include "model/PersonTypes.h"
 #include "scenarios/career/JobReading.h"
 #include "scenarios/career/MilitaryReading.h"
-#include "scenarios/health/PalimorScenarioCrimeCapture.h"
+#include "scenarios/crime/PalimorScenarioCrimeCapture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "model/PalimorSimHouse.h"
 #include "scenarios/career/CarReadings.h"
 #include "scenarios/career/HouseReadings.h"
-#include "scenarios/health/PalimorScenarioCrimeCapture.h"
+#include "scenarios/crime/PalimorScenarioCrimeCapture.h"
 
 namespace {
 

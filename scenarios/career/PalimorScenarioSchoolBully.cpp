@@ -11,8 +11,8 @@
 #include "model/PersonTypes.h"
 #include "scenarios/career/PalimorScenarioSchoolExpel.h"
 #include "scenarios/career/SchoolSteps.h"
-#include "scenarios/health/PalimorScenarioAttackInbound.h"
-#include "scenarios/health/PalimorScenarioAttackOutbound.h"
+#include "scenarios/crime/PalimorScenarioAttackInbound.h"
+#include "scenarios/crime/PalimorScenarioAttackOutbound.h"
 
 namespace {
 

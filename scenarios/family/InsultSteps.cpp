@@ -6,7 +6,7 @@
 #include "engine/PalimorReference.h"
 #include "engine/PalimorScenario.h"
 #include "engine/ScenarioKit.h"
-#include "scenarios/health/PalimorScenarioAttackInbound.h"
+#include "scenarios/crime/PalimorScenarioAttackInbound.h"
 
 void InsultSteps::SetAnswers(PalimorScenario& scenario, int insulterGender) {
   const std::string him = ScenarioKit::HimOrHer(insulterGender);

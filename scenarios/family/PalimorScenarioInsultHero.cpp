@@ -13,8 +13,8 @@
 #include "model/PalimorSimLover.h"
 #include "model/PalimorSimParent.h"
 #include "model/PersonTypes.h"
+#include "scenarios/crime/PalimorScenarioAttackOutbound.h"
 #include "scenarios/family/InsultSteps.h"
-#include "scenarios/health/PalimorScenarioAttackOutbound.h"
 
 namespace {
 

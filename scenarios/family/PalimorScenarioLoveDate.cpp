@@ -14,7 +14,7 @@
 #include "model/PalimorSimJob.h"
 #include "model/PalimorSimLover.h"
 #include "model/PersonTypes.h"
-#include "scenarios/health/PalimorScenarioCrimeSentence.h"
+#include "scenarios/crime/PalimorScenarioCrimeSentence.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "model/PalimorSimLover.h"
 #include "model/PalimorSimPlace.h"
 #include "model/PersonTypes.h"
+#include "scenarios/crime/PalimorScenarioAttackOutbound.h"
 #include "scenarios/family/PalimorScenarioPregnancy.h"
-#include "scenarios/health/PalimorScenarioAttackOutbound.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimLover.h"
 #include "model/PersonTypes.h"
-#include "scenarios/health/PalimorScenarioAttackOutbound.h"
+#include "scenarios/crime/PalimorScenarioAttackOutbound.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "model/PalimorSimDeath.h"
 #include "model/PalimorSimPast.h"
 #include "platform/random/RandomGenerator.h"
+#include "scenarios/crime/PalimorScenarioCrimeCapture.h"
 #include "scenarios/family/PalimorScenarioDeathHero.h"
-#include "scenarios/health/PalimorScenarioCrimeCapture.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
 

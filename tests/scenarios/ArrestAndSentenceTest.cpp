@@ -8,10 +8,10 @@
 #include "engine/PalimorLifeInterface.h"
 #include "model/PalimorSimCompany.h"
 #include "model/PalimorSimJob.h"
-#include "scenarios/health/PalimorScenarioCrimeCapture.h"
-#include "scenarios/health/PalimorScenarioCrimeSentence.h"
-#include "scenarios/health/PalimorScenarioDeportation.h"
-#include "scenarios/health/PalimorScenarioProfilePrison.h"
+#include "scenarios/crime/PalimorScenarioCrimeCapture.h"
+#include "scenarios/crime/PalimorScenarioCrimeSentence.h"
+#include "scenarios/crime/PalimorScenarioDeportation.h"
+#include "scenarios/crime/PalimorScenarioProfilePrison.h"
 #include "tests/scenarios/CrimeTestSupport.h"
 
 namespace kestrum::test {

@@ -9,8 +9,8 @@
 
 #include "engine/PalimorLifeLog.h"
 #include "model/PalimorSimPersonName.h"
-#include "scenarios/health/PalimorScenarioEthicsFriendAddiction.h"
-#include "scenarios/health/PalimorScenarioEthicsFriendConfession.h"
+#include "scenarios/dilemmas/PalimorScenarioEthicsFriendAddiction.h"
+#include "scenarios/dilemmas/PalimorScenarioEthicsFriendConfession.h"
 #include "tests/model/DrawsByRange.h"
 #include "tests/scenarios/AnswerEveryDialog.h"
 #include "tests/scenarios/AnsweredDilemma.h"

@@ -9,7 +9,7 @@
 
 #include "model/CrimeTypes.h"
 #include "scenarios/career/PalimorScenarioCarDUI.h"
-#include "scenarios/health/PalimorScenarioCrimeSentence.h"
+#include "scenarios/crime/PalimorScenarioCrimeSentence.h"
 #include "tests/model/DrawsByRange.h"
 #include "tests/scenarios/CarFixtures.h"
 #include "tests/scenarios/ScenarioFixtures.h"

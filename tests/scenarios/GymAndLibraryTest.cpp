@@ -9,8 +9,8 @@
 #include "model/JobTypes.h"
 #include "scenarios/family/PalimorScenarioLoveDate.h"
 #include "scenarios/health/PalimorScenarioDiseaseContract.h"
-#include "scenarios/health/PalimorScenarioGym.h"
-#include "scenarios/health/PalimorScenarioLibrary.h"
+#include "scenarios/leisure/PalimorScenarioGym.h"
+#include "scenarios/leisure/PalimorScenarioLibrary.h"
 #include "tests/scenarios/CatalogueWithOnlyTheFlu.h"
 #include "tests/scenarios/LeisureFixtures.h"
 

@@ -14,7 +14,7 @@
 #include "model/PalimorSimLover.h"
 #include "model/PalimorSimOccupationMilitary.h"
 #include "model/PalimorSimPast.h"
-#include "scenarios/health/PalimorScenarioProfileHero.h"
+#include "scenarios/leisure/PalimorScenarioProfileHero.h"
 #include "tests/scenarios/LeisureFixtures.h"
 
 namespace kestrum::test::leisure {

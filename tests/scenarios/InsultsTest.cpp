@@ -10,10 +10,10 @@
 
 #include "data/PalimorDataHub.h"
 #include "engine/ScenarioKit.h"
+#include "scenarios/crime/PalimorScenarioAttackInbound.h"
+#include "scenarios/crime/PalimorScenarioAttackOutbound.h"
 #include "scenarios/family/PalimorScenarioInsultHero.h"
 #include "scenarios/family/PalimorScenarioInsultRelative.h"
-#include "scenarios/health/PalimorScenarioAttackInbound.h"
-#include "scenarios/health/PalimorScenarioAttackOutbound.h"
 #include "tests/scenarios/AnsweredDilemma.h"
 #include "tests/scenarios/CrimeTestSupport.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/PalimorSimSocialMedia.h"
-#include "scenarios/health/PalimorScenarioLottery.h"
-#include "scenarios/health/PalimorScenarioSocialMedia.h"
+#include "scenarios/leisure/PalimorScenarioLottery.h"
+#include "scenarios/leisure/PalimorScenarioSocialMedia.h"
 #include "tests/scenarios/LeisureFixtures.h"
 
 namespace kestrum::test::leisure {

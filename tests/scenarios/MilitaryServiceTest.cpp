@@ -15,7 +15,7 @@
 #include "scenarios/career/PalimorScenarioMilitaryRetire.h"
 #include "scenarios/career/PalimorScenarioMilitaryTermination.h"
 #include "scenarios/career/PalimorScenarioProfileMilitary.h"
-#include "scenarios/health/PalimorScenarioCrimeCapture.h"
+#include "scenarios/crime/PalimorScenarioCrimeCapture.h"
 #include "tests/model/DrawsByRange.h"
 #include "tests/scenarios/DialogText.h"
 #include "tests/scenarios/ScenarioFixtures.h"

@@ -23,7 +23,7 @@
 #include "scenarios/family/PalimorScenarioProfileChild.h"
 #include "scenarios/family/PalimorScenarioProfileLover.h"
 #include "scenarios/family/PalimorScenarioProfileParent.h"
-#include "scenarios/health/PalimorScenarioProfileHero.h"
+#include "scenarios/leisure/PalimorScenarioProfileHero.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/PanelRows.h"
 #include "tests/support/TestGame.h"

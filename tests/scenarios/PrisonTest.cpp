@@ -8,8 +8,8 @@
 #include "engine/PalimorLifeLog.h"
 #include "model/JobTypes.h"
 #include "model/PalimorSimFinances.h"
-#include "scenarios/health/PalimorScenarioProfilePrison.h"
-#include "scenarios/health/PalimorScenarioSentenceAppeal.h"
+#include "scenarios/crime/PalimorScenarioProfilePrison.h"
+#include "scenarios/crime/PalimorScenarioSentenceAppeal.h"
 #include "tests/scenarios/CrimeTestSupport.h"
 
 namespace kestrum::test {

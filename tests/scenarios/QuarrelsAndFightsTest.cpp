@@ -9,9 +9,9 @@
 #include "engine/PalimorReference.h"
 #include "model/DeathTypes.h"
 #include "model/PalimorSimDeath.h"
-#include "scenarios/health/PalimorScenarioArgueInbound.h"
-#include "scenarios/health/PalimorScenarioAttackInbound.h"
-#include "scenarios/health/PalimorScenarioAttackOutbound.h"
+#include "scenarios/crime/PalimorScenarioArgueInbound.h"
+#include "scenarios/crime/PalimorScenarioAttackInbound.h"
+#include "scenarios/crime/PalimorScenarioAttackOutbound.h"
 #include "tests/scenarios/CrimeTestSupport.h"
 
 namespace kestrum::test {

@@ -16,7 +16,7 @@
 #include "scenarios/career/PalimorScenarioProfileFinances.h"
 #include "scenarios/career/PalimorScenarioRepossession.h"
 #include "scenarios/career/PalimorScenarioRepossessionWarning.h"
-#include "scenarios/health/PalimorScenarioCrimeCapture.h"
+#include "scenarios/crime/PalimorScenarioCrimeCapture.h"
 #include "tests/scenarios/AnswerEveryDialog.h"
 #include "tests/scenarios/CarFixtures.h"
 #include "tests/scenarios/HouseFixtures.h"

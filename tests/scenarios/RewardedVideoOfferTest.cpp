@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/testing/FakeAdNetwork.h"
-#include "scenarios/health/PalimorScenarioWatchAds.h"
+#include "scenarios/leisure/PalimorScenarioWatchAds.h"
 #include "shell/AdManager.h"
 #include "tests/scenarios/LeisureFixtures.h"
 

@@ -12,8 +12,8 @@
 #include "scenarios/career/PalimorScenarioSchoolDance.h"
 #include "scenarios/career/PalimorScenarioSchoolExpel.h"
 #include "scenarios/career/PalimorScenarioSchoolTeacherFlirts.h"
-#include "scenarios/health/PalimorScenarioAttackInbound.h"
-#include "scenarios/health/PalimorScenarioAttackOutbound.h"
+#include "scenarios/crime/PalimorScenarioAttackInbound.h"
+#include "scenarios/crime/PalimorScenarioAttackOutbound.h"
 #include "tests/model/DrawsByRange.h"
 #include "tests/scenarios/SchoolTestSupport.h"
 

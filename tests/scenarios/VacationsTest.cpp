@@ -12,9 +12,9 @@
 #include "data/PalimorDataHub.h"
 #include "model/PalimorSimLover.h"
 #include "model/PalimorSimPersonName.h"
-#include "scenarios/health/PalimorScenarioVacation.h"
-#include "scenarios/health/PalimorScenarioVacationFamily.h"
-#include "scenarios/health/PalimorScenarioVacationPlanning.h"
+#include "scenarios/leisure/PalimorScenarioVacation.h"
+#include "scenarios/leisure/PalimorScenarioVacationFamily.h"
+#include "scenarios/leisure/PalimorScenarioVacationPlanning.h"
 #include "tests/scenarios/LeisureFixtures.h"
 
 namespace kestrum::test::leisure {

@@ -11,11 +11,11 @@
 #include "scenarios/career/PalimorScenarioMilitaryRetire.h"
 #include "scenarios/career/PalimorScenarioPushDrivingTest.h"
 #include "scenarios/career/PalimorScenarioSchoolUniversity.h"
+#include "scenarios/crime/PalimorScenarioDeportation.h"
 #include "scenarios/family/PalimorScenarioChildBirth.h"
 #include "scenarios/family/PalimorScenarioChildImmunization.h"
 #include "scenarios/family/PalimorScenarioChildTuition.h"
 #include "scenarios/family/PalimorScenarioLoverLeaves.h"
-#include "scenarios/health/PalimorScenarioDeportation.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/TestGame.h"
 

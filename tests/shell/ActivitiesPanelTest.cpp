@@ -26,7 +26,7 @@
 #include "platform/ui/TextLabel.h"
 #include "scenarios/health/PalimorScenarioAlternativeDoctors.h"
 #include "scenarios/health/PalimorScenarioPlasticSurgeons.h"
-#include "scenarios/health/PalimorScenarioVacationPlanning.h"
+#include "scenarios/leisure/PalimorScenarioVacationPlanning.h"
 #include "tests/scenarios/ScenarioFixtures.h"
 #include "tests/support/PanelRows.h"
 #include "tests/support/TestGame.h"
