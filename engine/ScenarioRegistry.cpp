@@ -3,8 +3,11 @@
 
 #include "engine/PalimorScenario.h"
 #include "scenarios/career/CareerScenarios.h"
+#include "scenarios/crime/CrimeScenarios.h"
+#include "scenarios/dilemmas/DilemmaScenarios.h"
 #include "scenarios/family/FamilyScenarios.h"
 #include "scenarios/health/HealthScenarios.h"
+#include "scenarios/leisure/LeisureScenarios.h"
 
 namespace {
 
@@ -56,6 +59,9 @@ const ScenarioRegistry& ScenarioRegistry::Game() {
     r.Add(FamilyScenarios::Entries());
     r.Add(CareerScenarios::Entries());
     r.Add(HealthScenarios::Entries());
+    r.Add(CrimeScenarios::Entries());
+    r.Add(LeisureScenarios::Entries());
+    r.Add(DilemmaScenarios::Entries());
     return r;
   }();
   return registry;

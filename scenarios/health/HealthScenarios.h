@@ -1,11 +1,10 @@
-// The registration list of the health, crime, encounters and leisure scenarios: every class of the folder
-// that can be made from its name alone. The classes that need the model objects they are about are made by
-// their callers with those objects: PalimorScenarioDiseaseContract, PalimorScenarioDiseaseCure,
-// PalimorScenarioAddictionContract, PalimorScenarioAddictionCure, PalimorScenarioDoctorTreatments,
-// PalimorScenarioPlasticSurgery, and the trips a vacation plan chains: PalimorScenarioVacationFamily,
-// PalimorScenarioVacation.
-// The toolbar panels make these with theirs: PalimorScenarioProfileHero, PalimorScenarioProfilePrison,
-// PalimorScenarioAlternativeDoctors, PalimorScenarioVacationPlanning, PalimorScenarioPlasticSurgeons.
+// The registration list of the health scenarios (diseases and doctors, alternative medicine, addictions,
+// plastic surgery): every class of the folder that can be made from its name alone. The classes that need
+// the model objects they are about are made by their callers with those objects:
+// PalimorScenarioDiseaseContract, PalimorScenarioDiseaseCure, PalimorScenarioAddictionContract,
+// PalimorScenarioAddictionCure, PalimorScenarioDoctorTreatments, PalimorScenarioPlasticSurgery.
+// The toolbar panels make these with theirs: PalimorScenarioAlternativeDoctors,
+// PalimorScenarioPlasticSurgeons.
 #pragma once
 
 #include <span>
