@@ -23,7 +23,9 @@ namespace kestrum {
 
 // A place is written in full wherever it is held. Its escorts are the one way back to a place
 // already being written (an escort living in the place that lists it); such a place is written
-// again without its escorts, so the file stays a tree and the writer always ends.
+// again without its escorts, so the file stays a tree and the writer always ends. A place met again
+// elsewhere in the same save is a copy of the bytes it was written with, where they are provably
+// the same (MessagePackWriter::CopyRepeat).
 template <>
 struct SaveCodec<std::shared_ptr<PalimorSimPlace>> {
   static void Write(MessagePackWriter& w, const std::shared_ptr<PalimorSimPlace>& place);

@@ -89,8 +89,15 @@ class RecordTable {
   };
 
   struct Field {
+    Field(std::string k, std::shared_ptr<const FieldOps> o) : key(std::move(k)), ops(std::move(o)) {
+      keyBytes = MessagePackStringBytes(key);
+      keySize = keyBytes.size();
+      // Room for the writer's fixed-size copy.
+      if (keyBytes.size() < MessagePackWriter::kPaddedBytes) keyBytes.resize(MessagePackWriter::kPaddedBytes);
+    }
     std::string key;
-    std::string keyBytes;  // the key as a str value, header included, prepared once
+    std::string keyBytes;  // the key as a str value, header included, prepared once; zero-padded
+    size_t keySize = 0;    // of the str value in keyBytes
     std::shared_ptr<const FieldOps> ops;
     size_t offset = 0;  // of the field's slot in the staging buffer
   };
@@ -111,15 +118,14 @@ public:
       if (rule.GetKind() != SaveValueRule::Kind::None && rule.GetKind() != SaveValueRule::KindFor<M>())
         throw std::logic_error("the key " + std::string(key) + " has a rule for another kind of value");
       M T::*own = member;
-      m_fields.push_back({std::string(key), MessagePackStringBytes(key),
-                          std::make_shared<const MemberOps<M>>(own, rule), 0});
+      m_fields.emplace_back(std::string(key), std::make_shared<const MemberOps<M>>(own, rule));
     }
 
     template <class B>
       requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
     Item(const RecordTable<B>& baseTable) {
       for (const auto& field : baseTable.m_fields) {
-        m_fields.push_back({field.key, field.keyBytes, std::make_shared<const BaseOps<B>>(field.ops), 0});
+        m_fields.emplace_back(field.key, std::make_shared<const BaseOps<B>>(field.ops));
       }
     }
 
@@ -157,7 +163,7 @@ public:
     MessagePackWriter::Level level(w);
     w.WriteMapHeader(m_fields.size());
     for (const Field& field : m_fields) {
-      w.WriteRaw(field.keyBytes);
+      w.WritePadded(field.keyBytes.data(), field.keySize);
       field.ops->Write(w, record);
     }
   }

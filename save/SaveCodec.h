@@ -128,12 +128,27 @@ struct SaveCodec<std::optional<std::vector<E>>> {
   }
 };
 
+// Whether a record type is held by many holders at once, so that its bytes are written once per
+// save and copied for the others (MessagePackWriter::CopyRepeat). Declared true beside the type's
+// table; every user of the table sees it there.
+template <class T>
+inline constexpr bool kSaveCopiesRepeats = false;
+
 // A reference to a record or to a union of records: nil for none, else the record's map or the
 // union's [key, map].
 template <class T>
   requires HasSaveTable<T>
 struct SaveCodec<std::shared_ptr<T>> {
   static void Write(MessagePackWriter& w, const std::shared_ptr<T>& v) {
+    if constexpr (kSaveCopiesRepeats<T>) {
+      if (v) {
+        if (w.CopyRepeat(v.get())) return;
+        const auto repeat = w.BeginRepeat(v.get());
+        SaveTable(SaveTag<T>{}).WriteMap(w, *v);
+        w.EndRepeat(repeat);
+        return;
+      }
+    }
     SaveTable(SaveTag<T>{}).WriteShared(w, v.get());
   }
   static std::shared_ptr<T> Read(MessagePackReader& r) { return SaveTable(SaveTag<T>{}).ReadShared(r); }

@@ -226,7 +226,7 @@ TEST(LifeRecordBytes, PopulationPastTheIntRangeKeepsItsValue) {
   kestrum::MessagePackWriter w;
   w.WriteInt(4294967296LL);
   EXPECT_NE(
-      kestrum::EncodeSave(MakeCountry("Bigland", "bg", 4294967296LL)).find(Str("Population") + w.Bytes()),
+      kestrum::EncodeSave(MakeCountry("Bigland", "bg", 4294967296LL)).find(Str("Population") + std::string(w.Bytes())),
       std::string::npos);
 }
 
