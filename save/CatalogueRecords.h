@@ -50,3 +50,20 @@ template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataPlasticSurgery> 
 template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataWeddingVenue> = true;
 template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataWitchRemedy> = true;
 }  // namespace kestrum
+
+// Their parameterless constructors do nothing but set members: read in place.
+namespace kestrum {
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataCareer> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataCountry> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataDiseaseType> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataDrug> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataPlasticSurgery> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataHouseType> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataCarModel> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataCarPart> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataAnimal> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataCruise> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataMovie> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataWeddingVenue> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataWitchRemedy> = true;
+}  // namespace kestrum

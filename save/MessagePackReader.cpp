@@ -81,7 +81,7 @@ bool MessagePackReader::TryReadInteger(Integer& out) {
   }
 }
 
-int32_t MessagePackReader::ReadInt32() {
+int32_t MessagePackReader::ReadInt32Slow() {
   const size_t at = m_pos;
   Integer n;
   if (!TryReadInteger(n)) FailType("an integer", PeekCode());
@@ -101,7 +101,7 @@ int64_t MessagePackReader::ReadInt64() {
   return n.isUnsigned ? static_cast<int64_t>(n.u) : n.s;
 }
 
-float MessagePackReader::ReadFloat() {
+float MessagePackReader::ReadFloatSlow() {
   const uint8_t code = PeekCode();
   if (code == 0xCA) {
     ++m_pos;
@@ -122,14 +122,7 @@ float MessagePackReader::ReadFloat() {
   return n.isUnsigned ? static_cast<float>(n.u) : static_cast<float>(n.s);
 }
 
-bool MessagePackReader::ReadBool() {
-  const uint8_t code = PeekCode();
-  if (code != 0xC2 && code != 0xC3) FailType("true or false", code);
-  ++m_pos;
-  return code == 0xC3;
-}
-
-std::string_view MessagePackReader::TakeStringBytes(const char* expected) {
+std::string_view MessagePackReader::TakeStringBytesSlow(const char* expected) {
   const uint8_t code = PeekCode();
   // Nearly every text of a save file is a fixstr: its length is in the code byte.
   if (code >= 0xA0 && code <= 0xBF) {
@@ -142,15 +135,47 @@ std::string_view MessagePackReader::TakeStringBytes(const char* expected) {
 }
 
 std::optional<std::string> MessagePackReader::ReadString() {
-  if (TryReadNil()) return std::nullopt;
-  const std::string_view bytes = TakeStringBytes("a text");
-  if (IsValidUtf8(bytes)) return std::string(bytes);
-  return WithValidUtf8(bytes);
+  std::string text;
+  if (!ReadStringInto(text)) return std::nullopt;
+  return text;
 }
 
-std::string_view MessagePackReader::ReadKey() {
-  if (TryReadNil()) return {};
-  return TakeStringBytes("a text key");
+bool MessagePackReader::ReadStringInto(std::string& text) {
+  if (TryReadNil()) return false;
+  const std::string_view bytes = TakeStringBytes("a text");
+  // Nearly every text of a save is ASCII, which is UTF-8 as it stands.
+  if (!IsAscii(bytes) && !IsValidUtf8(bytes)) {
+    text = WithValidUtf8(bytes);
+    return true;
+  }
+  // Appending to the emptied text is the string's shortest path (assign goes through replace).
+  text.clear();
+  text.append(bytes.data(), bytes.size());
+  return true;
+}
+
+bool MessagePackReader::IsAscii(std::string_view text) const {
+  const char* p = text.data();
+  const size_t n = text.size();
+  const char* end = m_bytes.data() + m_bytes.size();
+  uint64_t seen = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    seen |= word;
+  }
+  if (i < n) {
+    if (end - (p + i) >= 8) {
+      // The file goes on past the text: one load, the bytes after the text masked off.
+      uint64_t word;
+      std::memcpy(&word, p + i, sizeof word);
+      seen |= word & ((uint64_t{1} << (8 * (n - i))) - 1);
+    } else {
+      for (; i < n; ++i) seen |= static_cast<uint8_t>(p[i]);
+    }
+  }
+  return (seen & 0x8080808080808080ULL) == 0;
 }
 
 uint64_t MessagePackReader::ReadArrayHeaderUnbounded() {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace kestrum {
 class MessagePackReader {
 public:
   // The reader does not own the bytes; they must outlive it.
-  explicit MessagePackReader(std::string_view bytes) : m_bytes(bytes) {}
+  explicit MessagePackReader(std::string_view bytes) : m_bytes(bytes), m_reservable(bytes.size()) {}
 
   size_t Position() const { return m_pos; }
   size_t Remaining() const { return m_bytes.size() - m_pos; }
@@ -27,23 +28,75 @@ public:
   }
 
   // Any integer form whose value fits.
-  int32_t ReadInt32();
+  int32_t ReadInt32() {
+    // Most whole numbers of a save are small and not negative: one byte.
+    if (m_pos < m_bytes.size() && static_cast<uint8_t>(m_bytes[m_pos]) <= 0x7F)
+      return static_cast<uint8_t>(m_bytes[m_pos++]);
+    return ReadInt32Slow();
+  }
   int64_t ReadInt64();
   // A float 32, a float 64 (rounded to 32 bits) or any integer form (converted).
-  float ReadFloat();
+  float ReadFloat() {
+    if (Remaining() >= 5 && static_cast<uint8_t>(m_bytes[m_pos]) == 0xCA) {
+      uint32_t bits;
+      std::memcpy(&bits, m_bytes.data() + m_pos + 1, sizeof bits);
+      bits = __builtin_bswap32(bits);
+      m_pos += 5;
+      float value;
+      std::memcpy(&value, &bits, sizeof value);
+      return value;
+    }
+    return ReadFloatSlow();
+  }
   // Only C2 and C3.
-  bool ReadBool();
+  bool ReadBool() {
+    const uint8_t code = PeekCode();
+    if (code != 0xC2 && code != 0xC3) FailType("true or false", code);
+    ++m_pos;
+    return code == 0xC3;
+  }
   // Nil (no text) or a str form. Bytes that are not UTF-8 are replaced by U+FFFD.
   std::optional<std::string> ReadString();
+  // The same into `text`, reusing its room: false for nil, which leaves `text` as it was.
+  bool ReadStringInto(std::string& text);
   // A map key as its raw bytes, compared byte for byte by the caller; nil is an empty key. The view
   // points into the reader's bytes.
-  std::string_view ReadKey();
+  std::string_view ReadKey() {
+    if (TryReadNil()) return {};
+    return TakeStringBytes("a text key");
+  }
+  // A key with its first eight bytes (fewer for a shorter key, the rest zero) as a little-endian
+  // number, for matching against prepared keys without a byte-wise compare.
+  struct Key {
+    std::string_view bytes;
+    uint64_t head = 0;
+  };
+  Key ReadMapKey() {
+    Key key{ReadKey(), 0};
+    const size_t n = key.bytes.size();
+    // Eight bytes can be loaded whole when the file goes on that far (nearly always).
+    if (n > 0 && static_cast<size_t>(m_bytes.data() + m_bytes.size() - key.bytes.data()) >= 8) {
+      std::memcpy(&key.head, key.bytes.data(), 8);
+      if (n < 8) key.head &= (uint64_t{1} << (8 * n)) - 1;
+    } else if (n > 0) {
+      std::memcpy(&key.head, key.bytes.data(), n < 8 ? n : 8);
+    }
+    return key;
+  }
   // Counts no larger than the bytes left could hold (a map entry takes at least two bytes).
   uint32_t ReadArrayHeader();
   uint32_t ReadMapHeader();
   // An array's count as announced, for a caller that checks the count itself (the unions, which
   // must have exactly two elements).
   uint64_t ReadArrayHeaderUnbounded();
+  // How many of an array's `count` elements to make room for at once. Every element takes a byte
+  // of the file, so room for more elements than the file has bytes, summed over all its arrays,
+  // is never needed by a sound file: past that, arrays grow as their elements arrive.
+  size_t TakeReservation(uint32_t count) {
+    const size_t granted = count < m_reservable ? count : m_reservable;
+    m_reservable -= granted;
+    return granted;
+  }
   // One whole value of any type, nested ones included, without recursion.
   void Skip();
 
@@ -84,14 +137,33 @@ private:
   }
   // The bytes of a str value (its code at the current position) as a view into the file; fails
   // with `expected` when the value is not a str form.
-  std::string_view TakeStringBytes(const char* expected);
+  std::string_view TakeStringBytes(const char* expected) {
+    // Nearly every text of a save is a fixstr: its length is in the code byte.
+    if (m_pos < m_bytes.size()) {
+      const auto code = static_cast<uint8_t>(m_bytes[m_pos]);
+      const size_t n = code & 0x1F;
+      if ((code & 0xE0) == 0xA0 && n < Remaining()) {
+        const std::string_view bytes(m_bytes.data() + m_pos + 1, n);
+        m_pos += 1 + n;
+        return bytes;
+      }
+    }
+    return TakeStringBytesSlow(expected);
+  }
+  std::string_view TakeStringBytesSlow(const char* expected);
+  int32_t ReadInt32Slow();
+  float ReadFloatSlow();
   bool TryReadInteger(Integer& out);
+  // Whether no byte of the text (a view into the file) has its top bit set, eight at a time
+  // (little-endian loads).
+  bool IsAscii(std::string_view text) const;
   [[noreturn]] void FailType(const char* expected, uint8_t code) const;
   [[noreturn]] void FailShort() const;
 
   std::string_view m_bytes;
   size_t m_pos = 0;
   int m_depth = 0;
+  size_t m_reservable;  // array elements room may still be made for, see TakeReservation
 };
 
 }  // namespace kestrum

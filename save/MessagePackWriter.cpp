@@ -11,7 +11,8 @@ void MessagePackWriter::Grow(size_t bytes) {
   // Within the reservation this only zero-fills the next step; past it the string doubles its
   // capacity. The slack lets a padded key be stored past the last byte.
   constexpr size_t kStep = 16384;
-  m_bytes.resize(m_used + bytes + kPaddedBytes + kStep);
+  const size_t needed = m_used + bytes + kPaddedBytes;
+  m_bytes.resize(needed + std::min(kStep, needed));
 }
 
 size_t MessagePackWriter::PutIntAt(char* p, int64_t value) {

@@ -33,3 +33,12 @@ struct SaveCodec<std::shared_ptr<PalimorSimPlace>> {
 };
 
 }  // namespace kestrum
+
+// Their parameterless constructors do nothing but set members: read in place.
+namespace kestrum {
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimPlace> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimWorld> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimWar> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimEmigration> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimSocialMedia> = true;
+}  // namespace kestrum

@@ -35,6 +35,13 @@
 
 namespace kestrum {
 
+// Whether a record type's parameterless constructor does nothing anyone could see (no random draw,
+// no registration), so that reading may make the record first and set each member as its value
+// comes, with no staging. Whether nested records are made before or after their owner is then
+// beyond notice. Declared true beside the type's table.
+template <class T>
+inline constexpr bool kSaveReadsInPlace = false;
+
 template <class T>
 class RecordTable {
   // What a table needs of one member, with the member's type erased.
@@ -47,6 +54,10 @@ class RecordTable {
     virtual void Write(MessagePackWriter& w, const T& record) const = 0;
     virtual void Read(MessagePackReader& r, void* slot) const = 0;
     virtual void Assign(T& record, void* slot) const = 0;
+    // Reading in place: straight into the record's member, and the value-initialised member
+    // for a key the map lacked.
+    virtual void ReadMember(MessagePackReader& r, T& record) const = 0;
+    virtual void ResetMember(T& record) const = 0;
   };
 
   template <class M>
@@ -62,10 +73,16 @@ class RecordTable {
     // A key that comes twice is read twice; the second value replaces the first.
     void Read(MessagePackReader& r, void* slot) const override {
       M& value = *static_cast<M*>(slot);
-      value = SaveCodec<M>::Read(r);
+      ReadSaveValue(r, value);
       rule.Apply(value);
     }
     void Assign(T& record, void* slot) const override { record.*member = std::move(*static_cast<M*>(slot)); }
+    void ReadMember(MessagePackReader& r, T& record) const override {
+      M& value = record.*member;
+      ReadSaveValue(r, value);
+      rule.Apply(value);
+    }
+    void ResetMember(T& record) const override { record.*member = M(); }
 
     M T::*member;
     SaveValueRule rule;
@@ -84,6 +101,8 @@ class RecordTable {
     }
     void Read(MessagePackReader& r, void* slot) const override { base->Read(r, slot); }
     void Assign(T& record, void* slot) const override { base->Assign(static_cast<B&>(record), slot); }
+    void ReadMember(MessagePackReader& r, T& record) const override { base->ReadMember(r, static_cast<B&>(record)); }
+    void ResetMember(T& record) const override { base->ResetMember(static_cast<B&>(record)); }
 
     std::shared_ptr<const typename RecordTable<B>::FieldOps> base;
   };
@@ -92,12 +111,14 @@ class RecordTable {
     Field(std::string k, std::shared_ptr<const FieldOps> o) : key(std::move(k)), ops(std::move(o)) {
       keyBytes = MessagePackStringBytes(key);
       keySize = keyBytes.size();
+      std::memcpy(&keyHead, key.data(), key.size() < 8 ? key.size() : 8);
       // Room for the writer's fixed-size copy.
       if (keyBytes.size() < MessagePackWriter::kPaddedBytes) keyBytes.resize(MessagePackWriter::kPaddedBytes);
     }
     std::string key;
     std::string keyBytes;  // the key as a str value, header included, prepared once; zero-padded
     size_t keySize = 0;    // of the str value in keyBytes
+    uint64_t keyHead = 0;  // the key's first eight bytes (the rest zero), as the reader gives them
     std::shared_ptr<const FieldOps> ops;
     size_t offset = 0;  // of the field's slot in the staging buffer
   };
@@ -141,7 +162,8 @@ public:
     for (size_t i = 0; i < m_fields.size(); ++i) {
       Field& field = m_fields[i];
       if (field.key.empty()) throw std::logic_error("a saved record has an empty key");
-      if (Find(field.key, m_fields.size()) != nullptr) throw std::logic_error("the key " + field.key + " is listed twice");
+      if (Find({field.key, field.keyHead}, m_fields.size()) != nullptr)
+        throw std::logic_error("the key " + field.key + " is listed twice");
       const size_t align = field.ops->SlotAlign();
       m_slotBytes = (m_slotBytes + align - 1) / align * align;
       field.offset = m_slotBytes;
@@ -178,6 +200,13 @@ public:
   std::shared_ptr<T> ReadShared(MessagePackReader& r) const {
     if (r.TryReadNil()) return nullptr;
     MessagePackReader::Level level(r);
+    if constexpr (kSaveReadsInPlace<T>) {
+      if (m_fields.size() <= kMaxInPlaceFields) {
+        auto record = std::make_shared<T>();
+        ReadEntriesInPlace(r, *record);
+        return record;
+      }
+    }
     Staging staging(*this);
     ReadEntries(r, staging);
     auto record = std::make_shared<T>();
@@ -244,7 +273,7 @@ private:
     const uint32_t count = r.ReadMapHeader();
     size_t next = 0;  // files written by us list the keys in table order: try that one first
     for (uint32_t i = 0; i < count; ++i) {
-      const std::string_view key = r.ReadKey();
+      const MessagePackReader::Key key = r.ReadMapKey();
       const Field* field = Find(key, next);
       if (field == nullptr) {
         r.Skip();
@@ -255,16 +284,61 @@ private:
     }
   }
 
+  static constexpr size_t kMaxInPlaceFields = 128;
+
+  // The map's values straight into the record's members; then every member whose key did not
+  // come is set as a staging slot would have left it.
+  void ReadEntriesInPlace(MessagePackReader& r, T& record) const {
+    const uint32_t count = r.ReadMapHeader();
+    uint64_t seen[kMaxInPlaceFields / 64] = {};
+    size_t seenCount = 0;
+    size_t next = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+      const MessagePackReader::Key key = r.ReadMapKey();
+      const Field* field = Find(key, next);
+      if (field == nullptr) {
+        r.Skip();
+        continue;
+      }
+      const size_t index = static_cast<size_t>(field - m_fields.data());
+      field->ops->ReadMember(r, record);
+      uint64_t& word = seen[index / 64];
+      const uint64_t bit = uint64_t{1} << (index % 64);
+      if ((word & bit) == 0) {
+        word |= bit;
+        ++seenCount;
+      }
+      next = index + 1;
+    }
+    if (seenCount == m_fields.size()) return;
+    for (size_t index = 0; index < m_fields.size(); ++index)
+      if ((seen[index / 64] & (uint64_t{1} << (index % 64))) == 0) m_fields[index].ops->ResetMember(record);
+  }
+
   void AssignAll(T& record, Staging& staging) const {
     for (const Field& field : m_fields) field.ops->Assign(record, staging.Slot(field));
   }
 
-  // Byte-for-byte comparison: no case folding, trimming or normalising.
-  const Field* Find(std::string_view key, size_t hint) const {
-    if (hint < m_fields.size() && m_fields[hint].key == key) return &m_fields[hint];
-    if (key.size() >= m_byLength.size()) return nullptr;
-    for (size_t index : m_byLength[key.size()]) {
-      if (std::memcmp(m_fields[index].key.data(), key.data(), key.size()) == 0) return &m_fields[index];
+  // Byte-for-byte comparison: no case folding, trimming or normalising. By length, then the first
+  // eight bytes as one number, then the rest eight at a time (the last eight overlapping).
+  static bool Matches(const Field& field, const MessagePackReader::Key& key) {
+    const size_t n = key.bytes.size();
+    if (field.key.size() != n || field.keyHead != key.head) return false;
+    for (size_t at = 8; at < n; at += 8) {
+      const size_t from = at + 8 <= n ? at : n - 8;
+      uint64_t a, b;
+      std::memcpy(&a, field.key.data() + from, 8);
+      std::memcpy(&b, key.bytes.data() + from, 8);
+      if (a != b) return false;
+    }
+    return true;
+  }
+
+  const Field* Find(const MessagePackReader::Key& key, size_t hint) const {
+    if (hint < m_fields.size() && Matches(m_fields[hint], key)) return &m_fields[hint];
+    if (key.bytes.size() >= m_byLength.size()) return nullptr;
+    for (size_t index : m_byLength[key.bytes.size()]) {
+      if (Matches(m_fields[index], key)) return &m_fields[index];
     }
     return nullptr;
   }
