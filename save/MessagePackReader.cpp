@@ -2,6 +2,9 @@
 #include "save/MessagePackReader.h"
 
 #include <cfloat>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -141,23 +144,47 @@ std::optional<std::string> MessagePackReader::ReadString() {
 }
 
 bool MessagePackReader::ReadStringInto(std::string& text) {
-  if (TryReadNil()) return false;
-  const std::string_view bytes = TakeStringBytes("a text");
-  // Nearly every text of a save is ASCII, which is UTF-8 as it stands.
-  if (!IsAscii(bytes) && !IsValidUtf8(bytes)) {
-    text = WithValidUtf8(bytes);
-    return true;
+  std::string_view bytes;
+  std::string repaired;
+  if (!ReadText(bytes, repaired)) return false;
+  if (!repaired.empty()) {
+    text = std::move(repaired);
+  } else if (text.empty()) {
+    // A fresh member: made at its size at once (appending goes through the general growth).
+    text = std::string(bytes);
+  } else {
+    text.assign(bytes.data(), bytes.size());
   }
-  // Appending to the emptied text is the string's shortest path (assign goes through replace).
-  text.clear();
-  text.append(bytes.data(), bytes.size());
   return true;
+}
+
+std::string_view MessagePackReader::Repair(std::string_view text, std::string& repaired) {
+  repaired = WithValidUtf8(text);
+  return repaired;
 }
 
 bool MessagePackReader::IsAscii(std::string_view text) const {
   const char* p = text.data();
   const size_t n = text.size();
   const char* end = m_bytes.data() + m_bytes.size();
+#if defined(__SSE2__)
+  // Sixteen bytes a step; the last step may load past the text while the file goes on, its bytes
+  // after the text masked off.
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    if (_mm_movemask_epi8(chunk) != 0) return false;
+  }
+  if (i == n) return true;
+  if (end - (p + i) >= 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const unsigned inText = (1u << (n - i)) - 1;
+    return (static_cast<unsigned>(_mm_movemask_epi8(chunk)) & inText) == 0;
+  }
+  for (; i < n; ++i)
+    if (static_cast<uint8_t>(p[i]) >= 0x80) return false;
+  return true;
+#else
   uint64_t seen = 0;
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
@@ -176,6 +203,7 @@ bool MessagePackReader::IsAscii(std::string_view text) const {
     }
   }
   return (seen & 0x8080808080808080ULL) == 0;
+#endif
 }
 
 uint64_t MessagePackReader::ReadArrayHeaderUnbounded() {

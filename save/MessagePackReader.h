@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/Utf8.h"
+
 namespace kestrum {
 
 class MessagePackReader {
@@ -59,6 +61,14 @@ public:
   std::optional<std::string> ReadString();
   // The same into `text`, reusing its room: false for nil, which leaves `text` as it was.
   bool ReadStringInto(std::string& text);
+  // The same as a view: into the file when the bytes are UTF-8 as they stand (nearly always),
+  // else into `repaired`, which then holds them with U+FFFD. False for nil.
+  bool ReadText(std::string_view& text, std::string& repaired) {
+    if (TryReadNil()) return false;
+    text = TakeStringBytes("a text");
+    if (!IsAscii(text) && !IsValidUtf8(text)) text = Repair(text, repaired);
+    return true;
+  }
   // A map key as its raw bytes, compared byte for byte by the caller; nil is an empty key. The view
   // points into the reader's bytes.
   std::string_view ReadKey() {
@@ -138,13 +148,19 @@ private:
   // The bytes of a str value (its code at the current position) as a view into the file; fails
   // with `expected` when the value is not a str form.
   std::string_view TakeStringBytes(const char* expected) {
-    // Nearly every text of a save is a fixstr: its length is in the code byte.
-    if (m_pos < m_bytes.size()) {
+    // Nearly every text of a save is a fixstr, its length in the code byte, or a str 8 (a log line).
+    const size_t left = Remaining();
+    if (left >= 2) {
       const auto code = static_cast<uint8_t>(m_bytes[m_pos]);
-      const size_t n = code & 0x1F;
-      if ((code & 0xE0) == 0xA0 && n < Remaining()) {
-        const std::string_view bytes(m_bytes.data() + m_pos + 1, n);
-        m_pos += 1 + n;
+      size_t n = code & 0x1F;
+      size_t header = 1;
+      if (code == 0xD9) {
+        n = static_cast<uint8_t>(m_bytes[m_pos + 1]);
+        header = 2;
+      }
+      if (((code & 0xE0) == 0xA0 || code == 0xD9) && header + n <= left) {
+        const std::string_view bytes(m_bytes.data() + m_pos + header, n);
+        m_pos += header + n;
         return bytes;
       }
     }
@@ -157,6 +173,7 @@ private:
   // Whether no byte of the text (a view into the file) has its top bit set, eight at a time
   // (little-endian loads).
   bool IsAscii(std::string_view text) const;
+  static std::string_view Repair(std::string_view text, std::string& repaired);
   [[noreturn]] void FailType(const char* expected, uint8_t code) const;
   [[noreturn]] void FailShort() const;
 

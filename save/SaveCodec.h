@@ -122,10 +122,22 @@ struct SaveCodec<std::vector<E>> {
     if (count == 0) return;
     MessagePackReader::Level level(r);
     list.reserve(r.TakeReservation(count));
+    [[maybe_unused]] std::string repaired;
     for (uint32_t i = 0; i < count; ++i) {
       if constexpr (kIsRecordReference<E>) {
         E element = SaveCodec<E>::Read(r);
         if (element != nullptr) list.push_back(std::move(element));
+      } else if constexpr (std::is_same_v<E, std::string>) {
+        // Made from the file's bytes where it stands (a long log is most of a save's texts).
+        std::string_view text;
+        if (!r.ReadText(text, repaired)) {
+          list.emplace_back();
+        } else if (!repaired.empty()) {
+          list.push_back(std::move(repaired));
+          repaired.clear();
+        } else {
+          list.emplace_back(text);
+        }
       } else {
         ReadSaveValue(r, list.emplace_back());
       }
