@@ -15,7 +15,9 @@
 // table where they stand (`PersonBaseProperties(),` as an item). Reading fills a staging slot per
 // key, then makes the record with its parameterless constructor and sets every member from its
 // slot in table order; a key absent from the file leaves its slot value-initialised (0, false,
-// null, empty), and that value replaces whatever the constructor set.
+// null, empty), and that value replaces whatever the constructor set. A type declared
+// kSaveReadsInPlace (its constructor does nothing visible) is made first instead and read straight
+// into its members, each member whose key is absent then set to that same value-initialised state.
 #pragma once
 
 #include <cstddef>
@@ -269,7 +271,10 @@ private:
     size_t m_constructed = 0;
   };
 
-  void ReadEntries(MessagePackReader& r, Staging& staging) const {
+  // Each entry of the map whose key is the table's, given to `read` with its field; the values of
+  // other keys are skipped.
+  template <class Read>
+  void ForEachEntry(MessagePackReader& r, Read&& read) const {
     const uint32_t count = r.ReadMapHeader();
     size_t next = 0;  // files written by us list the keys in table order: try that one first
     for (uint32_t i = 0; i < count; ++i) {
@@ -279,9 +284,14 @@ private:
         r.Skip();
         continue;
       }
-      field->ops->Read(r, staging.Slot(*field));
-      next = static_cast<size_t>(field - m_fields.data()) + 1;
+      const size_t index = static_cast<size_t>(field - m_fields.data());
+      read(*field, index);
+      next = index + 1;
     }
+  }
+
+  void ReadEntries(MessagePackReader& r, Staging& staging) const {
+    ForEachEntry(r, [&](const Field& field, size_t) { field.ops->Read(r, staging.Slot(field)); });
   }
 
   static constexpr size_t kMaxInPlaceFields = 128;
@@ -289,27 +299,17 @@ private:
   // The map's values straight into the record's members; then every member whose key did not
   // come is set as a staging slot would have left it.
   void ReadEntriesInPlace(MessagePackReader& r, T& record) const {
-    const uint32_t count = r.ReadMapHeader();
     uint64_t seen[kMaxInPlaceFields / 64] = {};
     size_t seenCount = 0;
-    size_t next = 0;
-    for (uint32_t i = 0; i < count; ++i) {
-      const MessagePackReader::Key key = r.ReadMapKey();
-      const Field* field = Find(key, next);
-      if (field == nullptr) {
-        r.Skip();
-        continue;
-      }
-      const size_t index = static_cast<size_t>(field - m_fields.data());
-      field->ops->ReadMember(r, record);
+    ForEachEntry(r, [&](const Field& field, size_t index) {
+      field.ops->ReadMember(r, record);
       uint64_t& word = seen[index / 64];
       const uint64_t bit = uint64_t{1} << (index % 64);
       if ((word & bit) == 0) {
         word |= bit;
         ++seenCount;
       }
-      next = index + 1;
-    }
+    });
     if (seenCount == m_fields.size()) return;
     for (size_t index = 0; index < m_fields.size(); ++index)
       if ((seen[index / 64] & (uint64_t{1} << (index % 64))) == 0) m_fields[index].ops->ResetMember(record);
