@@ -307,11 +307,51 @@ void MessagePackReader::Skip() {
   }
 }
 
-MessagePackReader::Level::Level(MessagePackReader& reader) : m_reader(reader) {
-  if (m_reader.m_depth >= kMaxSaveDepth) {
-    throw SaveFormatError("the file nests deeper than " + std::to_string(kMaxSaveDepth) + " levels");
+void MessagePackReader::Level::FailDepth() {
+  throw SaveFormatError("the file nests deeper than " + std::to_string(kMaxSaveDepth) + " levels");
+}
+
+namespace {
+
+// How many bytes of a record's start tell its repeats apart well enough to look for them. (A
+// record shorter than that is never found again, only read again.)
+constexpr size_t kRepeatHead = 24;
+
+}  // namespace
+
+uint64_t MessagePackReader::RepeatKey(const void* kind, std::string_view head) {
+  uint64_t hash = 1469598103934665603ULL ^ reinterpret_cast<uintptr_t>(kind);
+  for (char c : head) {
+    hash ^= static_cast<uint8_t>(c);
+    hash *= 1099511628211ULL;
   }
-  ++m_reader.m_depth;
+  return hash;
+}
+
+const void* MessagePackReader::TakeRepeat(const void* kind) {
+  if (m_read.empty()) return nullptr;
+  const std::string_view rest = m_bytes.substr(m_pos);
+  const auto [first, last] = m_read.equal_range(RepeatKey(kind, rest.substr(0, kRepeatHead)));
+  for (auto it = first; it != last; ++it) {
+    const Read& read = it->second;
+    if (read.kind != kind || read.size > rest.size()) continue;
+    // Read anew, it would nest as deep and fail the same way past the bound.
+    if (m_depth + read.depth > kMaxSaveDepth) continue;
+    if (std::memcmp(rest.data(), m_bytes.data() + read.start, read.size) != 0) continue;
+    if (m_depth + read.depth > m_peakDepth) m_peakDepth = m_depth + read.depth;
+    m_pos += read.size;
+    return read.record.get();
+  }
+  return nullptr;
+}
+
+void MessagePackReader::EndRepeat(const Repeat& repeat, const void* kind, std::shared_ptr<const void> record) {
+  const int inside = m_peakDepth - repeat.depth;
+  if (repeat.peakBefore > m_peakDepth) m_peakDepth = repeat.peakBefore;
+  if (record == nullptr) return;
+  const std::string_view bytes = m_bytes.substr(repeat.start, m_pos - repeat.start);
+  m_read.emplace(RepeatKey(kind, bytes.substr(0, kRepeatHead)),
+                 Read{kind, repeat.start, bytes.size(), inside, std::move(record)});
 }
 
 }  // namespace kestrum

@@ -6,11 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/text/Utf8.h"
+#include "save/SaveFormatError.h"
 
 namespace kestrum {
 
@@ -110,16 +113,43 @@ public:
   // One whole value of any type, nested ones included, without recursion.
   void Skip();
 
+  // Repeats. A save holds the same place or catalogue record in full wherever the game held it,
+  // byte for byte the same each time. Reading is a function of the bytes alone (rules, repairs and
+  // all), so where an earlier record's very bytes come again its copy is what reading them would
+  // make: TakeRepeat finds it, steps over the bytes and returns it, to be copied deeply (every
+  // holder keeps its own records). `kind` tells record types apart.
+  //
+  //   if (const void* earlier = r.TakeRepeat(kind)) return copy of earlier;
+  //   const auto repeat = r.BeginRepeat();
+  //   ... read the record ...
+  //   r.EndRepeat(repeat, kind, record);
+  struct Repeat {
+    size_t start;
+    int depth;
+    int peakBefore;
+  };
+  const void* TakeRepeat(const void* kind);
+  Repeat BeginRepeat() {
+    const Repeat repeat{m_pos, m_depth, m_peakDepth};
+    m_peakDepth = m_depth;
+    return repeat;
+  }
+  void EndRepeat(const Repeat& repeat, const void* kind, std::shared_ptr<const void> record);
+
   // Counts one level of nesting (a record, list, union or loan terms) for the life of the guard;
   // a file nested deeper than kMaxSaveDepth fails.
   class Level {
   public:
-    explicit Level(MessagePackReader& reader);
+    explicit Level(MessagePackReader& reader) : m_reader(reader) {
+      if (m_reader.m_depth >= kMaxSaveDepth) FailDepth();
+      if (++m_reader.m_depth > m_reader.m_peakDepth) m_reader.m_peakDepth = m_reader.m_depth;
+    }
     ~Level() { --m_reader.m_depth; }
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
   private:
+    [[noreturn]] static void FailDepth();
     MessagePackReader& m_reader;
   };
 
@@ -181,6 +211,17 @@ private:
   size_t m_pos = 0;
   int m_depth = 0;
   size_t m_reservable;  // array elements room may still be made for, see TakeReservation
+  int m_peakDepth = 0;  // the deepest nesting since the innermost open repeat began
+
+  struct Read {
+    const void* kind;
+    size_t start;
+    size_t size;
+    int depth;  // levels of nesting inside it
+    std::shared_ptr<const void> record;
+  };
+  static uint64_t RepeatKey(const void* kind, std::string_view head);
+  std::unordered_multimap<uint64_t, Read> m_read;  // by kind and first bytes
 };
 
 }  // namespace kestrum

@@ -125,7 +125,7 @@ void SaveCodec<std::shared_ptr<PalimorSimPlace>>::Write(MessagePackWriter& w,
 }
 
 std::shared_ptr<PalimorSimPlace> SaveCodec<std::shared_ptr<PalimorSimPlace>>::Read(MessagePackReader& r) {
-  return SaveTable(SaveTag<PalimorSimPlace>{}).ReadShared(r);
+  return SaveTable(SaveTag<PalimorSimPlace>{}).ReadSharedRepeatable(r);
 }
 
 }  // namespace kestrum

@@ -25,6 +25,7 @@
 #include <initializer_list>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +45,24 @@ namespace kestrum {
 template <class T>
 inline constexpr bool kSaveReadsInPlace = false;
 
+// A deep copy's second step: each record a member holds, directly or in a list, replaced by a deep
+// copy of its own (the first step copied the record itself, sharing what it holds).
+template <class M>
+void SaveDeepen(M&) {}
+template <class R>
+  requires HasSaveTable<R>
+void SaveDeepen(std::shared_ptr<R>& record) {
+  if (record) record = SaveTable(SaveTag<R>{}).CloneShared(*record);
+}
+template <class E>
+void SaveDeepen(std::vector<E>& list) {
+  for (E& element : list) SaveDeepen(element);
+}
+template <class E>
+void SaveDeepen(std::optional<std::vector<E>>& list) {
+  if (list) SaveDeepen(*list);
+}
+
 template <class T>
 class RecordTable {
   // What a table needs of one member, with the member's type erased.
@@ -60,6 +79,7 @@ class RecordTable {
     // for a key the map lacked.
     virtual void ReadMember(MessagePackReader& r, T& record) const = 0;
     virtual void ResetMember(T& record) const = 0;
+    virtual void Deepen(T& record) const = 0;
   };
 
   template <class M>
@@ -85,6 +105,7 @@ class RecordTable {
       rule.Apply(value);
     }
     void ResetMember(T& record) const override { record.*member = M(); }
+    void Deepen(T& record) const override { SaveDeepen(record.*member); }
 
     M T::*member;
     SaveValueRule rule;
@@ -105,6 +126,7 @@ class RecordTable {
     void Assign(T& record, void* slot) const override { base->Assign(static_cast<B&>(record), slot); }
     void ReadMember(MessagePackReader& r, T& record) const override { base->ReadMember(r, static_cast<B&>(record)); }
     void ResetMember(T& record) const override { base->ResetMember(static_cast<B&>(record)); }
+    void Deepen(T& record) const override { base->Deepen(static_cast<B&>(record)); }
 
     std::shared_ptr<const typename RecordTable<B>::FieldOps> base;
   };
@@ -214,6 +236,25 @@ public:
     auto record = std::make_shared<T>();
     AssignAll(*record, staging);
     return record;
+  }
+
+  // A record that may be a repeat of one read before (MessagePackReader::TakeRepeat), for the types
+  // held by many holders at once: a repeat is a deep copy of that earlier one.
+  std::shared_ptr<T> ReadSharedRepeatable(MessagePackReader& r) const {
+    if (r.TryReadNil()) return nullptr;
+    if (const void* earlier = r.TakeRepeat(this)) return CloneShared(*static_cast<const T*>(earlier));
+    const auto repeat = r.BeginRepeat();
+    std::shared_ptr<T> record = ReadShared(r);
+    r.EndRepeat(repeat, this, record);
+    return record;
+  }
+
+  // A copy of the record that shares nothing with it: every record it holds is copied too. Only for
+  // records as reading makes them, whose members not saved are what the constructor set.
+  std::shared_ptr<T> CloneShared(const T& record) const {
+    auto copy = std::make_shared<T>(record);
+    for (const Field& field : m_fields) field.ops->Deepen(*copy);
+    return copy;
   }
 
   // A record held by value; it has no "none", so nil fails.

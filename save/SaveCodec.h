@@ -168,8 +168,9 @@ struct SaveCodec<std::optional<std::vector<E>>> {
 };
 
 // Whether a record type is held by many holders at once, so that its bytes are written once per
-// save and copied for the others (MessagePackWriter::CopyRepeat). Declared true beside the type's
-// table; every user of the table sees it there.
+// save and copied for the others (MessagePackWriter::CopyRepeat), and a repeat of them in a file is
+// read as a deep copy of the first (MessagePackReader::TakeRepeat). Declared true beside the
+// type's table; every user of the table sees it there.
 template <class T>
 inline constexpr bool kSaveCopiesRepeats = false;
 
@@ -190,7 +191,10 @@ struct SaveCodec<std::shared_ptr<T>> {
     }
     SaveTable(SaveTag<T>{}).WriteShared(w, v.get());
   }
-  static std::shared_ptr<T> Read(MessagePackReader& r) { return SaveTable(SaveTag<T>{}).ReadShared(r); }
+  static std::shared_ptr<T> Read(MessagePackReader& r) {
+    if constexpr (kSaveCopiesRepeats<T>) return SaveTable(SaveTag<T>{}).ReadSharedRepeatable(r);
+    else return SaveTable(SaveTag<T>{}).ReadShared(r);
+  }
 };
 
 // A record held by value (the loan terms): always its map; nil fails.

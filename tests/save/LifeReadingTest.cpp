@@ -414,7 +414,14 @@ TEST(LifeReading, SharedPlacesAndEscortPathsWriteWhatFullCopiesWrite) {
     const std::string shared = LifeSaveFile::Encode(life);
     const auto back = LifeSaveFile::Decode(shared);
     ASSERT_NE(back, nullptr);
-    EXPECT_NE(back->Hero->PlaceOfBirth, back->DeterministicEmigrationPlaceArray[0]);
+    // Read back, every holder has its own place, down to the country and the companies.
+    const auto& birthplace = back->Hero->PlaceOfBirth;
+    const auto& firstPlace = back->DeterministicEmigrationPlaceArray[0];
+    ASSERT_NE(birthplace, firstPlace);
+    EXPECT_NE(birthplace->Country, firstPlace->Country);
+    ASSERT_FALSE(birthplace->CompanyArray.empty());
+    EXPECT_NE(birthplace->CompanyArray[0], firstPlace->CompanyArray[0]);
+    EXPECT_EQ(Saved(birthplace), Saved(firstPlace));
     EXPECT_EQ(LifeSaveFile::Encode(back), shared);
     EXPECT_EQ(Saved(back->DeterministicEmigrationPlaceArray[1]), Saved(faro));
   }
