@@ -16,3 +16,11 @@ const kestrum::RecordTable<PalimorSimCarRepair>& SaveTable(kestrum::SaveTag<Pali
 const kestrum::RecordTable<PalimorSimLoan>& SaveTable(kestrum::SaveTag<PalimorSimLoan>);
 // Held by value: always a map; nil fails the read.
 const kestrum::RecordTable<loanTerms>& SaveTable(kestrum::SaveTag<loanTerms>);
+
+// Their parameterless constructors do nothing but set members: read in place.
+namespace kestrum {
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimHouse> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimCar> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimCarRepair> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimLoan> = true;
+}  // namespace kestrum

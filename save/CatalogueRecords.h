@@ -3,6 +3,7 @@
 #pragma once
 
 #include "save/RecordTable.h"
+#include "save/SaveCodec.h"
 
 class PalimorDataAnimal;
 class PalimorDataCareer;
@@ -31,3 +32,38 @@ const kestrum::RecordTable<PalimorDataCruise>& SaveTable(kestrum::SaveTag<Palimo
 const kestrum::RecordTable<PalimorDataMovie>& SaveTable(kestrum::SaveTag<PalimorDataMovie>);
 const kestrum::RecordTable<PalimorDataWeddingVenue>& SaveTable(kestrum::SaveTag<PalimorDataWeddingVenue>);
 const kestrum::RecordTable<PalimorDataWitchRemedy>& SaveTable(kestrum::SaveTag<PalimorDataWitchRemedy>);
+
+// A catalogue record is shared by every model record that holds it (a country by each of its
+// places): written once per save, then copied.
+namespace kestrum {
+template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataAnimal> = true;
+template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataCareer> = true;
+template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataCarModel> = true;
+template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataCarPart> = true;
+template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataCountry> = true;
+template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataCruise> = true;
+template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataDiseaseType> = true;
+template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataDrug> = true;
+template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataHouseType> = true;
+template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataMovie> = true;
+template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataPlasticSurgery> = true;
+template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataWeddingVenue> = true;
+template <> inline constexpr bool kSaveCopiesRepeats<PalimorDataWitchRemedy> = true;
+}  // namespace kestrum
+
+// Their parameterless constructors do nothing but set members: read in place.
+namespace kestrum {
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataCareer> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataCountry> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataDiseaseType> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataDrug> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataPlasticSurgery> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataHouseType> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataCarModel> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataCarPart> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataAnimal> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataCruise> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataMovie> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataWeddingVenue> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorDataWitchRemedy> = true;
+}  // namespace kestrum

@@ -15,3 +15,12 @@ const kestrum::RecordTable<PalimorSimDisease>& SaveTable(kestrum::SaveTag<Palimo
 const kestrum::RecordTable<PalimorSimDoctor>& SaveTable(kestrum::SaveTag<PalimorSimDoctor>);
 const kestrum::RecordTable<PalimorSimAddiction>& SaveTable(kestrum::SaveTag<PalimorSimAddiction>);
 const kestrum::RecordTable<PalimorSimCrime>& SaveTable(kestrum::SaveTag<PalimorSimCrime>);
+
+// Their parameterless constructors do nothing but set members: read in place.
+namespace kestrum {
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimDeath> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimDisease> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimDoctor> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimAddiction> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimCrime> = true;
+}  // namespace kestrum

@@ -15,3 +15,11 @@ const kestrum::RecordTable<PalimorLifeInterface>& SaveTable(kestrum::SaveTag<Pal
 const kestrum::RecordTable<PalimorLifeLog>& SaveTable(kestrum::SaveTag<PalimorLifeLog>);
 const kestrum::RecordTable<PalimorScenarioTimestamp>& SaveTable(kestrum::SaveTag<PalimorScenarioTimestamp>);
 const kestrum::RecordTable<PalimorSimFinances>& SaveTable(kestrum::SaveTag<PalimorSimFinances>);
+
+// Their parameterless constructors do nothing but set members: read in place.
+namespace kestrum {
+template <> inline constexpr bool kSaveReadsInPlace<PalimorLifeInterface> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorLifeLog> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorScenarioTimestamp> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimFinances> = true;
+}  // namespace kestrum

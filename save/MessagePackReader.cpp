@@ -2,6 +2,9 @@
 #include "save/MessagePackReader.h"
 
 #include <cfloat>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -81,7 +84,7 @@ bool MessagePackReader::TryReadInteger(Integer& out) {
   }
 }
 
-int32_t MessagePackReader::ReadInt32() {
+int32_t MessagePackReader::ReadInt32Slow() {
   const size_t at = m_pos;
   Integer n;
   if (!TryReadInteger(n)) FailType("an integer", PeekCode());
@@ -101,7 +104,7 @@ int64_t MessagePackReader::ReadInt64() {
   return n.isUnsigned ? static_cast<int64_t>(n.u) : n.s;
 }
 
-float MessagePackReader::ReadFloat() {
+float MessagePackReader::ReadFloatSlow() {
   const uint8_t code = PeekCode();
   if (code == 0xCA) {
     ++m_pos;
@@ -122,14 +125,7 @@ float MessagePackReader::ReadFloat() {
   return n.isUnsigned ? static_cast<float>(n.u) : static_cast<float>(n.s);
 }
 
-bool MessagePackReader::ReadBool() {
-  const uint8_t code = PeekCode();
-  if (code != 0xC2 && code != 0xC3) FailType("true or false", code);
-  ++m_pos;
-  return code == 0xC3;
-}
-
-std::string_view MessagePackReader::TakeStringBytes(const char* expected) {
+std::string_view MessagePackReader::TakeStringBytesSlow(const char* expected) {
   const uint8_t code = PeekCode();
   // Nearly every text of a save file is a fixstr: its length is in the code byte.
   if (code >= 0xA0 && code <= 0xBF) {
@@ -142,15 +138,72 @@ std::string_view MessagePackReader::TakeStringBytes(const char* expected) {
 }
 
 std::optional<std::string> MessagePackReader::ReadString() {
-  if (TryReadNil()) return std::nullopt;
-  const std::string_view bytes = TakeStringBytes("a text");
-  if (IsValidUtf8(bytes)) return std::string(bytes);
-  return WithValidUtf8(bytes);
+  std::string text;
+  if (!ReadStringInto(text)) return std::nullopt;
+  return text;
 }
 
-std::string_view MessagePackReader::ReadKey() {
-  if (TryReadNil()) return {};
-  return TakeStringBytes("a text key");
+bool MessagePackReader::ReadStringInto(std::string& text) {
+  std::string_view bytes;
+  std::string repaired;
+  if (!ReadText(bytes, repaired)) return false;
+  if (!repaired.empty()) {
+    text = std::move(repaired);
+  } else if (text.empty()) {
+    // A fresh member: made at its size at once (appending goes through the general growth).
+    text = std::string(bytes);
+  } else {
+    text.assign(bytes.data(), bytes.size());
+  }
+  return true;
+}
+
+std::string_view MessagePackReader::Repair(std::string_view text, std::string& repaired) {
+  repaired = WithValidUtf8(text);
+  return repaired;
+}
+
+bool MessagePackReader::IsAscii(std::string_view text) const {
+  const char* p = text.data();
+  const size_t n = text.size();
+  const char* end = m_bytes.data() + m_bytes.size();
+#if defined(__SSE2__)
+  // Sixteen bytes a step; the last step may load past the text while the file goes on, its bytes
+  // after the text masked off.
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    if (_mm_movemask_epi8(chunk) != 0) return false;
+  }
+  if (i == n) return true;
+  if (end - (p + i) >= 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const unsigned inText = (1u << (n - i)) - 1;
+    return (static_cast<unsigned>(_mm_movemask_epi8(chunk)) & inText) == 0;
+  }
+  for (; i < n; ++i)
+    if (static_cast<uint8_t>(p[i]) >= 0x80) return false;
+  return true;
+#else
+  uint64_t seen = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    seen |= word;
+  }
+  if (i < n) {
+    if (end - (p + i) >= 8) {
+      // The file goes on past the text: one load, the bytes after the text masked off.
+      uint64_t word;
+      std::memcpy(&word, p + i, sizeof word);
+      seen |= word & ((uint64_t{1} << (8 * (n - i))) - 1);
+    } else {
+      for (; i < n; ++i) seen |= static_cast<uint8_t>(p[i]);
+    }
+  }
+  return (seen & 0x8080808080808080ULL) == 0;
+#endif
 }
 
 uint64_t MessagePackReader::ReadArrayHeaderUnbounded() {
@@ -254,11 +307,51 @@ void MessagePackReader::Skip() {
   }
 }
 
-MessagePackReader::Level::Level(MessagePackReader& reader) : m_reader(reader) {
-  if (m_reader.m_depth >= kMaxSaveDepth) {
-    throw SaveFormatError("the file nests deeper than " + std::to_string(kMaxSaveDepth) + " levels");
+void MessagePackReader::Level::FailDepth() {
+  throw SaveFormatError("the file nests deeper than " + std::to_string(kMaxSaveDepth) + " levels");
+}
+
+namespace {
+
+// How many bytes of a record's start tell its repeats apart well enough to look for them. (A
+// record shorter than that is never found again, only read again.)
+constexpr size_t kRepeatHead = 24;
+
+}  // namespace
+
+uint64_t MessagePackReader::RepeatKey(const void* kind, std::string_view head) {
+  uint64_t hash = 1469598103934665603ULL ^ reinterpret_cast<uintptr_t>(kind);
+  for (char c : head) {
+    hash ^= static_cast<uint8_t>(c);
+    hash *= 1099511628211ULL;
   }
-  ++m_reader.m_depth;
+  return hash;
+}
+
+const void* MessagePackReader::TakeRepeat(const void* kind) {
+  if (m_read.empty()) return nullptr;
+  const std::string_view rest = m_bytes.substr(m_pos);
+  const auto [first, last] = m_read.equal_range(RepeatKey(kind, rest.substr(0, kRepeatHead)));
+  for (auto it = first; it != last; ++it) {
+    const Read& read = it->second;
+    if (read.kind != kind || read.size > rest.size()) continue;
+    // Read anew, it would nest as deep and fail the same way past the bound.
+    if (m_depth + read.depth > kMaxSaveDepth) continue;
+    if (std::memcmp(rest.data(), m_bytes.data() + read.start, read.size) != 0) continue;
+    if (m_depth + read.depth > m_peakDepth) m_peakDepth = m_depth + read.depth;
+    m_pos += read.size;
+    return read.record.get();
+  }
+  return nullptr;
+}
+
+void MessagePackReader::EndRepeat(const Repeat& repeat, const void* kind, std::shared_ptr<const void> record) {
+  const int inside = m_peakDepth - repeat.depth;
+  if (repeat.peakBefore > m_peakDepth) m_peakDepth = repeat.peakBefore;
+  if (record == nullptr) return;
+  const std::string_view bytes = m_bytes.substr(repeat.start, m_pos - repeat.start);
+  m_read.emplace(RepeatKey(kind, bytes.substr(0, kRepeatHead)),
+                 Read{kind, repeat.start, bytes.size(), inside, std::move(record)});
 }
 
 }  // namespace kestrum

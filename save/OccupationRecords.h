@@ -27,3 +27,13 @@ const kestrum::RecordTable<PalimorSimOccupationStudent>& SaveTable(
     kestrum::SaveTag<PalimorSimOccupationStudent>);
 const kestrum::RecordTable<PalimorSimJob>& SaveTable(kestrum::SaveTag<PalimorSimJob>);
 const kestrum::RecordTable<PalimorSimCompany>& SaveTable(kestrum::SaveTag<PalimorSimCompany>);
+
+// Their parameterless constructors do nothing but set members: read in place.
+namespace kestrum {
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimOccupationEmployee> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimOccupationMilitary> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimOccupationPrisoner> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimOccupationStudent> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimJob> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimCompany> = true;
+}  // namespace kestrum

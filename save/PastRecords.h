@@ -22,3 +22,8 @@ struct SaveCodec<std::shared_ptr<PalimorSimPast>> {
 };
 
 }  // namespace kestrum
+
+// Their parameterless constructors do nothing but set members: read in place.
+namespace kestrum {
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimPast> = true;
+}  // namespace kestrum

@@ -45,3 +45,13 @@ struct SaveCodec<std::shared_ptr<PalimorSimPerson>> {
 };
 
 }  // namespace kestrum
+
+// Their parameterless constructors do nothing but set members: read in place.
+namespace kestrum {
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimPersonName> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimHero> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimGenericPerson> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimChild> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimLover> = true;
+template <> inline constexpr bool kSaveReadsInPlace<PalimorSimParent> = true;
+}  // namespace kestrum

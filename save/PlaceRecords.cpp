@@ -95,13 +95,6 @@ const RecordTable<PalimorSimSocialMedia>& SaveTable(SaveTag<PalimorSimSocialMedi
   return table;
 }
 
-namespace {
-
-// The places whose maps are being written on this thread, outermost first.
-thread_local std::vector<const PalimorSimPlace*> t_placesBeingWritten;
-
-}  // namespace
-
 namespace kestrum {
 
 void SaveCodec<std::shared_ptr<PalimorSimPlace>>::Write(MessagePackWriter& w,
@@ -111,24 +104,28 @@ void SaveCodec<std::shared_ptr<PalimorSimPlace>>::Write(MessagePackWriter& w,
     w.WriteNil();
     return;
   }
-  auto& path = t_placesBeingWritten;
-  if (std::find(path.begin(), path.end(), place.get()) != path.end()) {
+  if (w.OnPath(place.get())) {
     // Only a person in an escort list leads back here. The copy has no escorts and so no persons:
     // nothing below it can lead back again.
+    w.CutShort();
     PalimorSimPlace withoutEscorts = *place;
     withoutEscorts.EscortArray.clear();
     table.WriteMap(w, withoutEscorts);
     return;
   }
-  path.push_back(place.get());
-  struct Leave {
-    ~Leave() { t_placesBeingWritten.pop_back(); }
-  } leave;
+  // The same place is held by the hero, the relatives, the houses and the emigration list: after
+  // the first, each is a copy of its bytes (see MessagePackWriter::CopyRepeat).
+  w.MetPathRecord(place.get());
+  if (w.CopyRepeat(place.get())) return;
+  const auto repeat = w.BeginRepeat(place.get());
+  w.EnterPath(place.get());
   table.WriteMap(w, *place);
+  w.LeavePath();
+  w.EndRepeat(repeat);
 }
 
 std::shared_ptr<PalimorSimPlace> SaveCodec<std::shared_ptr<PalimorSimPlace>>::Read(MessagePackReader& r) {
-  return SaveTable(SaveTag<PalimorSimPlace>{}).ReadShared(r);
+  return SaveTable(SaveTag<PalimorSimPlace>{}).ReadSharedRepeatable(r);
 }
 
 }  // namespace kestrum

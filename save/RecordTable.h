@@ -15,7 +15,9 @@
 // table where they stand (`PersonBaseProperties(),` as an item). Reading fills a staging slot per
 // key, then makes the record with its parameterless constructor and sets every member from its
 // slot in table order; a key absent from the file leaves its slot value-initialised (0, false,
-// null, empty), and that value replaces whatever the constructor set.
+// null, empty), and that value replaces whatever the constructor set. A type declared
+// kSaveReadsInPlace (its constructor does nothing visible) is made first instead and read straight
+// into its members, each member whose key is absent then set to that same value-initialised state.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +25,7 @@
 #include <initializer_list>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +37,31 @@
 #include "save/SaveValueRule.h"
 
 namespace kestrum {
+
+// Whether a record type's parameterless constructor does nothing anyone could see (no random draw,
+// no registration), so that reading may make the record first and set each member as its value
+// comes, with no staging. Whether nested records are made before or after their owner is then
+// beyond notice. Declared true beside the type's table.
+template <class T>
+inline constexpr bool kSaveReadsInPlace = false;
+
+// A deep copy's second step: each record a member holds, directly or in a list, replaced by a deep
+// copy of its own (the first step copied the record itself, sharing what it holds).
+template <class M>
+void SaveDeepen(M&) {}
+template <class R>
+  requires HasSaveTable<R>
+void SaveDeepen(std::shared_ptr<R>& record) {
+  if (record) record = SaveTable(SaveTag<R>{}).CloneShared(*record);
+}
+template <class E>
+void SaveDeepen(std::vector<E>& list) {
+  for (E& element : list) SaveDeepen(element);
+}
+template <class E>
+void SaveDeepen(std::optional<std::vector<E>>& list) {
+  if (list) SaveDeepen(*list);
+}
 
 template <class T>
 class RecordTable {
@@ -47,6 +75,11 @@ class RecordTable {
     virtual void Write(MessagePackWriter& w, const T& record) const = 0;
     virtual void Read(MessagePackReader& r, void* slot) const = 0;
     virtual void Assign(T& record, void* slot) const = 0;
+    // Reading in place: straight into the record's member, and the value-initialised member
+    // for a key the map lacked.
+    virtual void ReadMember(MessagePackReader& r, T& record) const = 0;
+    virtual void ResetMember(T& record) const = 0;
+    virtual void Deepen(T& record) const = 0;
   };
 
   template <class M>
@@ -62,10 +95,17 @@ class RecordTable {
     // A key that comes twice is read twice; the second value replaces the first.
     void Read(MessagePackReader& r, void* slot) const override {
       M& value = *static_cast<M*>(slot);
-      value = SaveCodec<M>::Read(r);
+      ReadSaveValue(r, value);
       rule.Apply(value);
     }
     void Assign(T& record, void* slot) const override { record.*member = std::move(*static_cast<M*>(slot)); }
+    void ReadMember(MessagePackReader& r, T& record) const override {
+      M& value = record.*member;
+      ReadSaveValue(r, value);
+      rule.Apply(value);
+    }
+    void ResetMember(T& record) const override { record.*member = M(); }
+    void Deepen(T& record) const override { SaveDeepen(record.*member); }
 
     M T::*member;
     SaveValueRule rule;
@@ -84,13 +124,25 @@ class RecordTable {
     }
     void Read(MessagePackReader& r, void* slot) const override { base->Read(r, slot); }
     void Assign(T& record, void* slot) const override { base->Assign(static_cast<B&>(record), slot); }
+    void ReadMember(MessagePackReader& r, T& record) const override { base->ReadMember(r, static_cast<B&>(record)); }
+    void ResetMember(T& record) const override { base->ResetMember(static_cast<B&>(record)); }
+    void Deepen(T& record) const override { base->Deepen(static_cast<B&>(record)); }
 
     std::shared_ptr<const typename RecordTable<B>::FieldOps> base;
   };
 
   struct Field {
+    Field(std::string k, std::shared_ptr<const FieldOps> o) : key(std::move(k)), ops(std::move(o)) {
+      keyBytes = MessagePackStringBytes(key);
+      keySize = keyBytes.size();
+      std::memcpy(&keyHead, key.data(), key.size() < 8 ? key.size() : 8);
+      // Room for the writer's fixed-size copy.
+      if (keyBytes.size() < MessagePackWriter::kPaddedBytes) keyBytes.resize(MessagePackWriter::kPaddedBytes);
+    }
     std::string key;
-    std::string keyBytes;  // the key as a str value, header included, prepared once
+    std::string keyBytes;  // the key as a str value, header included, prepared once; zero-padded
+    size_t keySize = 0;    // of the str value in keyBytes
+    uint64_t keyHead = 0;  // the key's first eight bytes (the rest zero), as the reader gives them
     std::shared_ptr<const FieldOps> ops;
     size_t offset = 0;  // of the field's slot in the staging buffer
   };
@@ -111,15 +163,14 @@ public:
       if (rule.GetKind() != SaveValueRule::Kind::None && rule.GetKind() != SaveValueRule::KindFor<M>())
         throw std::logic_error("the key " + std::string(key) + " has a rule for another kind of value");
       M T::*own = member;
-      m_fields.push_back({std::string(key), MessagePackStringBytes(key),
-                          std::make_shared<const MemberOps<M>>(own, rule), 0});
+      m_fields.emplace_back(std::string(key), std::make_shared<const MemberOps<M>>(own, rule));
     }
 
     template <class B>
       requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
     Item(const RecordTable<B>& baseTable) {
       for (const auto& field : baseTable.m_fields) {
-        m_fields.push_back({field.key, field.keyBytes, std::make_shared<const BaseOps<B>>(field.ops), 0});
+        m_fields.emplace_back(field.key, std::make_shared<const BaseOps<B>>(field.ops));
       }
     }
 
@@ -135,7 +186,8 @@ public:
     for (size_t i = 0; i < m_fields.size(); ++i) {
       Field& field = m_fields[i];
       if (field.key.empty()) throw std::logic_error("a saved record has an empty key");
-      if (Find(field.key, m_fields.size()) != nullptr) throw std::logic_error("the key " + field.key + " is listed twice");
+      if (Find({field.key, field.keyHead}, m_fields.size()) != nullptr)
+        throw std::logic_error("the key " + field.key + " is listed twice");
       const size_t align = field.ops->SlotAlign();
       m_slotBytes = (m_slotBytes + align - 1) / align * align;
       field.offset = m_slotBytes;
@@ -157,7 +209,7 @@ public:
     MessagePackWriter::Level level(w);
     w.WriteMapHeader(m_fields.size());
     for (const Field& field : m_fields) {
-      w.WriteRaw(field.keyBytes);
+      w.WritePadded(field.keyBytes.data(), field.keySize);
       field.ops->Write(w, record);
     }
   }
@@ -172,11 +224,37 @@ public:
   std::shared_ptr<T> ReadShared(MessagePackReader& r) const {
     if (r.TryReadNil()) return nullptr;
     MessagePackReader::Level level(r);
+    if constexpr (kSaveReadsInPlace<T>) {
+      if (m_fields.size() <= kMaxInPlaceFields) {
+        auto record = std::make_shared<T>();
+        ReadEntriesInPlace(r, *record);
+        return record;
+      }
+    }
     Staging staging(*this);
     ReadEntries(r, staging);
     auto record = std::make_shared<T>();
     AssignAll(*record, staging);
     return record;
+  }
+
+  // A record that may be a repeat of one read before (MessagePackReader::TakeRepeat), for the types
+  // held by many holders at once: a repeat is a deep copy of that earlier one.
+  std::shared_ptr<T> ReadSharedRepeatable(MessagePackReader& r) const {
+    if (r.TryReadNil()) return nullptr;
+    if (const void* earlier = r.TakeRepeat(this)) return CloneShared(*static_cast<const T*>(earlier));
+    const auto repeat = r.BeginRepeat();
+    std::shared_ptr<T> record = ReadShared(r);
+    r.EndRepeat(repeat, this, record);
+    return record;
+  }
+
+  // A copy of the record that shares nothing with it: every record it holds is copied too. Only for
+  // records as reading makes them, whose members not saved are what the constructor set.
+  std::shared_ptr<T> CloneShared(const T& record) const {
+    auto copy = std::make_shared<T>(record);
+    for (const Field& field : m_fields) field.ops->Deepen(*copy);
+    return copy;
   }
 
   // A record held by value; it has no "none", so nil fails.
@@ -234,31 +312,74 @@ private:
     size_t m_constructed = 0;
   };
 
-  void ReadEntries(MessagePackReader& r, Staging& staging) const {
+  // Each entry of the map whose key is the table's, given to `read` with its field; the values of
+  // other keys are skipped.
+  template <class Read>
+  void ForEachEntry(MessagePackReader& r, Read&& read) const {
     const uint32_t count = r.ReadMapHeader();
     size_t next = 0;  // files written by us list the keys in table order: try that one first
     for (uint32_t i = 0; i < count; ++i) {
-      const std::string_view key = r.ReadKey();
+      const MessagePackReader::Key key = r.ReadMapKey();
       const Field* field = Find(key, next);
       if (field == nullptr) {
         r.Skip();
         continue;
       }
-      field->ops->Read(r, staging.Slot(*field));
-      next = static_cast<size_t>(field - m_fields.data()) + 1;
+      const size_t index = static_cast<size_t>(field - m_fields.data());
+      read(*field, index);
+      next = index + 1;
     }
+  }
+
+  void ReadEntries(MessagePackReader& r, Staging& staging) const {
+    ForEachEntry(r, [&](const Field& field, size_t) { field.ops->Read(r, staging.Slot(field)); });
+  }
+
+  static constexpr size_t kMaxInPlaceFields = 128;
+
+  // The map's values straight into the record's members; then every member whose key did not
+  // come is set as a staging slot would have left it.
+  void ReadEntriesInPlace(MessagePackReader& r, T& record) const {
+    uint64_t seen[kMaxInPlaceFields / 64] = {};
+    size_t seenCount = 0;
+    ForEachEntry(r, [&](const Field& field, size_t index) {
+      field.ops->ReadMember(r, record);
+      uint64_t& word = seen[index / 64];
+      const uint64_t bit = uint64_t{1} << (index % 64);
+      if ((word & bit) == 0) {
+        word |= bit;
+        ++seenCount;
+      }
+    });
+    if (seenCount == m_fields.size()) return;
+    for (size_t index = 0; index < m_fields.size(); ++index)
+      if ((seen[index / 64] & (uint64_t{1} << (index % 64))) == 0) m_fields[index].ops->ResetMember(record);
   }
 
   void AssignAll(T& record, Staging& staging) const {
     for (const Field& field : m_fields) field.ops->Assign(record, staging.Slot(field));
   }
 
-  // Byte-for-byte comparison: no case folding, trimming or normalising.
-  const Field* Find(std::string_view key, size_t hint) const {
-    if (hint < m_fields.size() && m_fields[hint].key == key) return &m_fields[hint];
-    if (key.size() >= m_byLength.size()) return nullptr;
-    for (size_t index : m_byLength[key.size()]) {
-      if (std::memcmp(m_fields[index].key.data(), key.data(), key.size()) == 0) return &m_fields[index];
+  // Byte-for-byte comparison: no case folding, trimming or normalising. By length, then the first
+  // eight bytes as one number, then the rest eight at a time (the last eight overlapping).
+  static bool Matches(const Field& field, const MessagePackReader::Key& key) {
+    const size_t n = key.bytes.size();
+    if (field.key.size() != n || field.keyHead != key.head) return false;
+    for (size_t at = 8; at < n; at += 8) {
+      const size_t from = at + 8 <= n ? at : n - 8;
+      uint64_t a, b;
+      std::memcpy(&a, field.key.data() + from, 8);
+      std::memcpy(&b, key.bytes.data() + from, 8);
+      if (a != b) return false;
+    }
+    return true;
+  }
+
+  const Field* Find(const MessagePackReader::Key& key, size_t hint) const {
+    if (hint < m_fields.size() && Matches(m_fields[hint], key)) return &m_fields[hint];
+    if (key.bytes.size() >= m_byLength.size()) return nullptr;
+    for (size_t index : m_byLength[key.bytes.size()]) {
+      if (Matches(m_fields[index], key)) return &m_fields[index];
     }
     return nullptr;
   }

@@ -54,6 +54,10 @@ struct SaveCodec<std::optional<std::string>> {
     else w.WriteNil();
   }
   static std::optional<std::string> Read(MessagePackReader& r) { return r.ReadString(); }
+  static void ReadInto(MessagePackReader& r, std::optional<std::string>& v) {
+    if (!v) v.emplace();
+    if (!r.ReadStringInto(*v)) v.reset();
+  }
 };
 
 // A text that is never missing in the model; nil in a file reads as the empty text.
@@ -61,7 +65,18 @@ template <>
 struct SaveCodec<std::string> {
   static void Write(MessagePackWriter& w, const std::string& v) { w.WriteString(v); }
   static std::string Read(MessagePackReader& r) { return r.ReadString().value_or(std::string()); }
+  static void ReadInto(MessagePackReader& r, std::string& v) {
+    if (!r.ReadStringInto(v)) v.clear();
+  }
 };
+
+// Reads a value straight into where it is kept (texts and lists reuse that room rather than
+// being made aside and moved in); types without ReadInto are read and assigned.
+template <class M>
+void ReadSaveValue(MessagePackReader& r, M& value) {
+  if constexpr (requires { SaveCodec<M>::ReadInto(r, value); }) SaveCodec<M>::ReadInto(r, value);
+  else value = SaveCodec<M>::Read(r);
+}
 
 // An enumeration is its integer in the int forms; a value outside its enumerators is kept as it
 // is, so declare such enumerations with a fixed underlying type (enum X : int).
@@ -92,26 +107,41 @@ struct SaveCodec<std::vector<E>> {
     for (const E& element : list) SaveCodec<E>::Write(w, element);
   }
   static std::vector<E> Read(MessagePackReader& r) {
-    if (r.TryReadNil()) return {};
-    return ReadArray(r);
-  }
-  // The array itself, once the caller has ruled out nil.
-  static std::vector<E> ReadArray(MessagePackReader& r) {
-    const uint32_t count = r.ReadArrayHeader();
     std::vector<E> list;
-    if (count == 0) return list;
-    MessagePackReader::Level level(r);
-    // The count is only bounded by the file's size; growing as elements arrive keeps memory in
-    // step with what was actually read.
-    list.reserve(std::min<uint32_t>(count, 256));
-    for (uint32_t i = 0; i < count; ++i) {
-      E element = SaveCodec<E>::Read(r);
-      if constexpr (kIsRecordReference<E>) {
-        if (element == nullptr) continue;
-      }
-      list.push_back(std::move(element));
-    }
+    ReadInto(r, list);
     return list;
+  }
+  static void ReadInto(MessagePackReader& r, std::vector<E>& list) {
+    if (r.TryReadNil()) list.clear();
+    else ReadArrayInto(r, list);
+  }
+  // The array itself, once the caller has ruled out nil; what the list held before is dropped.
+  static void ReadArrayInto(MessagePackReader& r, std::vector<E>& list) {
+    const uint32_t count = r.ReadArrayHeader();
+    list.clear();
+    if (count == 0) return;
+    MessagePackReader::Level level(r);
+    list.reserve(r.TakeReservation(count));
+    [[maybe_unused]] std::string repaired;
+    for (uint32_t i = 0; i < count; ++i) {
+      if constexpr (kIsRecordReference<E>) {
+        E element = SaveCodec<E>::Read(r);
+        if (element != nullptr) list.push_back(std::move(element));
+      } else if constexpr (std::is_same_v<E, std::string>) {
+        // Made from the file's bytes where it stands (a long log is most of a save's texts).
+        std::string_view text;
+        if (!r.ReadText(text, repaired)) {
+          list.emplace_back();
+        } else if (!repaired.empty()) {
+          list.push_back(std::move(repaired));
+          repaired.clear();
+        } else {
+          list.emplace_back(text);
+        }
+      } else {
+        ReadSaveValue(r, list.emplace_back());
+      }
+    }
   }
 };
 
@@ -123,10 +153,26 @@ struct SaveCodec<std::optional<std::vector<E>>> {
     else w.WriteNil();
   }
   static std::optional<std::vector<E>> Read(MessagePackReader& r) {
-    if (r.TryReadNil()) return std::nullopt;
-    return SaveCodec<std::vector<E>>::ReadArray(r);
+    std::optional<std::vector<E>> list;
+    ReadInto(r, list);
+    return list;
+  }
+  static void ReadInto(MessagePackReader& r, std::optional<std::vector<E>>& list) {
+    if (r.TryReadNil()) {
+      list.reset();
+      return;
+    }
+    if (!list) list.emplace();
+    SaveCodec<std::vector<E>>::ReadArrayInto(r, *list);
   }
 };
+
+// Whether a record type is held by many holders at once, so that its bytes are written once per
+// save and copied for the others (MessagePackWriter::CopyRepeat), and a repeat of them in a file is
+// read as a deep copy of the first (MessagePackReader::TakeRepeat). Declared true beside the
+// type's table; every user of the table sees it there.
+template <class T>
+inline constexpr bool kSaveCopiesRepeats = false;
 
 // A reference to a record or to a union of records: nil for none, else the record's map or the
 // union's [key, map].
@@ -134,9 +180,21 @@ template <class T>
   requires HasSaveTable<T>
 struct SaveCodec<std::shared_ptr<T>> {
   static void Write(MessagePackWriter& w, const std::shared_ptr<T>& v) {
+    if constexpr (kSaveCopiesRepeats<T>) {
+      if (v) {
+        if (w.CopyRepeat(v.get())) return;
+        const auto repeat = w.BeginRepeat(v.get());
+        SaveTable(SaveTag<T>{}).WriteMap(w, *v);
+        w.EndRepeat(repeat);
+        return;
+      }
+    }
     SaveTable(SaveTag<T>{}).WriteShared(w, v.get());
   }
-  static std::shared_ptr<T> Read(MessagePackReader& r) { return SaveTable(SaveTag<T>{}).ReadShared(r); }
+  static std::shared_ptr<T> Read(MessagePackReader& r) {
+    if constexpr (kSaveCopiesRepeats<T>) return SaveTable(SaveTag<T>{}).ReadSharedRepeatable(r);
+    else return SaveTable(SaveTag<T>{}).ReadShared(r);
+  }
 };
 
 // A record held by value (the loan terms): always its map; nil fails.

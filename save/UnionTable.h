@@ -38,7 +38,11 @@ public:
   public:
     template <class K>
     Kind(int32_t key, SaveTag<K>, IsKindFunction isKind = nullptr)
-        : m_key(key), m_isKind(isKind ? isKind : DefaultIsKind<K>()), m_write(&WriteBody<K>), m_read(&ReadBody<K>) {
+        : m_key(key),
+          m_isKind(isKind ? isKind : DefaultIsKind<K>()),
+          m_write(&WriteBody<K>),
+          m_read(&ReadBody<K>),
+          m_clone(&CloneBody<K>) {
       static_assert(std::is_base_of_v<Base, K>, "a union kind derives from the union's base");
     }
 
@@ -64,10 +68,16 @@ public:
       return SaveTable(SaveTag<K>{}).ReadShared(r);
     }
 
+    template <class K>
+    static std::shared_ptr<Base> CloneBody(const Base& value) {
+      return SaveTable(SaveTag<K>{}).CloneShared(static_cast<const K&>(value));
+    }
+
     int32_t m_key;
     IsKindFunction m_isKind;
     void (*m_write)(MessagePackWriter&, const Base&);
     std::shared_ptr<Base> (*m_read)(MessagePackReader&);
+    std::shared_ptr<Base> (*m_clone)(const Base&);
   };
 
   // typeName is the name the malformed-union error gives.
@@ -105,6 +115,13 @@ public:
     }
     r.Skip();
     return nullptr;
+  }
+
+  // A deep copy by the kind's table (see RecordTable::CloneShared); a value of no listed kind, which
+  // no read makes, copies as none.
+  std::shared_ptr<Base> CloneShared(const Base& value) const {
+    const Kind* kind = KindOf(value);
+    return kind ? kind->m_clone(value) : nullptr;
   }
 
 private:

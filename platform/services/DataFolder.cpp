@@ -182,7 +182,7 @@ void FileDataFolder::WriteFileAtomically(const std::string& name, const std::str
   if (fd < 0) Fail("cannot create a temp file beside", target);
   try {
     WriteAll(fd, bytes, temp);
-    if (::fsync(fd) != 0) Fail("cannot sync", temp);
+    if (::fdatasync(fd) != 0) Fail("cannot sync", temp);
     ::fchmod(fd, 0644);
   } catch (...) {
     ::close(fd);

@@ -369,6 +369,65 @@ TEST(LifeReading, EscortLivingInItsOwnPlaceIsWrittenAsATree) {
   place->EscortArray.clear();  // the cycle would otherwise keep both alive
 }
 
+// A place or catalogue record held many times is written once and copied; where its bytes depend on
+// the places open around it (an escort's way back), it must be written anew. Either way the file is
+// what writing every holder out in full gives: the same life decoded, where nothing is shared any
+// more and nothing can be copied, writes the same bytes.
+TEST(LifeReading, SharedPlacesAndEscortPathsWriteWhatFullCopiesWrite) {
+  const auto portugal = MakeCountry("Portugal", "pt", 10'300'000);
+  const auto porto = MakePlace("Porto", portugal, true);
+  const auto faro = MakePlace("Faro", portugal, true);
+  const auto braga = MakePlace("Braga", MakeCountry("Spain", "es", 47'400'000), true);
+  auto escort = [](std::shared_ptr<PalimorSimPlace> residence, std::shared_ptr<PalimorSimPlace> birthplace) {
+    auto person = std::make_shared<PalimorSimGenericPerson>();
+    person->Name = std::make_shared<PalimorSimPersonName>();
+    person->PlaceOfResidence = std::move(residence);
+    person->PlaceOfBirth = std::move(birthplace);
+    return person;
+  };
+  const struct {
+    std::string what;
+    std::function<void()> link;
+  } cases[] = {
+      {"shared places without escorts", [] {}},
+      // Faro's bytes hold Braga's; copied wherever Braga is not open around it.
+      {"an escort living elsewhere", [&] { faro->EscortArray = {escort(braga, braga)}; }},
+      // Porto written inside Faro's escort, then on its own: each time Faro is cut short.
+      {"two places leading to each other",
+       [&] {
+         faro->EscortArray = {escort(porto, faro)};
+         porto->EscortArray = {escort(faro, braga)};
+       }},
+      {"an escort living in her own place", [&] { porto->EscortArray = {escort(porto, porto)}; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& place : {porto, faro, braga}) place->EscortArray.clear();
+    c.link();
+    ScopedController controller;
+    auto life = MakeSmallLife();
+    life->Hero->PlaceOfResidence = faro;
+    life->Hero->PlaceOfBirth = porto;
+    life->Father->PlaceOfResidence = braga;
+    life->Mother->PlaceOfResidence = porto;
+    life->DeterministicEmigrationPlaceArray = {porto, faro, braga, faro, porto};
+    const std::string shared = LifeSaveFile::Encode(life);
+    const auto back = LifeSaveFile::Decode(shared);
+    ASSERT_NE(back, nullptr);
+    // Read back, every holder has its own place, down to the country and the companies.
+    const auto& birthplace = back->Hero->PlaceOfBirth;
+    const auto& firstPlace = back->DeterministicEmigrationPlaceArray[0];
+    ASSERT_NE(birthplace, firstPlace);
+    EXPECT_NE(birthplace->Country, firstPlace->Country);
+    ASSERT_FALSE(birthplace->CompanyArray.empty());
+    EXPECT_NE(birthplace->CompanyArray[0], firstPlace->CompanyArray[0]);
+    EXPECT_EQ(Saved(birthplace), Saved(firstPlace));
+    EXPECT_EQ(LifeSaveFile::Encode(back), shared);
+    EXPECT_EQ(Saved(back->DeterministicEmigrationPlaceArray[1]), Saved(faro));
+  }
+  for (const auto& place : {porto, faro, braga}) place->EscortArray.clear();  // cycles keep places alive
+}
+
 // A folder on disk that can fail its atomic write just before the rename.
 class LifeSaveFolder : public testing::Test {
  protected:

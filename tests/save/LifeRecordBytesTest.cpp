@@ -226,7 +226,7 @@ TEST(LifeRecordBytes, PopulationPastTheIntRangeKeepsItsValue) {
   kestrum::MessagePackWriter w;
   w.WriteInt(4294967296LL);
   EXPECT_NE(
-      kestrum::EncodeSave(MakeCountry("Bigland", "bg", 4294967296LL)).find(Str("Population") + w.Bytes()),
+      kestrum::EncodeSave(MakeCountry("Bigland", "bg", 4294967296LL)).find(Str("Population") + std::string(w.Bytes())),
       std::string::npos);
 }
 
@@ -306,6 +306,39 @@ TEST(LifeRecordBytes, OccupationUnionReadsByItsKey) {
     } catch (const kestrum::SaveFormatError& error) {
       EXPECT_STREQ(error.what(), "Invalid Union data was detected. Type:global::PalimorSimOccupation");
     }
+  }
+}
+
+// Records made before their map is read and filled member by member must end as if made after it:
+// a key the map lacks leaves 0 or nothing, not what the constructor set, and of a key given twice
+// only the second value stays, whole (a list is not added to, a text not kept in part).
+TEST(LifeRecordBytes, RecordsFilledInPlaceEndAsIfMadeAfterTheirMap) {
+  {
+    SCOPED_TRACE("military service without its type");
+    const std::string bytes = Hex("81") + Str("Salary") + Hex("CA 42 48 00 00");
+    const auto military = kestrum::DecodeSave<PalimorSimOccupationMilitary>(bytes);
+    ASSERT_NE(military, nullptr);
+    EXPECT_EQ(military->OccupationType, 0) << "the constructor's type stayed";
+    EXPECT_EQ(military->Salary, 50.0f);
+  }
+  {
+    SCOPED_TRACE("a country with its name and cities twice");
+    const std::string longName(40, 'L');
+    const std::string bytes = Hex("84") + Str("Name") + Str(longName) + Str("Cities") + Hex("92") + Str("A") +
+                              Str("B") + Str("Name") + Str("Chile") + Str("Cities") + Hex("91") + Str("C");
+    const auto country = kestrum::DecodeSave<PalimorDataCountry>(bytes);
+    ASSERT_NE(country, nullptr);
+    EXPECT_EQ(country->Name, "Chile");
+    EXPECT_EQ(country->Cities, std::vector<std::string>{"C"});
+    EXPECT_TRUE(country->MaleNames.empty());
+    EXPECT_EQ(country->Population, 0);
+  }
+  {
+    SCOPED_TRACE("a name whose first name comes twice, the second nil");
+    const std::string bytes = Hex("82") + Str("FirstName") + Str("Ana") + Str("FirstName") + Hex("C0");
+    const auto name = kestrum::DecodeSave<PalimorSimPersonName>(bytes);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->FirstName, "");
   }
 }
 
