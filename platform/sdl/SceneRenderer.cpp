@@ -657,8 +657,10 @@ void SceneRenderer::DrawLine(const LaidOutLine& line, float lineHeight, Vec2 loc
   if (renderPx < 3) return;  // too small to read; also what a panel growing from nothing starts as
   const float stretch = placement.fontSize * unitY / static_cast<float>(renderPx);
 
-  for (const TextFragment& fragment : line.fragments) {
-    const float x = lineTopLeft.x + fragment.x * unitX;
+  const std::vector<float> starts = TextLayout::DrawnStarts(m_fonts, line, placement.fontSize, renderPx);
+  for (size_t i = 0; i < line.fragments.size(); ++i) {
+    const TextFragment& fragment = line.fragments[i];
+    const float x = lineTopLeft.x + starts[i] * unitX;
     if (fragment.emoji) {
       const float h = SdlFonts::EmojiHeight(placement.fontSize) * unitY;
       const float w = fragment.width * unitX;

@@ -188,4 +188,23 @@ TextLayout TextLayout::Build(SdlFonts& fonts, const std::vector<TextLine>& lines
   return layout;
 }
 
+std::vector<float> TextLayout::DrawnStarts(SdlFonts& fonts, const LaidOutLine& line, float fontSize, int pixelSize) {
+  std::vector<float> starts;
+  starts.reserve(line.fragments.size());
+  const float toUnits = pixelSize > 0 ? fontSize / static_cast<float>(pixelSize) : 1;
+  float drawnEnd = 0;
+  float laidEnd = 0;
+  for (const TextFragment& fragment : line.fragments) {
+    const float start = starts.empty() ? fragment.x : drawnEnd + (fragment.x - laidEnd);
+    starts.push_back(start);
+    // Emoji are drawn scaled to their laid-out width.
+    const float width = fragment.emoji || pixelSize <= 0
+                            ? fragment.width
+                            : fonts.TextWidth(fragment.text, fragment.weight, static_cast<float>(pixelSize)) * toUnits;
+    drawnEnd = start + width;
+    laidEnd = fragment.x + fragment.width;
+  }
+  return starts;
+}
+
 }  // namespace kestrum
