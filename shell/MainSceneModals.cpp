@@ -78,11 +78,10 @@ kestrum::Dropdown& DropdownBox(SceneObject& parent, const char* name, float top,
   auto& dropdown = box.AddComponent<kestrum::Dropdown>();
   SceneObject& caption = box.AddChild("Label");
   SceneParts::Stretch(caption);
-  caption.Rect().sizeDelta = {-80, 0};
+  // 40 in from the left edge, and clear of the arrow the back end draws at the right.
+  caption.Rect().sizeDelta = {-150, 0};
+  caption.Rect().anchoredPosition = {-35, 0};
   dropdown.SetCaptionLabel(&SceneParts::Label(caption, 66, kestrum::FontWeight::Regular, SceneParts::kInk));
-  SceneObject& arrow = SceneParts::Node(box, "Arrow", {1, 0.5f}, {1, 0.5f}, {-40, 0}, {60, 100});
-  SceneParts::Label(arrow, 60, kestrum::FontWeight::Bold, SceneParts::kMutedInk, kestrum::HorizontalAlign::Center)
-      .SetText("\xE2\x96\xBE");
   return dropdown;
 }
 

@@ -354,6 +354,8 @@ void SceneRenderer::DrawItem(const VisualItem& item) {
   if (const auto* image = object.GetComponent<Image>(); image && image->IsEnabled()) DrawImage(*image, item);
   if (const auto* label = object.GetComponent<TextLabel>(); label && label->IsEnabled()) DrawLabel(*label, item);
   if (const auto* input = object.GetComponent<InputField>(); input && input->IsEnabled()) DrawInput(*input, item);
+  if (const auto* dropdown = object.GetComponent<Dropdown>(); dropdown && dropdown->IsEnabled())
+    DrawDropdownArrow(*dropdown, item);
 }
 
 void SceneRenderer::SetClip(const PixelRect& clip) {
@@ -729,6 +731,27 @@ void SceneRenderer::DrawInput(const InputField& input, const VisualItem& item) {
   SetClip(outer);
 }
 
+void SceneRenderer::DrawDropdownArrow(const Dropdown& dropdown, const VisualItem& item) {
+  // Drawn rather than a glyph: the text font has no triangles, and an emoji arrow looks like a button.
+  constexpr float kWidthOfHeight = 0.26f;
+  constexpr float kCentreFromRight = 0.45f;  // of the box's height
+  constexpr float kOpacity = 0.65f;
+  const TextLabel* caption = dropdown.CaptionLabel();
+  const Color ink = caption ? caption->GetColor() : Color::Black();
+  const float alpha = ink.a * kOpacity * item.groupAlpha;
+  if (alpha < kInvisible) return;
+  const PixelRect box = m_viewport.ToPixels(item.rect);
+  const float width = std::round(box.h * kWidthOfHeight);
+  const float height = std::round(width * 0.55f);
+  if (width < 3 || height < 2) return;
+  const PixelRect dst{std::round(box.x + box.w - box.h * kCentreFromRight - width / 2),
+                      std::round(box.y + (box.h - height) / 2), width, height};
+  if (!Visible(dst)) return;
+  const CachedTexture* texture =
+      ArrowTexture(static_cast<int>(width), static_cast<int>(height), InLook(ink.WithAlpha(1), item.look));
+  if (texture) DrawTexture(*texture, dst, Color::White(), alpha);
+}
+
 void SceneRenderer::DrawOpenDropdown(const Dropdown& dropdown) {
   const ObjectFrame frame = FrameOf(dropdown.Owner());
   const TextLabel* caption = dropdown.CaptionLabel();
@@ -849,6 +872,42 @@ const SceneRenderer::CachedTexture* SceneRenderer::PngTexture(const std::string&
     PlatformLog::Error("cannot load picture " + path + ": " + IMG_GetError());
   }
   return Store(std::move(key), surface);
+}
+
+const SceneRenderer::CachedTexture* SceneRenderer::ArrowTexture(int width, int height, Color color) {
+  const SDL_Color rgb{ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
+  char key[48];
+  std::snprintf(key, sizeof key, "a%dx%d/%02x%02x%02x", width, height, rgb.r, rgb.g, rgb.b);
+  if (auto it = m_textures.find(key); it != m_textures.end()) {
+    it->second.lastUsed = m_frame;
+    return it->second.texture ? &it->second : nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface && (!SDL_MUSTLOCK(surface) || SDL_LockSurface(surface) == 0)) {
+    // Each pixel's opacity is the share of 4 x 4 samples inside the triangle whose top edge spans the
+    // width and whose tip is at the bottom centre.
+    constexpr int kSamples = 4;
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+      for (int x = 0; x < width; ++x) {
+        int inside = 0;
+        for (int sy = 0; sy < kSamples; ++sy) {
+          for (int sx = 0; sx < kSamples; ++sx) {
+            const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples;
+            const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples;
+            const float halfWidthHere = (1 - py / h) * w / 2;  // the sides meet at the tip
+            if (std::fabs(px - w / 2) <= halfWidthHere) ++inside;
+          }
+        }
+        const auto a = static_cast<Uint8>(inside * 255 / (kSamples * kSamples));
+        row[x] = SDL_MapRGBA(surface->format, rgb.r, rgb.g, rgb.b, a);
+      }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  }
+  return Store(key, surface);
 }
 
 const TextLayout& SceneRenderer::LayoutFor(std::string key, const std::vector<TextLine>& lines, float fontSize,

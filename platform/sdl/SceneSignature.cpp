@@ -110,6 +110,11 @@ uint64_t SceneSignature::OfItem(const VisualItem& item) {
     h.Paint(input->TextColor());
     h.Paint(input->PlaceholderColor());
   }
+  if (const auto* dropdown = object.GetComponent<Dropdown>()) {
+    // Its arrow takes the caption's colour.
+    h.Value(dropdown->IsEnabled());
+    if (const TextLabel* caption = dropdown->CaptionLabel()) h.Paint(caption->GetColor());
+  }
   return h.Result();
 }
 

@@ -1,6 +1,7 @@
 // A drop-down: a list of entries, the selected index and a caption label showing the selected text.
 // A click opens the entry list below it; a click on an entry picks it, any other click closes it.
-// An open list taller than the canvas scrolls its entries with the wheel or a drag.
+// An open list taller than the canvas scrolls its entries with the wheel or a drag. The back end
+// marks the closed box with an arrow at its right, in the caption's colour.
 #pragma once
 
 #include <functional>
