@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/PalimorLife.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/TextLabel.h"
 #include "shell/Extensions.h"
 #include "shell/GameManager.h"
+#include "shell/MCDPanel.h"
 #include "shell/ScenarioAlert.h"
 #include "shell/TestAdScreen.h"
 #include "tests/sdl/GameWindowTest.h"
@@ -299,6 +301,74 @@ TEST_F(MainScreenShotTest, TheDialogCaptionReadsOverAnyLog) {
     }
   EXPECT_EQ(differing, 0) << "the log shows through the caption";
   EXPECT_GT(legible, box.Area() / 10);
+}
+
+// A modal panel or a dialog over an open toolbar panel or the menu: beside it, the panel beneath
+// shows only its dimmed sheet, with no sliver of its back or close button at the edge.
+TEST_F(MainScreenShotTest, NothingOfThePanelBeneathPeeksOutBesideAModal) {
+  LiveAFewYears();
+  const struct {
+    const char* name;
+    std::function<void()> openPanel;
+    std::function<SceneObject*()> openModal;  // the modal's visible panel
+  } cases[] = {
+      {"dialog over the relationships panel", [&] { m_game->ShowRelationshipsPanelOnClick(); },
+       [&] {
+         OpenDialog(true);
+         return &ScenarioAlert::TopmostOpen(GetRuntime().GetScene())->Owner();
+       }},
+      {"dialog over the activities panel", [&] { m_game->ShowActivitiesPanelOnClick(); },
+       [&] {
+         OpenDialog(false);
+         return &ScenarioAlert::TopmostOpen(GetRuntime().GetScene())->Owner();
+       }},
+      {"settings over the menu", [&] { m_game->MenuButtonClick(); },
+       [&] {
+         m_game->ShowSettingsPanel();
+         return m_game->SettingsPanel->PanelObj.Get();
+       }},
+      {"new life over the menu", [&] { m_game->MenuButtonClick(); },
+       [&] {
+         m_game->ShowNewLifePanel();
+         return m_game->NewLifePanel->PanelObj.Get();
+       }},
+      {"custom life over the menu", [&] { m_game->MenuButtonClick(); },
+       [&] {
+         m_game->ShowNewCustomLifePanel();
+         return m_game->NewCustomLifePanel->PanelObj.Get();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.openPanel();
+    Settle();
+    SceneObject* modal = c.openModal();
+    Settle();
+    ASSERT_TRUE(modal);
+    const Pixels shot = Screenshot();
+    Save((std::string("beside-modal-") + std::to_string(&c - cases) + ".png").c_str());
+
+    // The strip left of the modal, over the rows where it and the open sheet overlap.
+    const ScreenRect panel = CanvasRect(*modal);
+    SceneObject* sheet = nullptr;
+    for (const Handle<SceneObject>& candidate :
+         {m_game->T3Panel, m_game->T4Panel, m_game->MainMenuPanel})
+      if (candidate.Get() && candidate.Get()->Rect().anchoredPosition.y > -1000) sheet = candidate.Get();
+    ASSERT_TRUE(sheet);
+    const ScreenRect under = CanvasRect(*sheet);
+    const Box strip = PixelBox(0, std::max(panel.y, under.y), panel.x, std::min(panel.Top(), under.Top()), 1);
+    ASSERT_GT(strip.Area(), 100);
+    const Color dimmedSheet = shot.At(strip.x0, (strip.y0 + strip.y1) / 2);
+    const int odd = shot.Count(strip.x0, strip.y0, strip.x1, strip.y1,
+                               [&](const Color& c) { return !Near(c, dimmedSheet, 10 / 255.0f); });
+    EXPECT_EQ(odd, 0) << "of " << strip.Area() << " pixels beside the modal";
+
+    m_game->CollapseAllLists();
+    for (const Handle<MCDPanel>& open : {m_game->SettingsPanel, m_game->NewLifePanel, m_game->NewCustomLifePanel})
+      if (open.Get() && open.Get()->Owner().ActiveSelf()) open.Get()->Dismiss();
+    if (ScenarioAlert* alert = ScenarioAlert::TopmostOpen(GetRuntime().GetScene())) alert->OnScenarioButtonClick(1);
+    Settle();
+  }
 }
 
 // Escape does what the topmost panel's or dialog's own back or close control does, through its
