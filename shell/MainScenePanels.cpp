@@ -291,10 +291,11 @@ void MainSceneBuilder::BuildMainMenu(GameManager& game, SceneObject& canvas) {
        {{"NewLifeButton", "\xF0\x9F\x91\xB6", "New Life", [&game] { game.ShowNewLifePanel(); }},
         {"CustomPeopleButton", "\xF0\x9F\x91\xA5", "Custom People", [&game] { game.ShowCustomPeople(); }},
         {"AchievementsButton", "\xF0\x9F\x8F\x86", "Achievements", [&game] { AchievementsList::OpenFromMenu(game); }},
-        {"CommunityButton", "\xF0\x9F\x8C\x90", "Community", [&game] { game.ShowHestrelCommunity(); }},
+        {CommunityList::kMenuEntryName, "\xF0\x9F\x8C\x90", "Community", [&game] { game.ShowHestrelCommunity(); }},
         {"SettingsButton", "\xE2\x9A\x99\xEF\xB8\x8F", "Settings", [&game] { game.ShowSettingsPanel(); }}});
   CommunityList::BuildRows(game,
                            List(menu, "ItemListScrollCommunity", "Community", GameManager::kNestedListStep, false, true));
+  CommunityList::ShowMenuEntry(game.Links, menu);
   game.CustomPersonsList =
       List(menu, "ItemListScrollCustomPeople", "Custom People", GameManager::kNestedListStep, false, true).GetHandle();
   game.AchievementsItemList =
