@@ -585,28 +585,31 @@ void SceneRenderer::DrawLabel(const TextLabel& label, const VisualItem& item) {
 
   const Color overflow = label.OverflowColor();
   const SceneObject* parent = label.Owner().Parent();
-  if (overflow.a <= 0 || !parent) {
-    DrawLabelLines(label, item, layout, label.GetColor());
-    return;
+  const bool fits = overflow.a <= 0 || !parent || FitsInParent(label, item, layout, *parent);
+  DrawLabelLines(label, item, layout, fits ? label.GetColor() : overflow.WithAlpha(label.GetColor().a));
+}
+
+int SceneRenderer::RenderPixelSize(float fontSize, const Affine2& toCanvas) const {
+  return static_cast<int>(std::lround(fontSize * m_viewport.Scale() * QuantizedScale(std::fabs(toCanvas.scale.y))));
+}
+
+bool SceneRenderer::FitsInParent(const TextLabel& label, const VisualItem& item, const TextLayout& layout,
+                                 const SceneObject& parent) {
+  const ScreenRect inside = CanvasRect(parent);
+  const int renderPx = RenderPixelSize(label.FontSize(), item.frame.toCanvas);
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  for (const LaidOutLine& line : layout.lines) {
+    if (line.fragments.empty()) continue;
+    // As drawn: hinting may make the text a little wider than laid out.
+    const float start = LineLeft(label, item, line);
+    const float end = start + TextLayout::DrawnRight(m_fonts, line, label.FontSize(), renderPx);
+    left = std::min(left, item.frame.toCanvas.Apply({start + line.fragments.front().x, 0}).x);
+    right = std::max(right, item.frame.toCanvas.Apply({end, 0}).x);
   }
-  // In its colour over the parent's rectangle, in the overflow colour in the four strips around it.
-  const PixelRect outer = m_clip;
-  const PixelRect inside = m_viewport.ToPixels(CanvasRect(*parent));
-  const float right = inside.x + inside.w;
-  const float bottom = inside.y + inside.h;
-  const PixelRect strips[4] = {
-      {outer.x, outer.y, outer.w, inside.y - outer.y},
-      {outer.x, bottom, outer.w, outer.y + outer.h - bottom},
-      {outer.x, inside.y, inside.x - outer.x, inside.h},
-      {right, inside.y, outer.x + outer.w - right, inside.h},
-  };
-  SetClip(Intersect(outer, inside));
-  if (!Empty(m_clip)) DrawLabelLines(label, item, layout, label.GetColor());
-  for (const PixelRect& strip : strips) {
-    SetClip(Intersect(outer, strip));
-    if (!Empty(m_clip)) DrawLabelLines(label, item, layout, overflow.WithAlpha(label.GetColor().a));
-  }
-  SetClip(outer);
+  if (left > right) return true;
+  const float margin = std::max(0.0f, left - inside.x);
+  return right + margin <= inside.Right();
 }
 
 void SceneRenderer::DrawLabelLines(const TextLabel& label, const VisualItem& item, const TextLayout& layout,
@@ -654,8 +657,7 @@ void SceneRenderer::DrawLine(const LaidOutLine& line, float lineHeight, Vec2 loc
   const PixelRect lineRect{lineTopLeft.x, lineTopLeft.y, line.width * unitX, lineHeight * unitY};
   if (!Visible(lineRect)) return;
 
-  const int renderPx = static_cast<int>(
-      std::lround(placement.fontSize * m_viewport.Scale() * QuantizedScale(std::fabs(placement.toCanvas.scale.y))));
+  const int renderPx = RenderPixelSize(placement.fontSize, placement.toCanvas);
   if (renderPx < 3) return;  // too small to read; also what a panel growing from nothing starts as
   const float stretch = placement.fontSize * unitY / static_cast<float>(renderPx);
 

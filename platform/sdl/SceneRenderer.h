@@ -128,6 +128,11 @@ private:
   void DrawImage(const Image& image, const VisualItem& item);
   void DrawLabel(const TextLabel& label, const VisualItem& item);
   void DrawLabelLines(const TextLabel& label, const VisualItem& item, const TextLayout& layout, Color color);
+  // The pixel size text of `fontSize` units is rendered at under that transform.
+  int RenderPixelSize(float fontSize, const Affine2& toCanvas) const;
+  // Whether the text, as drawn, keeps inside `parent`'s right edge the margin it has from its left.
+  bool FitsInParent(const TextLabel& label, const VisualItem& item, const TextLayout& layout,
+                    const SceneObject& parent);
   void DrawBacking(const TextLabel& label, const VisualItem& item, const TextLayout& layout);
   void DrawInput(const InputField& input, const VisualItem& item);
   void DrawOpenDropdown(const Dropdown& dropdown);

@@ -39,6 +39,8 @@ struct TextLayout {
   // measured it, so each fragment starts where the one before it ends as drawn, plus the blank the
   // layout put between them: a blank after a bold label keeps its width.
   static std::vector<float> DrawnStarts(SdlFonts& fonts, const LaidOutLine& line, float fontSize, int pixelSize);
+  // Where the line's last fragment ends when drawn so (0 for an empty line).
+  static float DrawnRight(SdlFonts& fonts, const LaidOutLine& line, float fontSize, int pixelSize);
 };
 
 }  // namespace kestrum

@@ -30,6 +30,7 @@
 #include "shell/GameManager.h"
 #include "shell/MCDPanel.h"
 #include "shell/ScenarioAlert.h"
+#include "shell/SceneParts.h"
 #include "shell/TestAdScreen.h"
 #include "tests/sdl/GameWindowTest.h"
 
@@ -223,7 +224,8 @@ TEST_F(MainScreenShotTest, ARealLifeFromTheAgeButtonInTheWindow) {
 }
 
 // Each part of the shown value label, over the bar's colour and over the light track, draws ink that
-// stands out from what lies beneath it (bold text: 2.5 to 1 at least; white on the orange bar is 2.9).
+// stands out from what lies beneath it (bold text: 2.5 to 1 at least; white on the orange bar is 2.9),
+// and the whole label is in one colour: white while it fits on the bar with its margin, else ink.
 TEST_F(MainScreenShotTest, BarValuesReadAtEveryValue) {
   LiveAFewYears();
   SceneObject& bar = *m_game->HeroHealthBarGraph.Get();
@@ -234,7 +236,9 @@ TEST_F(MainScreenShotTest, BarValuesReadAtEveryValue) {
     const Color tint = image->GetColor();
     return Color{fill.r * tint.r, fill.g * tint.g, fill.b * tint.b, 1};
   };
-  for (int value : {0, 5, 14, 15, 18, 20, 25, 50, 100}) {
+  const Color ink = SceneParts::kInk;
+  bool wasWhite = false;
+  for (int value : {0, 5, 14, 15, 16, 18, 20, 21, 22, 23, 24, 25, 26, 30, 31, 50, 100}) {
     SCOPED_TRACE("health " + std::to_string(value));
     m_game->SetHeroHealth(value);
     Frame();
@@ -262,6 +266,29 @@ TEST_F(MainScreenShotTest, BarValuesReadAtEveryValue) {
                                  [&](const Color& c) { return ContrastRatio(c, part.beneath) >= 2.5f; });
       EXPECT_GT(ink, box.Area() / 10) << ink << " of " << box.Area();
     }
+    // One colour: the glyphs' cores are white or ink, never some of each.
+    const Box whole = PixelBox(rect.x, rect.y, textRight, rect.Top());
+    const int white = shot.Count(whole.x0, whole.y0, whole.x1, whole.y1,
+                                 [](const Color& c) { return Near(c, Color::White(), 8 / 255.0f); });
+    const int dark = shot.Count(whole.x0, whole.y0, whole.x1, whole.y1,
+                                [&](const Color& c) { return Near(c, ink, 30 / 255.0f); });
+    EXPECT_NE(white > 0, dark > 0) << white << " white and " << dark << " ink pixels";
+    const bool whiteLabel = white > dark;
+    // Below 15 % the label stands beside the bar; up to 22 % the bar is too short for it with its
+    // margin; from 30 % every value fits. Once white it stays white for longer bars.
+    if (value <= 22) {
+      EXPECT_FALSE(whiteLabel);
+    }
+    if (value >= 30) {
+      EXPECT_TRUE(whiteLabel);
+    }
+    if (wasWhite) {
+      EXPECT_TRUE(whiteLabel) << "ink again on a longer bar";
+    }
+    if (whiteLabel) {
+      EXPECT_LE(textRight, fillRight) << "white reaches the track";
+    }
+    wasWhite = whiteLabel;
   }
 }
 
