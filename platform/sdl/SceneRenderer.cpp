@@ -763,11 +763,16 @@ void SceneRenderer::DrawOpenDropdown(const Dropdown& dropdown) {
   const Color selected = Color::Rgba8(214, 231, 247);
   const float unit = m_viewport.Scale();
 
+  // A long list scrolls its rows through its viewport: rows outside it are not drawn, and the cut
+  // edges get a border line of their own.
+  const ScreenRect shown = dropdown.ListViewport();
+  const PixelRect listArea = m_viewport.ToPixels(shown);
+  const PixelRect outer = m_clip;
+  SetClip(Intersect(outer, listArea));
   const int count = static_cast<int>(dropdown.Options().size());
   for (int i = 0; i < count; ++i) {
     const ScreenRect rowRect = dropdown.OptionRect(i);
-    // A long list hangs from the canvas top and scrolls: rows off the canvas are not drawn.
-    if (rowRect.y >= kReferenceCanvasSize.y || rowRect.Top() <= 0) continue;
+    if (rowRect.y >= shown.Top() || rowRect.Top() <= shown.y) continue;
     const PixelRect row = m_viewport.ToPixels(rowRect);
     FillRoundedRect(row, 0, border);
     const float inset = std::max(1.0f, unit * 2);
@@ -787,6 +792,10 @@ void SceneRenderer::DrawOpenDropdown(const Dropdown& dropdown) {
     DrawLine(layout.lines[0], layout.lineHeight, {left + kOptionPadding, rowCentre + layout.lineHeight / 2},
              TextPlacement{frame.toCanvas, fontSize, textColor, 1});
   }
+  const float inset = std::max(1.0f, unit * 2);
+  FillRoundedRect({listArea.x, listArea.y, listArea.w, inset}, 0, border);
+  FillRoundedRect({listArea.x, listArea.y + listArea.h - inset, listArea.w, inset}, 0, border);
+  SetClip(outer);
 }
 
 // [SECTION] caches
