@@ -34,6 +34,7 @@ constexpr uint64_t kKeepFrames = 300;
 constexpr uint64_t kEvictEvery = 120;
 constexpr float kInputPadding = 16;    // canvas units between an input's edge and its text
 constexpr float kCaretWidth = 3;
+constexpr Color kSelectionColor = Color::Rgba8(173, 204, 240);  // behind the selected text of an input
 constexpr float kOptionPadding = 24;   // left inset of drop-down entries
 constexpr float kInvisible = 0.004f;   // alpha below which nothing is drawn
 
@@ -704,32 +705,41 @@ void SceneRenderer::DrawInput(const InputField& input, const VisualItem& item) {
   const TextLayout& layout =
       LayoutFor(LayoutKey('I', text, fontSize, FontWeight::Regular, TextWrap::Overflow, 0), SingleLine(text), fontSize,
                 TextWrap::Overflow, std::numeric_limits<float>::max());
-  float caretX = 0;
-  if (!placeholder && input.Caret() > 0) {
-    const std::string before = input.Text().substr(0, input.Caret());
-    caretX = LayoutFor(LayoutKey('I', before, fontSize, FontWeight::Regular, TextWrap::Overflow, 0), SingleLine(before),
-                       fontSize, TextWrap::Overflow, std::numeric_limits<float>::max())
-                 .extent.width;
-  }
+  // Where a byte offset into the text lies, as the text is drawn.
+  const int renderPx = RenderPixelSize(fontSize, item.frame.toCanvas);
+  auto drawnX = [&](size_t offset) {
+    if (placeholder || offset == 0) return 0.0f;
+    const std::string before = input.Text().substr(0, offset);
+    const TextLayout& prefix =
+        LayoutFor(LayoutKey('I', before, fontSize, FontWeight::Regular, TextWrap::Overflow, 0), SingleLine(before),
+                  fontSize, TextWrap::Overflow, std::numeric_limits<float>::max());
+    return prefix.lines.empty() ? 0.0f : TextLayout::DrawnRight(m_fonts, prefix.lines[0], fontSize, renderPx);
+  };
+  const float caretX = drawnX(input.Caret());
   // Keep the caret in view: a long text scrolls left.
   const float room = size.x - 2 * kInputPadding;
   const float shift = std::max(0.0f, caretX - room);
+  const float textLeft = left + kInputPadding - shift;
   const float lineHeight = layout.lineHeight;
+  const float caretHeight = fontSize * 1.2f;
+  // A band of the input's own units from x0 to x1, the caret's height, centred on the line.
+  auto band = [&](float x0, float x1) {
+    const Vec2 a = m_viewport.ToPixels(item.frame.toCanvas.Apply({textLeft + x0, centreY + caretHeight / 2}));
+    const Vec2 b = m_viewport.ToPixels(item.frame.toCanvas.Apply({textLeft + x1, centreY - caretHeight / 2}));
+    return PixelRect{a.x, a.y, std::max(1.0f, b.x - a.x), b.y - a.y};
+  };
 
   const PixelRect outer = m_clip;
   SetClip(Intersect(outer, m_viewport.ToPixels(item.rect)));
+  if (input.IsFocused() && input.HasSelection() && !placeholder)
+    FillRoundedRect(band(drawnX(input.SelectionStart()), drawnX(input.SelectionEnd())), 0,
+                    kSelectionColor.WithAlpha(kSelectionColor.a * item.groupAlpha));
   const TextPlacement placement{item.frame.toCanvas, fontSize, color, alpha};
   if (!layout.lines.empty() && alpha >= kInvisible)
-    DrawLine(layout.lines[0], lineHeight, {left + kInputPadding - shift, centreY + lineHeight / 2}, placement);
-  if (input.IsFocused() && input.TextColor().a * item.groupAlpha >= kInvisible) {
-    const float caretHeight = fontSize * 1.2f;
-    const Vec2 a = item.frame.toCanvas.Apply({left + kInputPadding - shift + caretX, centreY + caretHeight / 2});
-    const Vec2 b = item.frame.toCanvas.Apply({left + kInputPadding - shift + caretX + kCaretWidth, centreY - caretHeight / 2});
-    const Vec2 pa = m_viewport.ToPixels(a);
-    const Vec2 pb = m_viewport.ToPixels(b);
-    FillRoundedRect({pa.x, pa.y, std::max(1.0f, pb.x - pa.x), pb.y - pa.y}, 0,
+    DrawLine(layout.lines[0], lineHeight, {textLeft, centreY + lineHeight / 2}, placement);
+  if (input.IsFocused() && input.TextColor().a * item.groupAlpha >= kInvisible)
+    FillRoundedRect(band(caretX, caretX + kCaretWidth), 0,
                     input.TextColor().WithAlpha(input.TextColor().a * item.groupAlpha));
-  }
   SetClip(outer);
 }
 

@@ -105,6 +105,8 @@ uint64_t SceneSignature::OfItem(const VisualItem& item) {
     h.Text(input->Text());
     h.Text(input->Placeholder());
     h.Value(input->Caret());
+    h.Value(input->SelectionStart());
+    h.Value(input->SelectionEnd());
     h.Value(input->IsFocused());
     h.Value(input->FontSize());
     h.Paint(input->TextColor());

@@ -331,18 +331,22 @@ void SdlFrontEnd::HandleEvent(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       events.TextInput(event.text.text);
       break;
-    case SDL_KEYDOWN:
-      // A held Backspace repeats; a held Enter or Escape answers one thing only.
-      if (event.key.repeat && event.key.keysym.sym != SDLK_BACKSPACE) break;
-      HandleKey(event.key.keysym.sym);
+    case SDL_KEYDOWN: {
+      // Held editing keys repeat; a held Enter or Escape answers one thing only.
+      const SDL_Keycode sym = event.key.keysym.sym;
+      const bool repeats = sym == SDLK_BACKSPACE || sym == SDLK_DELETE || sym == SDLK_LEFT || sym == SDLK_RIGHT;
+      if (event.key.repeat && !repeats) break;
+      HandleKey(sym, event.key.keysym.mod);
       break;
+    }
     default:
       break;
   }
 }
 
-void SdlFrontEnd::HandleKey(int keycode) {
+void SdlFrontEnd::HandleKey(int keycode, unsigned modifiers) {
   EventDispatcher& events = m_runtime->GetEvents();
+  if (HandleEditingKey(keycode, modifiers)) return;
   switch (keycode) {
     case SDLK_BACKSPACE:
       events.KeyPress(Key::Backspace);
@@ -368,6 +372,73 @@ void SdlFrontEnd::HandleKey(int keycode) {
     default:
       break;
   }
+}
+
+bool SdlFrontEnd::HandleEditingKey(int keycode, unsigned modifiers) {
+  EventDispatcher& events = m_runtime->GetEvents();
+  InputField* input = events.FocusedInput();
+  if (!input) return false;
+  const bool shift = (modifiers & KMOD_SHIFT) != 0;
+  const bool ctrl = (modifiers & KMOD_CTRL) != 0;
+  switch (keycode) {
+    case SDLK_LEFT:
+      events.KeyPress(shift ? Key::ExtendLeft : Key::Left);
+      return true;
+    case SDLK_RIGHT:
+      events.KeyPress(shift ? Key::ExtendRight : Key::Right);
+      return true;
+    case SDLK_HOME:
+      events.KeyPress(shift ? Key::ExtendHome : Key::Home);
+      return true;
+    case SDLK_END:
+      events.KeyPress(shift ? Key::ExtendEnd : Key::End);
+      return true;
+    case SDLK_DELETE:
+      if (shift) CopySelection(*input);  // Shift+Delete: the older cut
+      events.KeyPress(Key::Delete);
+      return true;
+    case SDLK_INSERT:
+      if (shift) {
+        PasteClipboard();
+      } else if (ctrl) {
+        CopySelection(*input);
+      }
+      return shift || ctrl;
+    default:
+      break;
+  }
+  if (!ctrl) return false;
+  switch (keycode) {
+    case SDLK_a:
+      events.KeyPress(Key::SelectAll);
+      return true;
+    case SDLK_c:
+      CopySelection(*input);
+      return true;
+    case SDLK_x:
+      if (CopySelection(*input)) events.KeyPress(Key::Delete);
+      return true;
+    case SDLK_v:
+      PasteClipboard();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool SdlFrontEnd::CopySelection(const InputField& input) {
+  if (!input.HasSelection()) return false;
+  SDL_SetClipboardText(input.SelectedText().c_str());
+  return true;
+}
+
+void SdlFrontEnd::PasteClipboard() {
+  char* text = SDL_GetClipboardText();
+  if (!text) return;
+  // Pasted as typed (line breaks and tabs dropped), replacing the selection.
+  std::string pasted(text);
+  SDL_free(text);
+  m_runtime->GetEvents().TextInput(pasted);
 }
 
 void SdlFrontEnd::PressAlertButton(bool positive) {
