@@ -205,6 +205,8 @@ bool SdlFrontEnd::RunOnce(WaitForEvents wait) {
 void SdlFrontEnd::RequestQuit() {
   if (m_quit) return;
   m_quit = true;
+  // The window goes at once; the quit handler may still wait for its save to reach the disk.
+  SDL_HideWindow(m_window);
   if (on_quit) {
     auto callback = on_quit;
     GuardedCall("quit handler", callback);
