@@ -382,19 +382,21 @@ bool SdlFrontEnd::HandleEditingKey(int keycode, unsigned modifiers) {
   if (!input) return false;
   const bool shift = (modifiers & KMOD_SHIFT) != 0;
   const bool ctrl = (modifiers & KMOD_CTRL) != 0;
+  // The caret keys, plain and with Shift.
+  const struct {
+    int keycode;
+    Key plain;
+    Key extending;
+  } moves[] = {{SDLK_LEFT, Key::Left, Key::ExtendLeft},
+               {SDLK_RIGHT, Key::Right, Key::ExtendRight},
+               {SDLK_HOME, Key::Home, Key::ExtendHome},
+               {SDLK_END, Key::End, Key::ExtendEnd}};
+  for (const auto& move : moves) {
+    if (keycode != move.keycode) continue;
+    events.KeyPress(shift ? move.extending : move.plain);
+    return true;
+  }
   switch (keycode) {
-    case SDLK_LEFT:
-      events.KeyPress(shift ? Key::ExtendLeft : Key::Left);
-      return true;
-    case SDLK_RIGHT:
-      events.KeyPress(shift ? Key::ExtendRight : Key::Right);
-      return true;
-    case SDLK_HOME:
-      events.KeyPress(shift ? Key::ExtendHome : Key::Home);
-      return true;
-    case SDLK_END:
-      events.KeyPress(shift ? Key::ExtendEnd : Key::End);
-      return true;
     case SDLK_DELETE:
       if (shift) CopySelection(*input);  // Shift+Delete: the older cut
       events.KeyPress(Key::Delete);
