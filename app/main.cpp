@@ -61,6 +61,9 @@ int main() {
     frontEnd.on_pause_changed = [&game](AppPause pause) { game.OnApplicationPause(pause == AppPause::Paused); };
     frontEnd.on_quit = [&game] { game.OnApplicationQuit(); };
     frontEnd.Run();
+    // The quit save is on disk (the quit handler waited for it): what is left must not keep the
+    // process open.
+    sound.ShutDownForExit();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Kestrum cannot start: %s\n", e.what());
     return 1;

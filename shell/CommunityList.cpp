@@ -1,6 +1,7 @@
 // The community list's rows and their visibility.
 #include "shell/CommunityList.h"
 
+#include <array>
 #include <string>
 
 #include "platform/scene/SceneObject.h"
@@ -16,13 +17,28 @@ void CommunityList::BuildRows(GameManager& game, kestrum::SceneObject& content) 
   ShowRowsWithLinks(game.Links, content);
 }
 
+namespace {
+
+struct RowLink {
+  const char* row;
+  const std::string& link;
+};
+
+std::array<RowLink, 3> RowLinks(const AppLinks& links) {
+  return {{{CommunityList::kRateGameRowName, links.StorePage},
+           {CommunityList::kSendFeedbackRowName, links.FeedbackRecipient},
+           {CommunityList::kMakersPageRowName, links.MakersPage}}};
+}
+
+}  // namespace
+
 void CommunityList::ShowRowsWithLinks(const AppLinks& links, kestrum::SceneObject& list) {
-  const struct {
-    const char* row;
-    const std::string& link;
-  } rows[] = {{kRateGameRowName, links.StorePage},
-              {kSendFeedbackRowName, links.FeedbackRecipient},
-              {kMakersPageRowName, links.MakersPage}};
-  for (const auto& entry : rows)
+  for (const RowLink& entry : RowLinks(links))
     if (kestrum::SceneObject* row = list.FindByName(entry.row)) row->SetActive(!entry.link.empty());
+}
+
+void CommunityList::ShowMenuEntry(const AppLinks& links, kestrum::SceneObject& menu) {
+  bool anyLink = false;
+  for (const RowLink& entry : RowLinks(links)) anyLink = anyLink || !entry.link.empty();
+  if (kestrum::SceneObject* row = menu.FindByName(kMenuEntryName)) row->SetActive(anyLink);
 }

@@ -196,6 +196,7 @@ void GameManager::MenuButtonClick() {
   m_menuListLevel = 0;
   SceneObject* menu = MainMenuPanel.Get();
   if (!menu) return;
+  CommunityList::ShowMenuEntry(Links, *menu);
   if (SceneObject* community = menu->FindByName("ItemListScrollCommunity"))
     community->Rect().anchoredPosition.x = kNestedListStep;
   if (SceneObject* first = menu->FindByName("ItemListScrollMainMenu")) {

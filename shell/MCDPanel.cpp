@@ -7,6 +7,7 @@
 #include "platform/time/Runtime.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "shell/BackdropTaps.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 
@@ -37,6 +38,7 @@ void MCDPanel::Show() {
   const kestrum::Vec2 scale = panel ? panel->Rect().scale : kestrum::Vec2{kSettledScale, kSettledScale};
   if (panel) panel->Rect().scale = {0, 0};
   if (auto* group = backdrop.GetComponent<kestrum::CanvasGroup>()) group->SetAlpha(1);
+  BackdropTaps::Block(backdrop);
   backdrop.SetActive(true);
   if (kestrum::SceneObject* close = CloseButton.Get()) close->SetActive(false);
 
@@ -72,6 +74,7 @@ void MCDPanel::OnScaleToNormalComplete() {
 }
 
 void MCDPanel::Dismiss() {
+  BackdropTaps::PassThrough(Owner());
   auto* group = Owner().GetComponent<kestrum::CanvasGroup>();
   kestrum::TweenService* tweens = Tweens(*this);
   if (!group || !tweens) {

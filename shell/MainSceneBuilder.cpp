@@ -183,7 +183,7 @@ void MainSceneBuilder::BuildHeroBar(GameManager& game, SceneObject& canvas) {
     SceneObject& bar = TopLeft(track, rows[i].bar, {0, 0}, {kBarWidth, 36});
     bar.AddComponent<kestrum::Image>().SetPicture(Shapes(), kBarShape);
     SceneObject& inner = TopLeft(bar, "InnerPercent", {10, 0}, {120, 36});
-    // A short bar cannot hold its value: what spills onto the light track is written in ink.
+    // White on the bar; a bar too short to hold its value has it written in ink, all of it.
     Label(inner, 26, FontWeight::Bold, Color::White()).SetOverflowColor(kInk);
     SceneObject& outer = TopLeft(bar, "OuterPercent", {0, 0}, {120, 36});
     outer.Rect().anchorMin = outer.Rect().anchorMax = {1, 1};

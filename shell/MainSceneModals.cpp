@@ -78,11 +78,10 @@ kestrum::Dropdown& DropdownBox(SceneObject& parent, const char* name, float top,
   auto& dropdown = box.AddComponent<kestrum::Dropdown>();
   SceneObject& caption = box.AddChild("Label");
   SceneParts::Stretch(caption);
-  caption.Rect().sizeDelta = {-80, 0};
+  // 40 in from the left edge, and clear of the arrow the back end draws at the right.
+  caption.Rect().sizeDelta = {-150, 0};
+  caption.Rect().anchoredPosition = {-35, 0};
   dropdown.SetCaptionLabel(&SceneParts::Label(caption, 66, kestrum::FontWeight::Regular, SceneParts::kInk));
-  SceneObject& arrow = SceneParts::Node(box, "Arrow", {1, 0.5f}, {1, 0.5f}, {-40, 0}, {60, 100});
-  SceneParts::Label(arrow, 60, kestrum::FontWeight::Bold, SceneParts::kMutedInk, kestrum::HorizontalAlign::Center)
-      .SetText("\xE2\x96\xBE");
   return dropdown;
 }
 
@@ -138,7 +137,7 @@ void MainSceneBuilder::BuildModalPanels(GameManager& game, SceneObject& canvas) 
   ActionButton(newLife, "CustomLifeButton", 480, "\xE2\x9C\x8F\xEF\xB8\x8F  Custom Life", SceneParts::kAccent,
                [&game] { game.ShowNewCustomLifePanel(); });
 
-  SceneObject& customLife = ModalPanel(canvas, "NewCustomLifePanel", "Custom Life", 1720, game.NewCustomLifePanel);
+  SceneObject& customLife = ModalPanel(canvas, "NewCustomLifePanel", "Custom Life", 1800, game.NewCustomLifePanel);
   game.ScenarioInputFirstName = &InputBox(customLife, "ScenarioInputFirstName", 220, "First Name", "First name");
   game.ScenarioInputLastName = &InputBox(customLife, "ScenarioInputLastName", 480, "Last Name", "Last name");
   game.ScenarioDropdownGender = &DropdownBox(customLife, "ScenarioDropdownGender", 740, "Gender");
@@ -146,7 +145,8 @@ void MainSceneBuilder::BuildModalPanels(GameManager& game, SceneObject& canvas) 
   game.ScenarioDropdownCity = &DropdownBox(customLife, "ScenarioDropdownCity", 1260, "City");
   game.ScenarioDropdownGender->on_value_changed = [&game](int) { game.UpdateCustomLifeUIInputs(true); };
   game.ScenarioDropdownCountry->on_value_changed = [&game](int) { game.UpdateCustomLifeUIInputs(true); };
-  ActionButton(customLife, "StartCustomLifeButton", 1500, "Start Life", kGreen, [&game] { game.StartNewCustomLife(); });
+  // Set apart from the fields above it, as the other panels' buttons are.
+  ActionButton(customLife, "StartCustomLifeButton", 1550, "Start Life", kGreen, [&game] { game.StartNewCustomLife(); });
 
   SceneObject& settings = ModalPanel(canvas, "SettingsPanel", "Settings", 900, game.SettingsPanel);
   game.SoundsCheck = &SettingsRow(settings, "SoundsRow", 240, "Sounds", [&game] { game.ToggleSoundVolume(); });

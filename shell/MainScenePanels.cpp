@@ -223,10 +223,11 @@ void ActivitiesLists(GameManager& game, SceneObject& t4) {
               {nullptr, "CruiseButton", "\xF0\x9F\x9B\xB3\xEF\xB8\x8F", "Cruise", &G::PullCruiseScenario}});
 }
 
-// The back button in the sheet's top-left corner, drawn over the lists.
+// The back button in the sheet's top-left corner, drawn over the lists. Far enough in that a modal
+// panel or a dialog over the sheet hides it whole: a sliver of it beside one looks like a fault.
 SceneObject& BackButton(SceneObject& sheet, GameManager& game, std::function<void()> onClick) {
   SceneObject& nav = SceneParts::TopLeft(sheet, "NavBar", {0, 0}, {kListWidth, kTitleHeight});
-  SceneObject& back = SceneParts::TopLeft(nav, "BackButton", {24, 22}, {84, 84});
+  SceneObject& back = SceneParts::TopLeft(nav, "BackButton", {52, 22}, {84, 84});
   auto& image = back.AddComponent<kestrum::Image>();
   image.SetPicture(game.BackButtonImages, 0);
   auto& button = back.AddComponent<kestrum::Button>();
@@ -290,10 +291,11 @@ void MainSceneBuilder::BuildMainMenu(GameManager& game, SceneObject& canvas) {
        {{"NewLifeButton", "\xF0\x9F\x91\xB6", "New Life", [&game] { game.ShowNewLifePanel(); }},
         {"CustomPeopleButton", "\xF0\x9F\x91\xA5", "Custom People", [&game] { game.ShowCustomPeople(); }},
         {"AchievementsButton", "\xF0\x9F\x8F\x86", "Achievements", [&game] { AchievementsList::OpenFromMenu(game); }},
-        {"CommunityButton", "\xF0\x9F\x8C\x90", "Community", [&game] { game.ShowHestrelCommunity(); }},
+        {CommunityList::kMenuEntryName, "\xF0\x9F\x8C\x90", "Community", [&game] { game.ShowHestrelCommunity(); }},
         {"SettingsButton", "\xE2\x9A\x99\xEF\xB8\x8F", "Settings", [&game] { game.ShowSettingsPanel(); }}});
   CommunityList::BuildRows(game,
                            List(menu, "ItemListScrollCommunity", "Community", GameManager::kNestedListStep, false, true));
+  CommunityList::ShowMenuEntry(game.Links, menu);
   game.CustomPersonsList =
       List(menu, "ItemListScrollCustomPeople", "Custom People", GameManager::kNestedListStep, false, true).GetHandle();
   game.AchievementsItemList =

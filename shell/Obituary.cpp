@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/BackdropTaps.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void Obituary::Show() {
   kestrum::SceneObject* panel = ObituaryPanel.Get();
   if (panel) panel->Rect().anchoredPosition.y = m_HiddenPOS_ObituaryPanel;
   backdrop.Rect().anchoredPosition.y = 0;
+  BackdropTaps::Block(backdrop);
   backdrop.SetActive(true);
 
   kestrum::TweenService* tweens = Tweens(*this);
@@ -71,6 +73,7 @@ void Obituary::BounceObituaryToNormal() {
 }
 
 void Obituary::Dismiss() {
+  BackdropTaps::PassThrough(Owner());
   auto* group = Owner().GetComponent<kestrum::CanvasGroup>();
   kestrum::TweenService* tweens = Tweens(*this);
   if (!group || !tweens) {

@@ -21,6 +21,7 @@
 #include "platform/ui/LayoutPass.h"
 #include "platform/ui/ModalBlocker.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/BackdropTaps.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 
@@ -561,12 +562,15 @@ void ScenarioAlert::Dismiss() {
   if (m_closing) return;
   m_closing = true;
   PlayClip(kClipDismissed);
+  SceneObject* backDrop = m_backDrop.Get();
+  // At the end of a chain the screen beneath takes taps from now on; while another dialog follows,
+  // the backdrop still keeps taps from starting anything beneath.
+  if (!NextScenario && backDrop) BackdropTaps::PassThrough(*backDrop);
   GameManager* game = GameManager::Inst;
   if (!game) return;
   kestrum::TweenService& tweens = game->GetRuntime().GetTweens();
   if (auto* group = Owner().GetComponent<kestrum::CanvasGroup>())
     tweens.Fade(Handle<kestrum::CanvasGroup>(group), 0, 0.12);
-  SceneObject* backDrop = m_backDrop.Get();
   auto* image = backDrop ? backDrop->GetComponent<kestrum::Image>() : nullptr;
   Handle<ScenarioAlert> self(this);
   auto destroyScenario = [self] {

@@ -119,4 +119,10 @@ std::vector<size_t> EmojiSegmenter::ClusterStarts(std::string_view text, const E
   return starts;
 }
 
+std::vector<char32_t> EmojiSegmenter::CodePoints(std::string_view text) {
+  std::vector<char32_t> values;
+  for (const CodePoint& point : Decode(text)) values.push_back(point.value);
+  return values;
+}
+
 }  // namespace kestrum

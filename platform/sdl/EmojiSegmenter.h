@@ -25,6 +25,8 @@ public:
   static std::vector<TextSegment> Split(std::string_view text, const EmojiGlyphCheck& hasGlyph = {});
   // The byte offsets where each user-visible character starts (an emoji sequence counts once).
   static std::vector<size_t> ClusterStarts(std::string_view text, const EmojiGlyphCheck& hasGlyph = {});
+  // The code points of `text`; a malformed byte stands for itself.
+  static std::vector<char32_t> CodePoints(std::string_view text);
 };
 
 }  // namespace kestrum

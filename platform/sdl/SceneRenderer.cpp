@@ -34,6 +34,7 @@ constexpr uint64_t kKeepFrames = 300;
 constexpr uint64_t kEvictEvery = 120;
 constexpr float kInputPadding = 16;    // canvas units between an input's edge and its text
 constexpr float kCaretWidth = 3;
+constexpr Color kSelectionColor = Color::Rgba8(173, 204, 240);  // behind the selected text of an input
 constexpr float kOptionPadding = 24;   // left inset of drop-down entries
 constexpr float kInvisible = 0.004f;   // alpha below which nothing is drawn
 
@@ -354,6 +355,8 @@ void SceneRenderer::DrawItem(const VisualItem& item) {
   if (const auto* image = object.GetComponent<Image>(); image && image->IsEnabled()) DrawImage(*image, item);
   if (const auto* label = object.GetComponent<TextLabel>(); label && label->IsEnabled()) DrawLabel(*label, item);
   if (const auto* input = object.GetComponent<InputField>(); input && input->IsEnabled()) DrawInput(*input, item);
+  if (const auto* dropdown = object.GetComponent<Dropdown>(); dropdown && dropdown->IsEnabled())
+    DrawDropdownArrow(*dropdown, item);
 }
 
 void SceneRenderer::SetClip(const PixelRect& clip) {
@@ -583,28 +586,31 @@ void SceneRenderer::DrawLabel(const TextLabel& label, const VisualItem& item) {
 
   const Color overflow = label.OverflowColor();
   const SceneObject* parent = label.Owner().Parent();
-  if (overflow.a <= 0 || !parent) {
-    DrawLabelLines(label, item, layout, label.GetColor());
-    return;
+  const bool fits = overflow.a <= 0 || !parent || FitsInParent(label, item, layout, *parent);
+  DrawLabelLines(label, item, layout, fits ? label.GetColor() : overflow.WithAlpha(label.GetColor().a));
+}
+
+int SceneRenderer::RenderPixelSize(float fontSize, const Affine2& toCanvas) const {
+  return static_cast<int>(std::lround(fontSize * m_viewport.Scale() * QuantizedScale(std::fabs(toCanvas.scale.y))));
+}
+
+bool SceneRenderer::FitsInParent(const TextLabel& label, const VisualItem& item, const TextLayout& layout,
+                                 const SceneObject& parent) {
+  const ScreenRect inside = CanvasRect(parent);
+  const int renderPx = RenderPixelSize(label.FontSize(), item.frame.toCanvas);
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  for (const LaidOutLine& line : layout.lines) {
+    if (line.fragments.empty()) continue;
+    // As drawn: hinting may make the text a little wider than laid out.
+    const float start = LineLeft(label, item, line);
+    const float end = start + TextLayout::DrawnRight(m_fonts, line, label.FontSize(), renderPx);
+    left = std::min(left, item.frame.toCanvas.Apply({start + line.fragments.front().x, 0}).x);
+    right = std::max(right, item.frame.toCanvas.Apply({end, 0}).x);
   }
-  // In its colour over the parent's rectangle, in the overflow colour in the four strips around it.
-  const PixelRect outer = m_clip;
-  const PixelRect inside = m_viewport.ToPixels(CanvasRect(*parent));
-  const float right = inside.x + inside.w;
-  const float bottom = inside.y + inside.h;
-  const PixelRect strips[4] = {
-      {outer.x, outer.y, outer.w, inside.y - outer.y},
-      {outer.x, bottom, outer.w, outer.y + outer.h - bottom},
-      {outer.x, inside.y, inside.x - outer.x, inside.h},
-      {right, inside.y, outer.x + outer.w - right, inside.h},
-  };
-  SetClip(Intersect(outer, inside));
-  if (!Empty(m_clip)) DrawLabelLines(label, item, layout, label.GetColor());
-  for (const PixelRect& strip : strips) {
-    SetClip(Intersect(outer, strip));
-    if (!Empty(m_clip)) DrawLabelLines(label, item, layout, overflow.WithAlpha(label.GetColor().a));
-  }
-  SetClip(outer);
+  if (left > right) return true;
+  const float margin = std::max(0.0f, left - inside.x);
+  return right + margin <= inside.Right();
 }
 
 void SceneRenderer::DrawLabelLines(const TextLabel& label, const VisualItem& item, const TextLayout& layout,
@@ -652,13 +658,14 @@ void SceneRenderer::DrawLine(const LaidOutLine& line, float lineHeight, Vec2 loc
   const PixelRect lineRect{lineTopLeft.x, lineTopLeft.y, line.width * unitX, lineHeight * unitY};
   if (!Visible(lineRect)) return;
 
-  const int renderPx = static_cast<int>(
-      std::lround(placement.fontSize * m_viewport.Scale() * QuantizedScale(std::fabs(placement.toCanvas.scale.y))));
+  const int renderPx = RenderPixelSize(placement.fontSize, placement.toCanvas);
   if (renderPx < 3) return;  // too small to read; also what a panel growing from nothing starts as
   const float stretch = placement.fontSize * unitY / static_cast<float>(renderPx);
 
-  for (const TextFragment& fragment : line.fragments) {
-    const float x = lineTopLeft.x + fragment.x * unitX;
+  const std::vector<float> starts = TextLayout::DrawnStarts(m_fonts, line, placement.fontSize, renderPx);
+  for (size_t i = 0; i < line.fragments.size(); ++i) {
+    const TextFragment& fragment = line.fragments[i];
+    const float x = lineTopLeft.x + starts[i] * unitX;
     if (fragment.emoji) {
       const float h = SdlFonts::EmojiHeight(placement.fontSize) * unitY;
       const float w = fragment.width * unitX;
@@ -698,33 +705,63 @@ void SceneRenderer::DrawInput(const InputField& input, const VisualItem& item) {
   const TextLayout& layout =
       LayoutFor(LayoutKey('I', text, fontSize, FontWeight::Regular, TextWrap::Overflow, 0), SingleLine(text), fontSize,
                 TextWrap::Overflow, std::numeric_limits<float>::max());
-  float caretX = 0;
-  if (!placeholder && input.Caret() > 0) {
-    const std::string before = input.Text().substr(0, input.Caret());
-    caretX = LayoutFor(LayoutKey('I', before, fontSize, FontWeight::Regular, TextWrap::Overflow, 0), SingleLine(before),
-                       fontSize, TextWrap::Overflow, std::numeric_limits<float>::max())
-                 .extent.width;
-  }
+  // Where a byte offset into the text lies, as the text is drawn.
+  const int renderPx = RenderPixelSize(fontSize, item.frame.toCanvas);
+  auto drawnX = [&](size_t offset) {
+    if (placeholder || offset == 0) return 0.0f;
+    const std::string before = input.Text().substr(0, offset);
+    const TextLayout& prefix =
+        LayoutFor(LayoutKey('I', before, fontSize, FontWeight::Regular, TextWrap::Overflow, 0), SingleLine(before),
+                  fontSize, TextWrap::Overflow, std::numeric_limits<float>::max());
+    return prefix.lines.empty() ? 0.0f : TextLayout::DrawnRight(m_fonts, prefix.lines[0], fontSize, renderPx);
+  };
+  const float caretX = drawnX(input.Caret());
   // Keep the caret in view: a long text scrolls left.
   const float room = size.x - 2 * kInputPadding;
   const float shift = std::max(0.0f, caretX - room);
+  const float textLeft = left + kInputPadding - shift;
   const float lineHeight = layout.lineHeight;
+  const float caretHeight = fontSize * 1.2f;
+  // A band of the input's own units from x0 to x1, the caret's height, centred on the line.
+  auto band = [&](float x0, float x1) {
+    const Vec2 a = m_viewport.ToPixels(item.frame.toCanvas.Apply({textLeft + x0, centreY + caretHeight / 2}));
+    const Vec2 b = m_viewport.ToPixels(item.frame.toCanvas.Apply({textLeft + x1, centreY - caretHeight / 2}));
+    return PixelRect{a.x, a.y, std::max(1.0f, b.x - a.x), b.y - a.y};
+  };
 
   const PixelRect outer = m_clip;
   SetClip(Intersect(outer, m_viewport.ToPixels(item.rect)));
+  if (input.IsFocused() && input.HasSelection() && !placeholder)
+    FillRoundedRect(band(drawnX(input.SelectionStart()), drawnX(input.SelectionEnd())), 0,
+                    kSelectionColor.WithAlpha(kSelectionColor.a * item.groupAlpha));
   const TextPlacement placement{item.frame.toCanvas, fontSize, color, alpha};
   if (!layout.lines.empty() && alpha >= kInvisible)
-    DrawLine(layout.lines[0], lineHeight, {left + kInputPadding - shift, centreY + lineHeight / 2}, placement);
-  if (input.IsFocused() && input.TextColor().a * item.groupAlpha >= kInvisible) {
-    const float caretHeight = fontSize * 1.2f;
-    const Vec2 a = item.frame.toCanvas.Apply({left + kInputPadding - shift + caretX, centreY + caretHeight / 2});
-    const Vec2 b = item.frame.toCanvas.Apply({left + kInputPadding - shift + caretX + kCaretWidth, centreY - caretHeight / 2});
-    const Vec2 pa = m_viewport.ToPixels(a);
-    const Vec2 pb = m_viewport.ToPixels(b);
-    FillRoundedRect({pa.x, pa.y, std::max(1.0f, pb.x - pa.x), pb.y - pa.y}, 0,
+    DrawLine(layout.lines[0], lineHeight, {textLeft, centreY + lineHeight / 2}, placement);
+  if (input.IsFocused() && input.TextColor().a * item.groupAlpha >= kInvisible)
+    FillRoundedRect(band(caretX, caretX + kCaretWidth), 0,
                     input.TextColor().WithAlpha(input.TextColor().a * item.groupAlpha));
-  }
   SetClip(outer);
+}
+
+void SceneRenderer::DrawDropdownArrow(const Dropdown& dropdown, const VisualItem& item) {
+  // Drawn rather than a glyph: the text font has no triangles, and an emoji arrow looks like a button.
+  constexpr float kWidthOfHeight = 0.26f;
+  constexpr float kCentreFromRight = 0.45f;  // of the box's height
+  constexpr float kOpacity = 0.65f;
+  const TextLabel* caption = dropdown.CaptionLabel();
+  const Color ink = caption ? caption->GetColor() : Color::Black();
+  const float alpha = ink.a * kOpacity * item.groupAlpha;
+  if (alpha < kInvisible) return;
+  const PixelRect box = m_viewport.ToPixels(item.rect);
+  const float width = std::round(box.h * kWidthOfHeight);
+  const float height = std::round(width * 0.55f);
+  if (width < 3 || height < 2) return;
+  const PixelRect dst{std::round(box.x + box.w - box.h * kCentreFromRight - width / 2),
+                      std::round(box.y + (box.h - height) / 2), width, height};
+  if (!Visible(dst)) return;
+  const CachedTexture* texture =
+      ArrowTexture(static_cast<int>(width), static_cast<int>(height), InLook(ink.WithAlpha(1), item.look));
+  if (texture) DrawTexture(*texture, dst, Color::White(), alpha);
 }
 
 void SceneRenderer::DrawOpenDropdown(const Dropdown& dropdown) {
@@ -736,11 +773,16 @@ void SceneRenderer::DrawOpenDropdown(const Dropdown& dropdown) {
   const Color selected = Color::Rgba8(214, 231, 247);
   const float unit = m_viewport.Scale();
 
+  // A long list scrolls its rows through its viewport: rows outside it are not drawn, and the cut
+  // edges get a border line of their own.
+  const ScreenRect shown = dropdown.ListViewport();
+  const PixelRect listArea = m_viewport.ToPixels(shown);
+  const PixelRect outer = m_clip;
+  SetClip(Intersect(outer, listArea));
   const int count = static_cast<int>(dropdown.Options().size());
   for (int i = 0; i < count; ++i) {
     const ScreenRect rowRect = dropdown.OptionRect(i);
-    // A long list hangs from the canvas top and scrolls: rows off the canvas are not drawn.
-    if (rowRect.y >= kReferenceCanvasSize.y || rowRect.Top() <= 0) continue;
+    if (rowRect.y >= shown.Top() || rowRect.Top() <= shown.y) continue;
     const PixelRect row = m_viewport.ToPixels(rowRect);
     FillRoundedRect(row, 0, border);
     const float inset = std::max(1.0f, unit * 2);
@@ -760,6 +802,10 @@ void SceneRenderer::DrawOpenDropdown(const Dropdown& dropdown) {
     DrawLine(layout.lines[0], layout.lineHeight, {left + kOptionPadding, rowCentre + layout.lineHeight / 2},
              TextPlacement{frame.toCanvas, fontSize, textColor, 1});
   }
+  const float inset = std::max(1.0f, unit * 2);
+  FillRoundedRect({listArea.x, listArea.y, listArea.w, inset}, 0, border);
+  FillRoundedRect({listArea.x, listArea.y + listArea.h - inset, listArea.w, inset}, 0, border);
+  SetClip(outer);
 }
 
 // [SECTION] caches
@@ -847,6 +893,42 @@ const SceneRenderer::CachedTexture* SceneRenderer::PngTexture(const std::string&
     PlatformLog::Error("cannot load picture " + path + ": " + IMG_GetError());
   }
   return Store(std::move(key), surface);
+}
+
+const SceneRenderer::CachedTexture* SceneRenderer::ArrowTexture(int width, int height, Color color) {
+  const SDL_Color rgb{ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
+  char key[48];
+  std::snprintf(key, sizeof key, "a%dx%d/%02x%02x%02x", width, height, rgb.r, rgb.g, rgb.b);
+  if (auto it = m_textures.find(key); it != m_textures.end()) {
+    it->second.lastUsed = m_frame;
+    return it->second.texture ? &it->second : nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface && (!SDL_MUSTLOCK(surface) || SDL_LockSurface(surface) == 0)) {
+    // Each pixel's opacity is the share of 4 x 4 samples inside the triangle whose top edge spans the
+    // width and whose tip is at the bottom centre.
+    constexpr int kSamples = 4;
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+      for (int x = 0; x < width; ++x) {
+        int inside = 0;
+        for (int sy = 0; sy < kSamples; ++sy) {
+          for (int sx = 0; sx < kSamples; ++sx) {
+            const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples;
+            const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples;
+            const float halfWidthHere = (1 - py / h) * w / 2;  // the sides meet at the tip
+            if (std::fabs(px - w / 2) <= halfWidthHere) ++inside;
+          }
+        }
+        const auto a = static_cast<Uint8>(inside * 255 / (kSamples * kSamples));
+        row[x] = SDL_MapRGBA(surface->format, rgb.r, rgb.g, rgb.b, a);
+      }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  }
+  return Store(key, surface);
 }
 
 const TextLayout& SceneRenderer::LayoutFor(std::string key, const std::vector<TextLine>& lines, float fontSize,

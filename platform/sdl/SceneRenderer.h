@@ -103,6 +103,8 @@ private:
   const CachedTexture* EmojiTexture(const std::string& sequence, int width, int height, GreyOut grey);
   static void GreySurface(SDL_Surface& surface);
   const CachedTexture* PngTexture(const std::string& path);
+  // A triangle pointing down, `width` x `height` pixels, smoothed at its edges, in `color`.
+  const CachedTexture* ArrowTexture(int width, int height, Color color);
   const CachedTexture* Store(std::string key, SDL_Surface* surface);
   const TextLayout& LayoutFor(std::string key, const std::vector<TextLine>& lines, float fontSize, TextWrap wrap,
                               float width);
@@ -126,9 +128,16 @@ private:
   void DrawImage(const Image& image, const VisualItem& item);
   void DrawLabel(const TextLabel& label, const VisualItem& item);
   void DrawLabelLines(const TextLabel& label, const VisualItem& item, const TextLayout& layout, Color color);
+  // The pixel size text of `fontSize` units is rendered at under that transform.
+  int RenderPixelSize(float fontSize, const Affine2& toCanvas) const;
+  // Whether the text, as drawn, keeps inside `parent`'s right edge the margin it has from its left.
+  bool FitsInParent(const TextLabel& label, const VisualItem& item, const TextLayout& layout,
+                    const SceneObject& parent);
   void DrawBacking(const TextLabel& label, const VisualItem& item, const TextLayout& layout);
   void DrawInput(const InputField& input, const VisualItem& item);
   void DrawOpenDropdown(const Dropdown& dropdown);
+  // The arrow that marks a closed drop-down, at the right of its box in its caption's colour.
+  void DrawDropdownArrow(const Dropdown& dropdown, const VisualItem& item);
   // One laid-out line whose top-left corner is `localTopLeft` in the placement's local units.
   void DrawLine(const LaidOutLine& line, float lineHeight, Vec2 localTopLeft, const TextPlacement& placement);
   void DrawTexture(const CachedTexture& texture, const PixelRect& dst, Color tint, float alpha);

@@ -105,10 +105,17 @@ uint64_t SceneSignature::OfItem(const VisualItem& item) {
     h.Text(input->Text());
     h.Text(input->Placeholder());
     h.Value(input->Caret());
+    h.Value(input->SelectionStart());
+    h.Value(input->SelectionEnd());
     h.Value(input->IsFocused());
     h.Value(input->FontSize());
     h.Paint(input->TextColor());
     h.Paint(input->PlaceholderColor());
+  }
+  if (const auto* dropdown = object.GetComponent<Dropdown>()) {
+    // Its arrow takes the caption's colour.
+    h.Value(dropdown->IsEnabled());
+    if (const TextLabel* caption = dropdown->CaptionLabel()) h.Paint(caption->GetColor());
   }
   return h.Result();
 }

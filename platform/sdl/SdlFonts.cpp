@@ -146,6 +146,22 @@ std::vector<TextSegment> SdlFonts::Segments(std::string_view text) const {
   return EmojiSegmenter::Split(text, GlyphCheck());
 }
 
+std::vector<char32_t> SdlFonts::MissingGlyphs(std::string_view text) {
+  constexpr int kAnySize = 40;
+  TTF_Font* regular = TextFont(FontWeight::Regular, kAnySize);
+  TTF_Font* bold = TextFont(FontWeight::Bold, kAnySize);
+  auto drawnBy = [](TTF_Font* font, char32_t c) { return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0; };
+  std::vector<char32_t> missing;
+  for (const TextSegment& segment : Segments(text)) {
+    for (const char32_t c : EmojiSegmenter::CodePoints(segment.text)) {
+      if (c < 0x20 || c == 0x200D || c == 0xFE0E || c == 0xFE0F) continue;
+      const bool drawn = segment.emoji ? drawnBy(m_emoji, c) : drawnBy(regular, c) && drawnBy(bold, c);
+      if (!drawn) missing.push_back(c);
+    }
+  }
+  return missing;
+}
+
 SDL_Surface* SdlFonts::RenderText(std::string_view text, FontWeight weight, int pixelSize, const SDL_Color& color) {
   if (text.empty() || pixelSize < 1) return nullptr;
   TTF_Font* font = TextFont(weight, pixelSize);

@@ -41,6 +41,10 @@ public:
   // Text and emoji segments of `text`, with only pictographs the emoji font has counted as emoji.
   std::vector<TextSegment> Segments(std::string_view text) const;
   EmojiGlyphCheck GlyphCheck() const;
+  // The code points of `text` that would draw as the missing-glyph box: in a text segment, those the
+  // regular or the bold text font lacks; in an emoji segment, those the emoji font lacks. Joiners and
+  // presentation selectors draw nothing of their own and are never missing.
+  std::vector<char32_t> MissingGlyphs(std::string_view text);
 
   // --- rendering: new surfaces the caller frees; null on failure or for empty text -------------
   // Glyphs of `color` (its alpha ignored) on transparency.

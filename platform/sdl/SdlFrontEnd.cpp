@@ -205,6 +205,8 @@ bool SdlFrontEnd::RunOnce(WaitForEvents wait) {
 void SdlFrontEnd::RequestQuit() {
   if (m_quit) return;
   m_quit = true;
+  // The window goes at once; the quit handler may still wait for its save to reach the disk.
+  SDL_HideWindow(m_window);
   if (on_quit) {
     auto callback = on_quit;
     GuardedCall("quit handler", callback);
@@ -331,18 +333,22 @@ void SdlFrontEnd::HandleEvent(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       events.TextInput(event.text.text);
       break;
-    case SDL_KEYDOWN:
-      // A held Backspace repeats; a held Enter or Escape answers one thing only.
-      if (event.key.repeat && event.key.keysym.sym != SDLK_BACKSPACE) break;
-      HandleKey(event.key.keysym.sym);
+    case SDL_KEYDOWN: {
+      // Held editing keys repeat; a held Enter or Escape answers one thing only.
+      const SDL_Keycode sym = event.key.keysym.sym;
+      const bool repeats = sym == SDLK_BACKSPACE || sym == SDLK_DELETE || sym == SDLK_LEFT || sym == SDLK_RIGHT;
+      if (event.key.repeat && !repeats) break;
+      HandleKey(sym, event.key.keysym.mod);
       break;
+    }
     default:
       break;
   }
 }
 
-void SdlFrontEnd::HandleKey(int keycode) {
+void SdlFrontEnd::HandleKey(int keycode, unsigned modifiers) {
   EventDispatcher& events = m_runtime->GetEvents();
+  if (HandleEditingKey(keycode, modifiers)) return;
   switch (keycode) {
     case SDLK_BACKSPACE:
       events.KeyPress(Key::Backspace);
@@ -368,6 +374,75 @@ void SdlFrontEnd::HandleKey(int keycode) {
     default:
       break;
   }
+}
+
+bool SdlFrontEnd::HandleEditingKey(int keycode, unsigned modifiers) {
+  EventDispatcher& events = m_runtime->GetEvents();
+  InputField* input = events.FocusedInput();
+  if (!input) return false;
+  const bool shift = (modifiers & KMOD_SHIFT) != 0;
+  const bool ctrl = (modifiers & KMOD_CTRL) != 0;
+  // The caret keys, plain and with Shift.
+  const struct {
+    int keycode;
+    Key plain;
+    Key extending;
+  } moves[] = {{SDLK_LEFT, Key::Left, Key::ExtendLeft},
+               {SDLK_RIGHT, Key::Right, Key::ExtendRight},
+               {SDLK_HOME, Key::Home, Key::ExtendHome},
+               {SDLK_END, Key::End, Key::ExtendEnd}};
+  for (const auto& move : moves) {
+    if (keycode != move.keycode) continue;
+    events.KeyPress(shift ? move.extending : move.plain);
+    return true;
+  }
+  switch (keycode) {
+    case SDLK_DELETE:
+      if (shift) CopySelection(*input);  // Shift+Delete: the older cut
+      events.KeyPress(Key::Delete);
+      return true;
+    case SDLK_INSERT:
+      if (shift) {
+        PasteClipboard();
+      } else if (ctrl) {
+        CopySelection(*input);
+      }
+      return shift || ctrl;
+    default:
+      break;
+  }
+  if (!ctrl) return false;
+  switch (keycode) {
+    case SDLK_a:
+      events.KeyPress(Key::SelectAll);
+      return true;
+    case SDLK_c:
+      CopySelection(*input);
+      return true;
+    case SDLK_x:
+      if (CopySelection(*input)) events.KeyPress(Key::Delete);
+      return true;
+    case SDLK_v:
+      PasteClipboard();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool SdlFrontEnd::CopySelection(const InputField& input) {
+  if (!input.HasSelection()) return false;
+  SDL_SetClipboardText(input.SelectedText().c_str());
+  return true;
+}
+
+void SdlFrontEnd::PasteClipboard() {
+  char* text = SDL_GetClipboardText();
+  if (!text) return;
+  // Pasted as typed (line breaks and tabs dropped), replacing the selection.
+  std::string pasted(text);
+  SDL_free(text);
+  m_runtime->GetEvents().TextInput(pasted);
 }
 
 void SdlFrontEnd::PressAlertButton(bool positive) {

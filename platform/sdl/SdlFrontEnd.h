@@ -28,6 +28,7 @@ union SDL_Event;
 namespace kestrum {
 
 class Button;
+class InputField;
 class ModalAlertService;
 class SceneRenderer;
 class SdlFonts;
@@ -103,7 +104,15 @@ public:
 
 private:
   void HandleEvent(const SDL_Event& event);
-  void HandleKey(int keycode);
+  // `modifiers` are SDL's key modifier bits.
+  void HandleKey(int keycode, unsigned modifiers);
+  // The keys a desktop text field answers to: arrows, Home and End (with Shift, selecting), Delete,
+  // and with Ctrl select all, cut, copy and paste. False when the key is none of these or no input
+  // has the focus.
+  bool HandleEditingKey(int keycode, unsigned modifiers);
+  // Puts the input's selection on the clipboard; false when nothing is selected.
+  static bool CopySelection(const InputField& input);
+  void PasteClipboard();
   void PressAlertButton(bool positive);
   // Runs the button's handlers as a tap does: pointer down, pointer up, click.
   void TapButton(Button& button, const char* where);

@@ -40,13 +40,24 @@ SdlSoundPlayer::SdlSoundPlayer(const std::string& folder, int clipCount) {
 }
 
 SdlSoundPlayer::~SdlSoundPlayer() {
-  if (m_deviceOpen) {
-    Mix_HaltChannel(-1);
-    for (Mix_Chunk* clip : m_clips)
-      if (clip) Mix_FreeChunk(clip);
-    Mix_CloseAudio();
-  }
+  CloseDevice();
   if (m_subsystemReady) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSoundPlayer::ShutDownForExit() {
+  CloseDevice();
+  m_subsystemReady = false;
+}
+
+void SdlSoundPlayer::CloseDevice() {
+  if (!m_deviceOpen) return;
+  Mix_HaltChannel(-1);
+  for (Mix_Chunk*& clip : m_clips) {
+    if (clip) Mix_FreeChunk(clip);
+    clip = nullptr;
+  }
+  Mix_CloseAudio();
+  m_deviceOpen = false;
 }
 
 void SdlSoundPlayer::PlayClip(int clipIndex) {

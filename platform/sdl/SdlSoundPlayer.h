@@ -26,12 +26,20 @@ public:
   // An index with no loaded clip, or no device, plays nothing.
   void PlayClip(int clipIndex) override;
 
+  // For a process that is ending: stops the sound and closes the device now, and leaves SDL's audio
+  // subsystem to the exit. Quitting the subsystem waits for SDL's sound-card watcher, a low-priority
+  // thread that scans every card once more before it stops; on a busy machine that kept a quitting
+  // game open for one to two seconds after its save was on disk. Nothing plays afterwards.
+  void ShutDownForExit();
+
   bool HasAudioDevice() const { return m_deviceOpen; }
   int LoadedClipCount() const;
   // Voices sounding right now.
   int PlayingCount() const;
 
 private:
+  void CloseDevice();
+
   bool m_subsystemReady = false;
   bool m_deviceOpen = false;
   std::vector<Mix_Chunk*> m_clips;

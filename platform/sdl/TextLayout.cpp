@@ -188,4 +188,39 @@ TextLayout TextLayout::Build(SdlFonts& fonts, const std::vector<TextLine>& lines
   return layout;
 }
 
+namespace {
+
+// The fragments of `line` as drawn at `pixelSize`: fills `starts` when given, returns the right end.
+float PlaceDrawn(SdlFonts& fonts, const LaidOutLine& line, float fontSize, int pixelSize, std::vector<float>* starts) {
+  const float toUnits = pixelSize > 0 ? fontSize / static_cast<float>(pixelSize) : 1;
+  float drawnEnd = 0;
+  float laidEnd = 0;
+  bool first = true;
+  for (const TextFragment& fragment : line.fragments) {
+    const float start = first ? fragment.x : drawnEnd + (fragment.x - laidEnd);
+    first = false;
+    if (starts) starts->push_back(start);
+    // Emoji are drawn scaled to their laid-out width.
+    const float width = fragment.emoji || pixelSize <= 0
+                            ? fragment.width
+                            : fonts.TextWidth(fragment.text, fragment.weight, static_cast<float>(pixelSize)) * toUnits;
+    drawnEnd = start + width;
+    laidEnd = fragment.x + fragment.width;
+  }
+  return drawnEnd;
+}
+
+}  // namespace
+
+std::vector<float> TextLayout::DrawnStarts(SdlFonts& fonts, const LaidOutLine& line, float fontSize, int pixelSize) {
+  std::vector<float> starts;
+  starts.reserve(line.fragments.size());
+  PlaceDrawn(fonts, line, fontSize, pixelSize, &starts);
+  return starts;
+}
+
+float TextLayout::DrawnRight(SdlFonts& fonts, const LaidOutLine& line, float fontSize, int pixelSize) {
+  return PlaceDrawn(fonts, line, fontSize, pixelSize, nullptr);
+}
+
 }  // namespace kestrum

@@ -33,6 +33,14 @@ struct TextLayout {
   // Empty text lays out to no lines at all and measures 0 x 0.
   static TextLayout Build(SdlFonts& fonts, const std::vector<TextLine>& lines, float fontSize, TextWrap wrap,
                           float maxWidth);
+
+  // Where each fragment of `line` starts (in the layout's units) when its text is drawn with the font
+  // at `pixelSize`. Hinting at a small size makes a run draw wider or narrower than the layout
+  // measured it, so each fragment starts where the one before it ends as drawn, plus the blank the
+  // layout put between them: a blank after a bold label keeps its width.
+  static std::vector<float> DrawnStarts(SdlFonts& fonts, const LaidOutLine& line, float fontSize, int pixelSize);
+  // Where the line's last fragment ends when drawn so (0 for an empty line).
+  static float DrawnRight(SdlFonts& fonts, const LaidOutLine& line, float fontSize, int pixelSize);
 };
 
 }  // namespace kestrum

@@ -56,20 +56,23 @@ void Dropdown::RefreshCaption() {
 
 namespace {
 
-// Where the open list's top edge lies, and whether it hangs from the canvas top.
+// Where the open list's top edge lies, how tall the part showing its rows is, and whether it hangs
+// from the canvas top.
 struct ListPlacement {
   float top = 0;
-  bool fromCanvasTop = false;
+  float shownHeight = 0;
+  bool hanging = false;
 };
 
 ListPlacement PlaceList(const ScreenRect& own, size_t entries) {
   const float listHeight = own.height * static_cast<float>(entries);
   const float canvasTop = kReferenceCanvasSize.y;
-  // Below the drop-down when the list fits there, else above it, else from the top of the canvas.
-  if (own.y - listHeight >= 0) return {own.y, false};
+  // Below the drop-down when the list fits there, else above it, else from near the canvas top.
+  if (own.y - listHeight >= 0) return {own.y, listHeight, false};
   const float aboveTop = own.y + own.height + listHeight;
-  if (aboveTop <= canvasTop) return {aboveTop, false};
-  return {canvasTop, true};
+  if (aboveTop <= canvasTop) return {aboveTop, listHeight, false};
+  const float room = canvasTop - 2 * Dropdown::kLongListMargin;
+  return {canvasTop - Dropdown::kLongListMargin, std::min(listHeight, room), true};
 }
 
 }  // namespace
@@ -82,18 +85,26 @@ void Dropdown::SetExpanded(bool expanded) {
 ScreenRect Dropdown::OptionRect(int index) const {
   const ScreenRect own = CanvasRect(Owner());
   const ListPlacement placement = PlaceList(own, m_options.size());
-  const float listTop = placement.top + (placement.fromCanvasTop ? m_listScroll : 0);
+  const float listTop = placement.top + (placement.hanging ? m_listScroll : 0);
   return {own.x, listTop - own.height * static_cast<float>(index + 1), own.width, own.height};
+}
+
+ScreenRect Dropdown::ListViewport() const {
+  const ScreenRect own = CanvasRect(Owner());
+  const ListPlacement placement = PlaceList(own, m_options.size());
+  return {own.x, placement.top - placement.shownHeight, own.width, placement.shownHeight};
 }
 
 void Dropdown::ScrollList(float distance) {
   const ScreenRect own = CanvasRect(Owner());
-  if (!PlaceList(own, m_options.size()).fromCanvasTop) return;
-  const float overflow = std::max(0.0f, own.height * static_cast<float>(m_options.size()) - kReferenceCanvasSize.y);
+  const ListPlacement placement = PlaceList(own, m_options.size());
+  if (!placement.hanging) return;
+  const float overflow = std::max(0.0f, own.height * static_cast<float>(m_options.size()) - placement.shownHeight);
   m_listScroll = std::clamp(m_listScroll + distance, 0.0f, overflow);
 }
 
 int Dropdown::OptionAt(Vec2 point) const {
+  if (!ListViewport().Contains(point)) return -1;
   for (int i = 0; i < static_cast<int>(m_options.size()); ++i)
     if (OptionRect(i).Contains(point)) return i;
   return -1;

@@ -1,6 +1,7 @@
 // A drop-down: a list of entries, the selected index and a caption label showing the selected text.
 // A click opens the entry list below it; a click on an entry picks it, any other click closes it.
-// An open list taller than the canvas scrolls its entries with the wheel or a drag.
+// An open list taller than the canvas scrolls its entries with the wheel or a drag. The back end
+// marks the closed box with an arrow at its right, in the caption's colour.
 #pragma once
 
 #include <functional>
@@ -50,16 +51,23 @@ public:
   bool IsExpanded() const { return m_expanded; }
   // Opening shows the list from its first entry.
   void SetExpanded(bool expanded);
+  // A list that fits neither below nor above the drop-down hangs this far below the canvas top and
+  // shows its rows down to as far above the canvas bottom: it reads as a list over the screen, not
+  // as a screen of its own.
+  static constexpr float kLongListMargin = 140;
   // Rows of the open list, each as tall and wide as the drop-down: directly below it when the list
-  // fits on the canvas there, else directly above it, else hanging from the top of the canvas,
-  // moved up by how far the list has been scrolled.
+  // fits on the canvas there, else directly above it, else hanging from the canvas top less the
+  // margin, moved up by how far the list has been scrolled.
   ScreenRect OptionRect(int index) const;
-  // Moves the entries of a list that hangs from the canvas top up by `distance` canvas units (down
-  // for a negative one), kept between its first entry at the top and its last at the bottom. A
-  // list that fits on the canvas does not move.
+  // Where the open list shows its rows: the whole list, or for a hanging list the canvas less the
+  // margins when the list is taller than that. Rows outside it are hidden.
+  ScreenRect ListViewport() const;
+  // Moves the entries of a hanging list taller than its viewport up by `distance` canvas units
+  // (down for a negative one), kept between its first entry at the top and its last at the bottom.
+  // Any other list does not move.
   void ScrollList(float distance);
   float ListScroll() const { return m_listScroll; }
-  // The row under `point`, or -1.
+  // The row shown under `point`, or -1.
   int OptionAt(Vec2 point) const;
 
   std::function<void(int)> on_value_changed;

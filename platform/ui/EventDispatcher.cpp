@@ -336,12 +336,12 @@ void EventDispatcher::KeyPress(Key key) {
   InputField* input = FocusedInput();
   if (!input) return;
   switch (key) {
-    case Key::Backspace:
-      GuardedCall("input change handler", [&] { input->Backspace(); });
-      break;
     case Key::Enter:
     case Key::Escape:
       SetFocus(nullptr);
+      break;
+    default:
+      GuardedCall("input change handler", [&] { input->Edit(key); });
       break;
   }
 }

@@ -57,8 +57,10 @@ public:
 
   const TextBacking& Backing() const { return m_backing; }
   void SetBacking(const TextBacking& backing) { m_backing = backing; }
-  // The colour of the parts of the text that lie outside the parent object's rectangle, such as a
-  // value written inside a bar too short to hold it; alpha 0 (the default): the label's colour.
+  // The colour of the whole text when it does not fit inside the parent object's rectangle, such as
+  // a value written inside a bar too short to hold it: it fits when it ends at least as far inside
+  // the parent's right edge as it starts inside its left edge. One colour for the whole text, so it
+  // never reads as two halves. Alpha 0 (the default): always the label's colour.
   const Color& OverflowColor() const { return m_overflowColor; }
   void SetOverflowColor(const Color& color) { m_overflowColor = color; }
 

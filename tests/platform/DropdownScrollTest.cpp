@@ -1,5 +1,6 @@
-// A drop-down whose entry list is taller than the canvas: its entries scroll with the wheel and a
-// drag, within the list's ends, and a drag picks nothing.
+// A drop-down whose entry list is taller than the canvas: it hangs below the canvas top with a
+// margin above and below, its entries scroll with the wheel and a drag, within the list's ends,
+// and a drag picks nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,39 +45,59 @@ protected:
 };
 
 TEST_F(DropdownScrollTest, TheWheelScrollsTheEntriesBetweenTheListsEnds) {
+  constexpr float kTop = 1920 - Dropdown::kLongListMargin;
+  constexpr float kBottom = Dropdown::kLongListMargin;
   Dropdown& dropdown = LongDropdown();
   ASSERT_TRUE(dropdown.IsExpanded());
-  EXPECT_FLOAT_EQ(FirstRowTop(dropdown), 1920);
+  EXPECT_FLOAT_EQ(FirstRowTop(dropdown), kTop);
+  const ScreenRect shown = dropdown.ListViewport();
+  EXPECT_FLOAT_EQ(shown.Top(), kTop);
+  EXPECT_FLOAT_EQ(shown.y, kBottom);
   EventDispatcher& events = harness.GetRuntime().GetEvents();
   events.Wheel({540, 960}, -1);  // towards the end of the list: three entries a notch
-  EXPECT_FLOAT_EQ(FirstRowTop(dropdown), 1920 + 300);
+  EXPECT_FLOAT_EQ(FirstRowTop(dropdown), kTop + 300);
   events.Wheel({540, 960}, 2);  // back past the first entry: it stops there
-  EXPECT_FLOAT_EQ(FirstRowTop(dropdown), 1920);
+  EXPECT_FLOAT_EQ(FirstRowTop(dropdown), kTop);
   for (int i = 0; i < 20; ++i) events.Wheel({540, 960}, -1);
-  // The last entry is reachable and stops at the canvas bottom.
-  EXPECT_FLOAT_EQ(dropdown.OptionRect(39).y, 0);
+  // The last entry is reachable and stops at the bottom of the list's viewport.
+  EXPECT_FLOAT_EQ(dropdown.OptionRect(39).y, kBottom);
   EXPECT_TRUE(dropdown.IsExpanded());
 
   // A click picks the entry now shown there.
-  const int shown = dropdown.OptionAt({540, 50});
-  EXPECT_EQ(shown, 39);
-  harness.ClickAt({540, 50});
+  const int shown39 = dropdown.OptionAt({540, kBottom + 50});
+  EXPECT_EQ(shown39, 39);
+  harness.ClickAt({540, kBottom + 50});
   EXPECT_EQ(dropdown.SelectedText(), "Country 39");
   // Opened again, the list starts from its first entry.
   harness.Click("Country");
-  EXPECT_FLOAT_EQ(FirstRowTop(dropdown), 1920);
+  EXPECT_FLOAT_EQ(FirstRowTop(dropdown), kTop);
+}
+
+// The margins above and below a hanging list show the screen, not rows: a press there picks no
+// row scrolled behind them, and closes the list.
+TEST_F(DropdownScrollTest, TheMarginsOfAHangingListHideItsRows) {
+  Dropdown& dropdown = LongDropdown();
+  dropdown.ScrollList(250);  // a row now lies behind the top margin, part of one behind the bottom
+  for (const Vec2 point : {Vec2{540, 1900}, Vec2{540, 20}}) {
+    SCOPED_TRACE(point.y);
+    EXPECT_EQ(dropdown.OptionAt(point), -1);
+  }
+  harness.ClickAt({540, 1900});
+  EXPECT_FALSE(dropdown.IsExpanded());
+  EXPECT_EQ(dropdown.SelectedText(), "Country 0");
 }
 
 TEST_F(DropdownScrollTest, ADragMovesTheEntriesWithThePointerAndPicksNothing) {
   Dropdown& dropdown = LongDropdown();
   std::vector<int> changes;
   dropdown.on_value_changed = [&](int index) { changes.push_back(index); };
+  constexpr float kTop = 1920 - Dropdown::kLongListMargin;
   Drag({540, 400}, {540, 900});  // upwards by 500
-  EXPECT_FLOAT_EQ(FirstRowTop(dropdown), 1920 + 500);
+  EXPECT_FLOAT_EQ(FirstRowTop(dropdown), kTop + 500);
   EXPECT_TRUE(dropdown.IsExpanded());
   EXPECT_TRUE(changes.empty());
-  Drag({540, 900}, {540, 100});  // down by 800: stops at the first entry
-  EXPECT_FLOAT_EQ(FirstRowTop(dropdown), 1920);
+  Drag({540, 900}, {540, 200});  // down by 700: stops at the first entry
+  EXPECT_FLOAT_EQ(FirstRowTop(dropdown), kTop);
   EXPECT_TRUE(changes.empty());
 }
 

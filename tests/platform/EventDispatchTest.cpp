@@ -315,7 +315,7 @@ TEST_F(EventDispatchTest, ADropDownListStaysOnTheCanvas) {
   const Case cases[] = {
       {"room below: opens downward", 1200, 3, 1150},
       {"near the bottom: opens upward", 250, 6, 300 + 600},
-      {"no room either way: hangs from the canvas top", 960, 30, 1920},
+      {"no room either way: hangs from near the canvas top", 960, 30, 1920 - Dropdown::kLongListMargin},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -71,7 +73,8 @@ TEST_F(CustomLifeWindowTest, ANameTypedIntoTheRealInputStartsTheLifeInACountryFr
   ASSERT_TRUE(countries->IsExpanded());
   const int last = static_cast<int>(countries->Options().size()) - 1;
   ASSERT_GT(countries->OptionRect(0).height * static_cast<float>(last + 1), kReferenceCanvasSize.y);
-  for (int i = 0; i < 40 && countries->OptionRect(last).Bottom() < 0; ++i) Wheel({540, 960}, -1);
+  for (int i = 0; i < 40 && !countries->ListViewport().Contains(countries->OptionRect(last).Center()); ++i)
+    Wheel({540, 960}, -1);
   Save("custom-life-countries.png");
   const ScreenRect row = countries->OptionRect(last);
   ASSERT_GE(row.Bottom(), -0.5f);
@@ -91,6 +94,66 @@ TEST_F(CustomLifeWindowTest, ANameTypedIntoTheRealInputStartsTheLifeInACountryFr
   EXPECT_EQ(hero.Name->FirstName, "Zo\xC3\xAB");
   EXPECT_EQ(hero.PlaceOfBirth->Country->Name, country);
   EXPECT_EQ(hero.PlaceOfBirth->City, city);
+}
+
+// The panel as a player sees it: the Start Life button set apart from the City field, each
+// drop-down marked with its arrow, and the long country list open over the screen with a margin
+// above and below it rather than from edge to edge.
+TEST_F(CustomLifeWindowTest, ThePanelAndItsListsLeaveRoomAroundThem) {
+  ClickOn("MenuButton");
+  ClickOn("NewLifeButton");
+  ClickOn("CustomLifeButton");
+  const Color sheet = Color::Rgba8(253, 251, 247);
+  auto pixelBox = [&](const ScreenRect& r) {
+    const Vec2 a = PixelOf({r.x, r.Top()});
+    const Vec2 b = PixelOf({r.Right(), r.y});
+    return std::array<int, 4>{static_cast<int>(std::ceil(a.x)), static_cast<int>(std::ceil(a.y)),
+                              static_cast<int>(std::floor(b.x)), static_cast<int>(std::floor(b.y))};
+  };
+  const struct {
+    const char* name;
+    const char* openList;  // none: the panel as opened
+  } cases[] = {{"the panel", nullptr}, {"the country list", "ScenarioDropdownCountry"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.openList) ClickOn(c.openList, 1);
+    const Pixels shot = Screenshot();
+    Save((std::string("custom-life-room-") + (c.openList ? "list" : "panel") + ".png").c_str());
+    if (!c.openList) {
+      // Between the City box and the button: a clear band of the panel's own sheet.
+      const ScreenRect city = CanvasRect(Find("ScenarioDropdownCity"));
+      const ScreenRect start = CanvasRect(Find("StartCustomLifeButton"));
+      const auto gap = pixelBox({start.x, start.Top(), start.width, city.y - start.Top()});
+      EXPECT_GE(gap[3] - gap[1], 12) << "pixels between the City field and Start Life";
+      EXPECT_EQ(shot.Count(gap[0], gap[1], gap[2], gap[3], [&](const Color& p) { return !Near(p, sheet); }), 0);
+      // Each drop-down shows its arrow: ink in the right end of its box, none in the middle.
+      for (const char* name : {"ScenarioDropdownGender", "ScenarioDropdownCountry", "ScenarioDropdownCity"}) {
+        SCOPED_TRACE(name);
+        const ScreenRect box = CanvasRect(Find(name));
+        const auto end = pixelBox({box.Right() - box.height, box.y, box.height, box.height});
+        EXPECT_GT(shot.Count(end[0], end[1], end[2], end[3],
+                             [](const Color& p) { return p.r < 0.6f && p.g < 0.6f && p.b < 0.6f; }),
+                  10);
+      }
+      continue;
+    }
+    auto* list = Find(c.openList).GetComponent<Dropdown>();
+    ASSERT_TRUE(list->IsExpanded());
+    const ScreenRect shown = list->ListViewport();
+    ASSERT_LT(shown.height, kReferenceCanvasSize.y - 2 * Dropdown::kLongListMargin + 1);
+    // Rows inside the viewport; none in the margins above and below it.
+    const auto inside = pixelBox(shown);
+    const auto above = pixelBox({shown.x, shown.Top() + 2, shown.width, kReferenceCanvasSize.y - shown.Top() - 2});
+    const auto below = pixelBox({shown.x, 0, shown.width, shown.y - 2});
+    auto rowWhite = [](const Color& p) { return Near(p, Color::White(), 4 / 255.0f); };
+    EXPECT_GT(shot.Count(inside[0], inside[1], inside[2], inside[3], rowWhite), (inside[2] - inside[0]) * 20);
+    EXPECT_GE(above[3] - above[1], 60);
+    EXPECT_GE(below[3] - below[1], 60);
+    EXPECT_EQ(shot.Count(above[0], above[1], above[2], above[3], rowWhite), 0) << "rows above the list";
+    EXPECT_EQ(shot.Count(below[0], below[1], below[2], below[3], rowWhite), 0) << "rows below the list";
+    PressKey(SDLK_ESCAPE);
+    Frame(0.1);
+  }
 }
 
 }  // namespace

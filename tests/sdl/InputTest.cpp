@@ -156,6 +156,61 @@ TEST_F(InputTest, TypedTextReachesTheFocusedInputOnly) {
   EXPECT_EQ(name.GetComponent<InputField>()->Text(), "Zo\xC3\xAB");
 }
 
+// The keyboard of a desktop on a focused field: Ctrl+A selects all and what is typed next replaces
+// it ("Brian", Ctrl+A, Backspace, "Ada" gives "Ada"); Shift with the arrows, Home and End selects;
+// Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste through the clipboard; held arrows and Delete repeat.
+// Without a focused field these keys do nothing.
+TEST_F(InputTest, AFocusedFieldEditsWithTheDesktopKeys) {
+  SceneObject& name = AddInput("Name", 1400);
+  auto* input = name.GetComponent<InputField>();
+  Frame();
+  Click(CentreOf(name));
+  Type("Brian");
+  PressKey(SDLK_a, KMOD_LCTRL);
+  EXPECT_EQ(input->SelectedText(), "Brian");
+  PressKey(SDLK_BACKSPACE);
+  Type("Ada");
+  EXPECT_EQ(input->Text(), "Ada");
+
+  PressKey(SDLK_HOME);
+  PressKey(SDLK_END, KMOD_LSHIFT);
+  PressKey(SDLK_c, KMOD_RCTRL);
+  char* copied = SDL_GetClipboardText();
+  ASSERT_TRUE(copied);
+  EXPECT_STREQ(copied, "Ada");
+  SDL_free(copied);
+  PressKey(SDLK_RIGHT);  // collapses the selection at its end
+  Type(" ");
+  PressKey(SDLK_v, KMOD_LCTRL);
+  EXPECT_EQ(input->Text(), "Ada Ada");
+
+  PressKey(SDLK_LEFT, KMOD_LSHIFT);
+  PressKey(SDLK_LEFT, KMOD_LSHIFT, true);
+  PressKey(SDLK_LEFT, KMOD_LSHIFT, true);
+  PressKey(SDLK_x, KMOD_LCTRL);
+  EXPECT_EQ(input->Text(), "Ada ");
+  PressKey(SDLK_HOME);
+  PressKey(SDLK_v, KMOD_LCTRL);
+  EXPECT_EQ(input->Text(), "AdaAda ");
+  PressKey(SDLK_DELETE);
+  PressKey(SDLK_DELETE, 0, true);
+  EXPECT_EQ(input->Text(), "Adaa ");
+
+  // A pasted line break is dropped, as a typed one is.
+  ASSERT_EQ(SDL_SetClipboardText("Lin\ne"), 0);
+  PressKey(SDLK_a, KMOD_LCTRL);
+  PressKey(SDLK_v, KMOD_LCTRL);
+  EXPECT_EQ(input->Text(), "Line");
+
+  // Enter ends the editing: Ctrl+A and Ctrl+V then change nothing.
+  PressKey(SDLK_RETURN);
+  PressKey(SDLK_a, KMOD_LCTRL);
+  PressKey(SDLK_v, KMOD_LCTRL);
+  PressKey(SDLK_DELETE);
+  EXPECT_EQ(input->Text(), "Line");
+  EXPECT_FALSE(input->HasSelection());
+}
+
 TEST_F(InputTest, DropdownSelectionFiresItsChangeOnceAndEscapeClosesTheList) {
   SceneObject& object = ColorRect(Root(), "Gender", 200, 1400, 680, 120, Color::Rgba8(240, 240, 240), m_pictures);
   auto& dropdown = object.AddComponent<Dropdown>();

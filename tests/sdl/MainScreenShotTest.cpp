@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/PalimorLife.h"
@@ -27,7 +28,9 @@
 #include "platform/ui/TextLabel.h"
 #include "shell/Extensions.h"
 #include "shell/GameManager.h"
+#include "shell/MCDPanel.h"
 #include "shell/ScenarioAlert.h"
+#include "shell/SceneParts.h"
 #include "shell/TestAdScreen.h"
 #include "tests/sdl/GameWindowTest.h"
 
@@ -221,7 +224,8 @@ TEST_F(MainScreenShotTest, ARealLifeFromTheAgeButtonInTheWindow) {
 }
 
 // Each part of the shown value label, over the bar's colour and over the light track, draws ink that
-// stands out from what lies beneath it (bold text: 2.5 to 1 at least; white on the orange bar is 2.9).
+// stands out from what lies beneath it (bold text: 2.5 to 1 at least; white on the orange bar is 2.9),
+// and the whole label is in one colour: white while it fits on the bar with its margin, else ink.
 TEST_F(MainScreenShotTest, BarValuesReadAtEveryValue) {
   LiveAFewYears();
   SceneObject& bar = *m_game->HeroHealthBarGraph.Get();
@@ -232,7 +236,9 @@ TEST_F(MainScreenShotTest, BarValuesReadAtEveryValue) {
     const Color tint = image->GetColor();
     return Color{fill.r * tint.r, fill.g * tint.g, fill.b * tint.b, 1};
   };
-  for (int value : {0, 5, 14, 15, 18, 20, 25, 50, 100}) {
+  const Color ink = SceneParts::kInk;
+  bool wasWhite = false;
+  for (int value : {0, 5, 14, 15, 16, 18, 20, 21, 22, 23, 24, 25, 26, 30, 31, 50, 100}) {
     SCOPED_TRACE("health " + std::to_string(value));
     m_game->SetHeroHealth(value);
     Frame();
@@ -260,6 +266,29 @@ TEST_F(MainScreenShotTest, BarValuesReadAtEveryValue) {
                                  [&](const Color& c) { return ContrastRatio(c, part.beneath) >= 2.5f; });
       EXPECT_GT(ink, box.Area() / 10) << ink << " of " << box.Area();
     }
+    // One colour: the glyphs' cores are white or ink, never some of each.
+    const Box whole = PixelBox(rect.x, rect.y, textRight, rect.Top());
+    const int white = shot.Count(whole.x0, whole.y0, whole.x1, whole.y1,
+                                 [](const Color& c) { return Near(c, Color::White(), 8 / 255.0f); });
+    const int dark = shot.Count(whole.x0, whole.y0, whole.x1, whole.y1,
+                                [&](const Color& c) { return Near(c, ink, 30 / 255.0f); });
+    EXPECT_NE(white > 0, dark > 0) << white << " white and " << dark << " ink pixels";
+    const bool whiteLabel = white > dark;
+    // Below 15 % the label stands beside the bar; up to 22 % the bar is too short for it with its
+    // margin; from 30 % every value fits. Once white it stays white for longer bars.
+    if (value <= 22) {
+      EXPECT_FALSE(whiteLabel);
+    }
+    if (value >= 30) {
+      EXPECT_TRUE(whiteLabel);
+    }
+    if (wasWhite) {
+      EXPECT_TRUE(whiteLabel) << "ink again on a longer bar";
+    }
+    if (whiteLabel) {
+      EXPECT_LE(textRight, fillRight) << "white reaches the track";
+    }
+    wasWhite = whiteLabel;
   }
 }
 
@@ -299,6 +328,74 @@ TEST_F(MainScreenShotTest, TheDialogCaptionReadsOverAnyLog) {
     }
   EXPECT_EQ(differing, 0) << "the log shows through the caption";
   EXPECT_GT(legible, box.Area() / 10);
+}
+
+// A modal panel or a dialog over an open toolbar panel or the menu: beside it, the panel beneath
+// shows only its dimmed sheet, with no sliver of its back or close button at the edge.
+TEST_F(MainScreenShotTest, NothingOfThePanelBeneathPeeksOutBesideAModal) {
+  LiveAFewYears();
+  const struct {
+    const char* name;
+    std::function<void()> openPanel;
+    std::function<SceneObject*()> openModal;  // the modal's visible panel
+  } cases[] = {
+      {"dialog over the relationships panel", [&] { m_game->ShowRelationshipsPanelOnClick(); },
+       [&] {
+         OpenDialog(true);
+         return &ScenarioAlert::TopmostOpen(GetRuntime().GetScene())->Owner();
+       }},
+      {"dialog over the activities panel", [&] { m_game->ShowActivitiesPanelOnClick(); },
+       [&] {
+         OpenDialog(false);
+         return &ScenarioAlert::TopmostOpen(GetRuntime().GetScene())->Owner();
+       }},
+      {"settings over the menu", [&] { m_game->MenuButtonClick(); },
+       [&] {
+         m_game->ShowSettingsPanel();
+         return m_game->SettingsPanel->PanelObj.Get();
+       }},
+      {"new life over the menu", [&] { m_game->MenuButtonClick(); },
+       [&] {
+         m_game->ShowNewLifePanel();
+         return m_game->NewLifePanel->PanelObj.Get();
+       }},
+      {"custom life over the menu", [&] { m_game->MenuButtonClick(); },
+       [&] {
+         m_game->ShowNewCustomLifePanel();
+         return m_game->NewCustomLifePanel->PanelObj.Get();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.openPanel();
+    Settle();
+    SceneObject* modal = c.openModal();
+    Settle();
+    ASSERT_TRUE(modal);
+    const Pixels shot = Screenshot();
+    Save((std::string("beside-modal-") + std::to_string(&c - cases) + ".png").c_str());
+
+    // The strip left of the modal, over the rows where it and the open sheet overlap.
+    const ScreenRect panel = CanvasRect(*modal);
+    SceneObject* sheet = nullptr;
+    for (const Handle<SceneObject>& candidate :
+         {m_game->T3Panel, m_game->T4Panel, m_game->MainMenuPanel})
+      if (candidate.Get() && candidate.Get()->Rect().anchoredPosition.y > -1000) sheet = candidate.Get();
+    ASSERT_TRUE(sheet);
+    const ScreenRect under = CanvasRect(*sheet);
+    const Box strip = PixelBox(0, std::max(panel.y, under.y), panel.x, std::min(panel.Top(), under.Top()), 1);
+    ASSERT_GT(strip.Area(), 100);
+    const Color dimmedSheet = shot.At(strip.x0, (strip.y0 + strip.y1) / 2);
+    const int odd = shot.Count(strip.x0, strip.y0, strip.x1, strip.y1,
+                               [&](const Color& c) { return !Near(c, dimmedSheet, 10 / 255.0f); });
+    EXPECT_EQ(odd, 0) << "of " << strip.Area() << " pixels beside the modal";
+
+    m_game->CollapseAllLists();
+    for (const Handle<MCDPanel>& open : {m_game->SettingsPanel, m_game->NewLifePanel, m_game->NewCustomLifePanel})
+      if (open.Get() && open.Get()->Owner().ActiveSelf()) open.Get()->Dismiss();
+    if (ScenarioAlert* alert = ScenarioAlert::TopmostOpen(GetRuntime().GetScene())) alert->OnScenarioButtonClick(1);
+    Settle();
+  }
 }
 
 // Escape does what the topmost panel's or dialog's own back or close control does, through its

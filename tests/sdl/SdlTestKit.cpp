@@ -153,12 +153,14 @@ void FrontEndTest::Type(const std::string& text) {
   Frame();
 }
 
-void FrontEndTest::PressKey(int keycode) {
+void FrontEndTest::PressKey(int keycode, unsigned modifiers, bool repeat) {
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
   event.key.windowID = SDL_GetWindowID(m_frontEnd->Window());
   event.key.state = SDL_PRESSED;
+  event.key.repeat = repeat ? 1 : 0;
   event.key.keysym.sym = keycode;
+  event.key.keysym.mod = static_cast<Uint16>(modifiers);
   Push(event);
   Frame();
 }

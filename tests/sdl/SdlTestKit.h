@@ -75,7 +75,8 @@ protected:
   void MouseUp(Vec2 canvasPoint);
   void Wheel(Vec2 canvasPoint, float notches);
   void Type(const std::string& text);
-  void PressKey(int keycode);
+  // `modifiers`: SDL's modifier bits (KMOD_CTRL, KMOD_SHIFT); `repeat`: a held key's repetition.
+  void PressKey(int keycode, unsigned modifiers = 0, bool repeat = false);
   void Push(const union SDL_Event& event);
   void WindowEvent(int windowEvent);
 

@@ -2,6 +2,7 @@
 // layout pass needs, and the canvas-to-window mapping that places them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -114,6 +115,60 @@ TEST_F(SdlTextTest, BoldRunsAreWiderAndEmojiRunsUseTheEmojiFont) {
   EXPECT_NEAR(fragments[2].width, SdlFonts::EmojiHeight(40) * 136 / 128, 1);  // one joined glyph, not three
   EXPECT_EQ(fragments[3].text, "ok");
   for (size_t i = 1; i < fragments.size(); ++i) EXPECT_GT(fragments[i].x, fragments[i - 1].x + fragments[i - 1].width);
+}
+
+// Bold table labels before their values, as the dialogs write them, drawn at the pixel sizes the
+// window uses: glyphs hinted at a small size draw wider or narrower than measured at the layout's
+// size, and the blank between two runs must still show as wide as the font draws it, while runs
+// written without one touch.
+TEST_F(SdlTextTest, BlanksBetweenRunsKeepTheirWidthAtEveryDrawnSize) {
+  struct Piece {
+    std::string text;
+    int blanksBefore;
+  };
+  const struct {
+    const char* markup;
+    std::vector<Piece> pieces;
+  } cases[] = {
+      {"<b>Relationship:</b> Father", {{"Relationship:", 0}, {"Father", 1}}},
+      {"<b>Annual Tuition:</b> $11,377", {{"Annual Tuition:", 0}, {"$11,377", 1}}},
+      {"<b>Monthly Mortgage:</b> $327", {{"Monthly Mortgage:", 0}, {"$327", 1}}},
+      {"<b>Property Value:</b> $19,109", {{"Property Value:", 0}, {"$19,109", 1}}},
+      {"<b>Title:</b> Telemarketer", {{"Title:", 0}, {"Telemarketer", 1}}},
+      {"<b>Title:</b> Jr. Operations Analyst", {{"Title:", 0}, {"Jr. Operations Analyst", 1}}},
+      {"<b>Age:</b> 20", {{"Age:", 0}, {"20", 1}}},
+      {"<b>Inheritance: </b>$43,840", {{"Inheritance:", 0}, {"$43,840", 1}}},  // the blank inside the tag
+      {"Paid <b>in full</b>", {{"Paid", 0}, {"in full", 1}}},                   // before an opening tag
+      {"<b>Note:</b>  two", {{"Note:", 0}, {"two", 2}}},
+      {"<b>Mortgage</b>:", {{"Mortgage", 0}, {":", 0}}},                        // no blank: they touch
+      {"<b>Title</b>Value", {{"Title", 0}, {"Value", 0}}},
+  };
+  constexpr float kFontSize = 50;  // the dialogs' table
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.markup);
+    const TextLayout layout = TextLayout::Build(m_fonts, Lines(c.markup), kFontSize, TextWrap::Wrap, 5000);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    const std::vector<TextFragment>& fragments = layout.lines[0].fragments;
+    ASSERT_EQ(fragments.size(), c.pieces.size());
+    for (size_t i = 0; i < fragments.size(); ++i) EXPECT_EQ(fragments[i].text, c.pieces[i].text);
+    // From a small window's dialog up to a large one's.
+    for (int pixels = 11; pixels <= 32; ++pixels) {
+      SCOPED_TRACE(std::to_string(pixels) + " px");
+      const float toPixels = static_cast<float>(pixels) / kFontSize;
+      const std::vector<float> starts = TextLayout::DrawnStarts(m_fonts, layout.lines[0], kFontSize, pixels);
+      ASSERT_EQ(starts.size(), fragments.size());
+      for (size_t i = 1; i < fragments.size(); ++i) {
+        const TextFragment& before = fragments[i - 1];
+        const float drawnEnd = starts[i - 1] * toPixels + m_fonts.TextWidth(before.text, before.weight, pixels);
+        const float gap = starts[i] * toPixels - drawnEnd;
+        const std::string blanks(static_cast<size_t>(c.pieces[i].blanksBefore), ' ');
+        const float blankWidth = m_fonts.TextWidth(blanks, FontWeight::Regular, pixels);
+        // Each blank is a whole number of pixels when drawn, a fraction when scaled from the layout.
+        const float tolerance = 0.6f * static_cast<float>(std::max(1, c.pieces[i].blanksBefore));
+        EXPECT_NEAR(gap, blankWidth, tolerance) << "between \"" << before.text << "\" and \"" << fragments[i].text << "\"";
+      }
+    }
+  }
 }
 
 TEST(CanvasViewportTest, FitsTheCanvasWithItsAspectAndMapsPointsBothWays) {

@@ -17,6 +17,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Key.h"
 #include "tests/support/TestGame.h"
 
 namespace kestrum::test {
@@ -157,6 +158,51 @@ TEST_F(CustomLifeTest, TheLifeStartsWithTheTypedNamesTheirAcuteVowelsWrittenPlai
     // The next round replaces this life: let it end.
     game.Hero().Alive = false;
   }
+}
+
+// The name fields edit as a desktop player expects: after typing "Brian", the keys below, then the
+// text typed last; a selection is replaced by what is typed, erased by Backspace or Delete, and a
+// plain arrow collapses it to its side. The started life carries the edited name.
+TEST_F(CustomLifeTest, TheNameFieldsTakeTheEditingKeysOfADesktop) {
+  const struct {
+    std::vector<Key> keys;
+    const char* typed;
+    const char* result;
+  } cases[] = {
+      {{Key::SelectAll, Key::Backspace}, "Ada", "Ada"},
+      {{Key::SelectAll}, "Ada", "Ada"},
+      {{Key::SelectAll, Key::Delete}, "", ""},
+      {{Key::Home}, "O", "OBrian"},
+      {{Key::Home, Key::Delete}, "", "rian"},
+      {{Key::End, Key::Delete}, "", "Brian"},
+      {{Key::Left, Key::Left, Key::Backspace}, "", "Bran"},
+      {{Key::Home, Key::Right, Key::Right}, "y", "Bryian"},
+      {{Key::ExtendLeft, Key::ExtendLeft}, "ce", "Brice"},
+      {{Key::Home, Key::ExtendEnd, Key::ExtendLeft, Key::Backspace}, "", "n"},  // all but the last letter
+      {{Key::Home, Key::ExtendRight, Key::ExtendRight}, "", "Brian"},
+      {{Key::ExtendHome, Key::Left}, "X", "XBrian"},
+      {{Key::SelectAll, Key::Right}, "!", "Brian!"},
+      {{Key::Left, Key::Left, Key::Left, Key::ExtendRight, Key::Delete}, "", "Bran"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.result) + " from " + std::to_string(c.keys.size()) + " keys");
+    OpenCustomLifePanel();
+    game.Harness().RetypeInto("ScenarioInputFirstName", "Brian");
+    for (Key key : c.keys) game.Harness().PressKey(key);
+    game.Harness().GetRuntime().GetEvents().TextInput(c.typed);
+    EXPECT_EQ(FirstName(), c.result);
+    StartLife();
+    EXPECT_EQ(game.Hero().Name->FirstName, c.result);
+    game.Hero().Alive = false;
+  }
+
+  // Code points, not bytes: the arrows and Delete step over a two-byte letter whole.
+  OpenCustomLifePanel();
+  game.Harness().RetypeInto("ScenarioInputFirstName", "Zo\xC3\xAB");  // Zoë
+  for (Key key : {Key::Left, Key::Delete, Key::Left, Key::ExtendRight}) game.Harness().PressKey(key);
+  const InputField& input = *game.Harness().Find("ScenarioInputFirstName").GetComponent<InputField>();
+  EXPECT_EQ(FirstName(), "Zo");
+  EXPECT_EQ(input.SelectedText(), "o");
 }
 
 TEST_F(CustomLifeTest, WithALivingHeroCancelKeepsEverythingAndYesStartsTheLifeInTheChosenCity) {

@@ -333,6 +333,7 @@ TEST(MainScreenToolbarTest, APanelSlidesUpAfterTheBottomPanelAndBackOnItsBackBut
 TEST(MainScreenToolbarTest, NestedListsSlideByOneListAndTheBackButtonStepsBack) {
   TestGame game;
   GameManager& gm = game.Game();
+  gm.Links.MakersPage = "https://kestrum.example/";  // the menu shows its Community entry
   gm.MenuButtonClick();
   game.AdvanceSeconds(1);
   game.ClearSounds();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/SceneGeometry.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/AdManager.h"
 #include "shell/CommunityList.h"
@@ -176,10 +177,10 @@ TEST_F(CommunityListTest, AnEntryWhoseLinkIsEmptyIsHidden) {
   const struct {
     AppLinks links;
     std::vector<bool> shown;  // rate, feedback, makers
-  } cases[] = {{{"", "", ""}, {false, false, false}},
-               {{kStorePage, "", ""}, {true, false, false}},
+  } cases[] = {{{kStorePage, "", ""}, {true, false, false}},
                {{"", kRecipient, ""}, {false, true, false}},
-               {{"", "", kMakersPage}, {false, false, true}}};
+               {{"", "", kMakersPage}, {false, false, true}},
+               {{kStorePage, "", kMakersPage}, {true, false, true}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.links.StorePage + "|" + c.links.FeedbackRecipient + "|" + c.links.MakersPage);
     game.Game().Links = c.links;
@@ -194,6 +195,36 @@ TEST_F(CommunityListTest, AnEntryWhoseLinkIsEmptyIsHidden) {
     game.AdvanceSeconds(1);
   }
   EXPECT_TRUE(game.Fakes().urls.OpenedUrls().empty());
+}
+
+// The build leaves every link empty: the menu then has no Community entry (it would open an empty
+// page), and the entries after it close up. Any one link brings it back.
+TEST_F(CommunityListTest, WithoutAnyLinkTheMenuHasNoCommunityEntry) {
+  auto openMenu = [&] {
+    game.Harness().Click("MenuButton");
+    game.AdvanceSeconds(1);
+  };
+  auto closeMenu = [&] {
+    game.Game().MenuBackButtonClick();
+    game.AdvanceSeconds(1);
+  };
+  ASSERT_EQ(game.Game().Links.StorePage + game.Game().Links.FeedbackRecipient + game.Game().Links.MakersPage, "")
+      << "the build's own settings";
+  openMenu();
+  EXPECT_FALSE(RowShown(CommunityList::kMenuEntryName));
+  EXPECT_TRUE(RowShown("SettingsButton"));
+  const float settingsWithout = CanvasRect(game.Harness().Find("SettingsButton")).y;
+  closeMenu();
+
+  game.Game().Links = AppLinks{"", kRecipient, ""};
+  openMenu();
+  ASSERT_TRUE(RowShown(CommunityList::kMenuEntryName));
+  EXPECT_FLOAT_EQ(CanvasRect(game.Harness().Find(CommunityList::kMenuEntryName)).y, settingsWithout)
+      << "the Settings entry took its place";
+  game.Harness().Click(CommunityList::kMenuEntryName);
+  game.AdvanceSeconds(0.5);
+  EXPECT_TRUE(RowShown(CommunityList::kSendFeedbackRowName));
+  EXPECT_FALSE(RowShown(CommunityList::kRateGameRowName));
 }
 
 }  // namespace
