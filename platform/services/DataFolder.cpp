@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,9 +11,9 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "platform/services/DataFolderLock.h"
 
 namespace kestrum {
 namespace {
@@ -39,32 +38,6 @@ void WriteAll(int fd, const std::string& bytes, const std::string& path) {
 constexpr const char* kTempMarker = ".tmp-";
 constexpr size_t kTempLetters = 6;
 
-double Seconds(const timespec& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9; }
-
-// When this process started, on the wall clock, in seconds; nothing when /proc cannot tell. The
-// kernel counts the start in clock ticks since boot, so it is mapped through the time since boot.
-std::optional<double> ProcessStartWallSeconds() {
-  std::ifstream stat("/proc/self/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return std::nullopt;
-  // The command name (field 2) may hold spaces and parentheses; the fields after it do not.
-  const size_t afterName = line.rfind(')');
-  if (afterName == std::string::npos) return std::nullopt;
-  std::istringstream fields(line.substr(afterName + 1));
-  std::string field;
-  // Fields 3 to 21, then the start time (field 22).
-  for (int i = 3; i <= 21; ++i)
-    if (!(fields >> field)) return std::nullopt;
-  unsigned long long startTicks = 0;
-  if (!(fields >> startTicks)) return std::nullopt;
-  const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
-  timespec boot{}, wall{};
-  if (ticksPerSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &boot) != 0 || ::clock_gettime(CLOCK_REALTIME, &wall) != 0)
-    return std::nullopt;
-  const double runningFor = Seconds(boot) - static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
-  return Seconds(wall) - runningFor;
-}
-
 void SyncFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;  // the rename already happened; a folder we cannot open cannot be synced
@@ -79,7 +52,7 @@ bool IsSafeFileName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
-FileDataFolder::FileDataFolder(std::string folder) : m_folder(std::move(folder)) { RemoveStaleTempFiles(); }
+FileDataFolder::FileDataFolder(std::string folder) : m_folder(std::move(folder)) {}
 
 bool FileDataFolder::IsTempFileName(const std::string& name) {
   const size_t marker = name.rfind(kTempMarker);
@@ -90,15 +63,14 @@ bool FileDataFolder::IsTempFileName(const std::string& name) {
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-void FileDataFolder::RemoveStaleTempFiles() {
-  const std::optional<double> started = ProcessStartWallSeconds();
-  if (!started) return;  // without the start time a live writer's file cannot be told apart
+void FileDataFolder::RemoveStaleTempFiles(const DataFolderLock& lock) {
+  std::error_code ec;
+  if (!lock.Held() || !std::filesystem::equivalent(lock.Folder(), m_folder, ec)) return;
   for (const std::string& name : ListFiles()) {
     if (!IsTempFileName(name)) continue;
     struct stat info {};
     const std::string path = PathOf(name);
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (Seconds(info.st_mtim) < *started) ::unlink(path.c_str());
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
   }
 }
 

@@ -38,12 +38,17 @@ public:
 // Names are single path components: no separators, not "." or "..", not empty.
 bool IsSafeFileName(const std::string& name);
 
+class DataFolderLock;
+
 // The real folder on disk. The folder is created on first write when missing.
 class FileDataFolder final : public DataFolder {
 public:
-  // Removes the temp files that writes of an earlier process left behind when it died between
-  // creating and renaming them (only those older than this process, so a live writer's are kept).
   explicit FileDataFolder(std::string folder);
+
+  // Removes the temp files that writes of a process that died between creating and renaming them
+  // left behind. Only while `lock` is held on this folder, when no live writer can own one;
+  // otherwise it does nothing.
+  void RemoveStaleTempFiles(const DataFolderLock& lock);
 
   std::optional<std::string> ReadFile(const std::string& name, size_t maxBytes = kMaxFileBytes) const override;
   void WriteFileAtomically(const std::string& name, const std::string& bytes) override;
@@ -62,7 +67,6 @@ public:
 
 private:
   std::string PathOf(const std::string& name) const;
-  void RemoveStaleTempFiles();
 
   std::string m_folder;
 };

@@ -1,0 +1,178 @@
+// Two starts on one data folder, as real processes: the random player's own executable, which takes
+// the folder's lock as the game does. A second start timed into the first one's write (the first
+// stopped there) finds the folder in use, ends with a clear error, leaves the folder byte for byte
+// as it was, and the first one's save lands. Two starts on a damaged save keep the first one's
+// life: the damaged file kept aside once, the life it saved in place.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/services/DataFolder.h"
+#include "platform/services/DataFolderLock.h"
+#include "save/LifeSaveFile.h"
+#include "save/SaveFile.h"
+#include "tests/save/LifeSaveTestSupport.h"
+#include "tests/tools/FolderWrites.h"
+#include "tests/tools/RunningPlayer.h"
+
+namespace kestrum::autoplay {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Saves of the first start that a second start meets inside their write.
+constexpr int kTimedStarts = 20;
+// Writes waited for before giving up on meeting that many.
+constexpr int kMaxWrites = 400;
+constexpr int kWriteWaitMs = 5000;
+// The status the player ends with on a folder in use.
+constexpr int kInUseStatus = 3;
+
+struct Ended {
+  int status = -1;  // the exit status; 128 + the signal when one ended it
+  std::string output;
+};
+
+// Runs the player to its end with its output and log together.
+Ended RunPlayer(const std::vector<std::string>& arguments) {
+  std::string command = std::string("'") + KESTRUM_AUTOPLAY_BINARY + "'";
+  for (const std::string& argument : arguments)
+    command += " '" + argument + "'";
+  Ended ended;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return ended;
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    ended.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return ended;
+}
+
+// Every entry of the folder with its type, inode, bytes and modification time.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    struct stat info {};
+    ::lstat(entry.path().c_str(), &info);
+    entries[entry.path().filename().string()] =
+        std::to_string(info.st_mode) + " " + std::to_string(info.st_ino) + " " +
+        std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + " " +
+        lifesave::ReadBytes(entry.path());
+  }
+  return entries;
+}
+
+ino_t InodeOf(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+bool IsSaveTempFile(const std::string& name) {
+  return name.rfind(std::string(kSaveFileName) + ".tmp-", 0) == 0 && FileDataFolder::IsTempFileName(name);
+}
+
+// A folder on the disk, where a save's fsync takes long enough to be met inside.
+class DiskFolder {
+ public:
+  DiskFolder() {
+    std::string pattern = (fs::temp_directory_path() / "kestrum-two-starts-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
+    m_path = pattern;
+  }
+  ~DiskFolder() {
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+  }
+  DiskFolder(const DiskFolder&) = delete;
+  DiskFolder& operator=(const DiskFolder&) = delete;
+  const fs::path& Path() const { return m_path; }
+
+ private:
+  fs::path m_path;
+};
+
+TEST(TwoStartsTest, ASecondStartInsideTheFirstOnesWriteTouchesNothingAndLosesNoSave) {
+  const DiskFolder folder;
+  RunningPlayer first(folder.Path(), 9100);
+  ASSERT_TRUE(first.LoadedLife().has_value()) << "the first start did not load its data folder";
+  FolderWrites writes(folder.Path());
+  int met = 0, landed = 0, writesSeen = 0;
+  while (met < kTimedStarts && writesSeen < kMaxWrites) {
+    const std::optional<std::string> temp = writes.WaitForTheNextMade(kWriteWaitMs, IsSaveTempFile);
+    ASSERT_TRUE(temp.has_value()) << "the first start stopped saving";
+    ++writesSeen;
+    first.Stop();
+    const ino_t written = InodeOf(folder.Path() / *temp);
+    if (written == 0) {  // the write was over before the stop
+      first.Continue();
+      continue;
+    }
+    ++met;
+    SCOPED_TRACE("second start " + std::to_string(met));
+    const auto before = Snapshot(folder.Path());
+    const Ended second = RunPlayer({"--lives", "1", "--seed", "1", "--data-dir", folder.Path().string()});
+    EXPECT_EQ(second.status, kInUseStatus) << second.output;
+    EXPECT_NE(second.output.find("is in use"), std::string::npos) << second.output;
+    EXPECT_EQ(Snapshot(folder.Path()), before) << "the second start changed the folder";
+
+    // Let the first one finish its write; the next one waits until this is checked.
+    first.Continue();
+    for (const auto until = Clock::now() + std::chrono::seconds(30);
+         Clock::now() < until && fs::exists(folder.Path() / *temp);)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    first.Stop();
+    if (InodeOf(folder.Path() / kSaveFileName) == written) ++landed;
+    first.Continue();
+    if (HasFailure()) break;
+  }
+  ASSERT_TRUE(first.Kill()) << "the first start ended while it played";
+  std::cout << met << " second starts inside " << writesSeen << " writes of the first; " << landed
+            << " of those saves seen landing, " << met - landed << " replaced by a later one first\n";
+  EXPECT_EQ(met, kTimedStarts) << "too few writes met inside";
+  EXPECT_GT(landed, 0);
+  const std::string log = first.Log();
+  EXPECT_EQ(log.find("[kestrum error]"), std::string::npos) << "the first start failed:\n" << log;
+}
+
+TEST(TwoStartsTest, TwoStartsOnADamagedSaveKeepTheFirstOnesLife) {
+  const std::string damaged = "\x81\xA4Hero\x93 a damaged life";
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    const DiskFolder folder;
+    lifesave::WriteBytes(folder.Path() / kSaveFileName, damaged);
+    RunningPlayer first(folder.Path(), 9200 + round);
+    ASSERT_EQ(first.LoadedLife(), "none");
+    // The second start sees the same damaged file, at once.
+    const Ended second = RunPlayer({"--lives", "1", "--seed", "2", "--data-dir", folder.Path().string()});
+    EXPECT_EQ(second.status, kInUseStatus) << second.output;
+    const fs::path aside = folder.Path() / (std::string(kSaveFileName) + ".damaged-1");
+    // The first one's first save: the damaged file aside, then its life in place.
+    for (const auto until = Clock::now() + std::chrono::seconds(60);
+         Clock::now() < until && !(fs::exists(aside) && fs::exists(folder.Path() / kSaveFileName));)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(first.Kill());
+    EXPECT_EQ(lifesave::ReadBytes(aside), damaged);
+    EXPECT_FALSE(fs::exists(folder.Path() / (std::string(kSaveFileName) + ".damaged-2")))
+        << "the first one's life was moved aside";
+    const LifeSaveFile::Found found = LifeSaveFile::Load(FileDataFolder(folder.Path().string()));
+    EXPECT_FALSE(found.damaged);
+    EXPECT_NE(found.life, nullptr) << "the save holds the first one's life";
+  }
+}
+
+}  // namespace
+}  // namespace kestrum::autoplay
