@@ -7,14 +7,12 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,20 +34,6 @@ constexpr auto kStartTimeout = 60s;
 fs::path GameProgram() {
   const char* build = std::getenv("KESTRUM_BUILD_DIR");
   return (build ? fs::path(build) : fs::current_path()) / "kestrum";
-}
-
-// Every entry of the folder with its type, inode, bytes and modification time.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> entries;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    struct stat info {};
-    ::lstat(entry.path().c_str(), &info);
-    entries[entry.path().filename().string()] =
-        std::to_string(info.st_mode) + " " + std::to_string(info.st_ino) + " " +
-        std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + " " +
-        lifesave::ReadBytes(entry.path());
-  }
-  return entries;
 }
 
 // The game in a window of SDL's dummy video driver, its data under `dataHome`, its log read back.
@@ -132,13 +116,13 @@ TEST(SecondStart, TheGameOnAFolderInUseSaysSoTouchesNothingAndQuitsWhenClosed) {
   {
     const DataFolderLock otherGame(folder.string());
     ASSERT_TRUE(otherGame.Held());
-    const auto before = Snapshot(folder);
+    const auto before = lifesave::FolderSnapshot(folder);
     RunningGame second(home.Path());
     ASSERT_TRUE(second.LogShows("Kestrum is already running")) << second.Logged();
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(second.StillRunning()) << "the notice waits for the player";
     EXPECT_EQ(second.Close(), 0) << second.Logged();
-    EXPECT_EQ(Snapshot(folder), before) << "the second start changed the folder";
+    EXPECT_EQ(lifesave::FolderSnapshot(folder), before) << "the second start changed the folder";
   }
 
   // The other game gone, the same start plays: it holds the folder, and the temp file left is a

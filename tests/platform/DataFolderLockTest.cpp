@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/services/DataFolderInUse.h"
+#include "tests/save/LifeSaveTestSupport.h"
 
 namespace kestrum {
 namespace {
@@ -25,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class DataFolderLockTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "kestrum-lock-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -33,21 +34,6 @@ protected:
     m_dir = m_root / "data";  // made by the first lock
   }
   void TearDown() override { fs::remove_all(m_root); }
-
-  // Every entry of the folder with its type, bytes and modification time.
-  std::map<std::string, std::string> Snapshot() const {
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::directory_iterator(m_dir)) {
-      struct stat info {};
-      ::lstat(entry.path().c_str(), &info);
-      std::ifstream in(entry.path(), std::ios::binary);
-      entries[entry.path().filename().string()] =
-          std::to_string(info.st_mode) + " " + std::to_string(info.st_mtim.tv_sec) + "." +
-          std::to_string(info.st_mtim.tv_nsec) + " " +
-          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    return entries;
-  }
 
   fs::path m_root;
   fs::path m_dir;
@@ -67,7 +53,7 @@ TEST_F(DataFolderLockTest, OneHolderAtATimeAndASecondStartTouchesNothing) {
   ASSERT_TRUE(first.Held()) << first.Problem();
   EXPECT_TRUE(fs::is_regular_file(m_dir / DataFolderLock::kFileName));
   std::ofstream(m_dir / "gamedatainfo") << "a life";
-  const auto before = Snapshot();
+  const auto before = lifesave::FolderSnapshot(m_dir);
 
   // Another process, and a second lock of this one, both find it in use.
   EXPECT_EQ(StateInAChild(m_dir), DataFolderLock::State::InUse);
@@ -77,7 +63,7 @@ TEST_F(DataFolderLockTest, OneHolderAtATimeAndASecondStartTouchesNothing) {
     EXPECT_TRUE(second.Problem().empty());
   }
   EXPECT_THROW(DataFolderLock::TakeForTool(m_dir.string()), DataFolderInUse);
-  EXPECT_EQ(Snapshot(), before) << "a start that found the folder in use changed it";
+  EXPECT_EQ(lifesave::FolderSnapshot(m_dir), before) << "a start that found the folder in use changed it";
 
   // A moved lock still holds; the holder gone, the next start takes it.
   const DataFolderLock moved(std::move(first));

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -62,20 +61,6 @@ Ended RunPlayer(const std::vector<std::string>& arguments) {
   return ended;
 }
 
-// Every entry of the folder with its type, inode, bytes and modification time.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> entries;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    struct stat info {};
-    ::lstat(entry.path().c_str(), &info);
-    entries[entry.path().filename().string()] =
-        std::to_string(info.st_mode) + " " + std::to_string(info.st_ino) + " " +
-        std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + " " +
-        lifesave::ReadBytes(entry.path());
-  }
-  return entries;
-}
-
 ino_t InodeOf(const fs::path& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
@@ -85,28 +70,8 @@ bool IsSaveTempFile(const std::string& name) {
   return name.rfind(std::string(kSaveFileName) + ".tmp-", 0) == 0 && FileDataFolder::IsTempFileName(name);
 }
 
-// A folder on the disk, where a save's fsync takes long enough to be met inside.
-class DiskFolder {
- public:
-  DiskFolder() {
-    std::string pattern = (fs::temp_directory_path() / "kestrum-two-starts-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
-    m_path = pattern;
-  }
-  ~DiskFolder() {
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-  }
-  DiskFolder(const DiskFolder&) = delete;
-  DiskFolder& operator=(const DiskFolder&) = delete;
-  const fs::path& Path() const { return m_path; }
-
- private:
-  fs::path m_path;
-};
-
 TEST(TwoStartsTest, ASecondStartInsideTheFirstOnesWriteTouchesNothingAndLosesNoSave) {
-  const DiskFolder folder;
+  const lifesave::TempFolder folder;
   RunningPlayer first(folder.Path(), 9100);
   ASSERT_TRUE(first.LoadedLife().has_value()) << "the first start did not load its data folder";
   FolderWrites writes(folder.Path());
@@ -123,11 +88,11 @@ TEST(TwoStartsTest, ASecondStartInsideTheFirstOnesWriteTouchesNothingAndLosesNoS
     }
     ++met;
     SCOPED_TRACE("second start " + std::to_string(met));
-    const auto before = Snapshot(folder.Path());
+    const auto before = lifesave::FolderSnapshot(folder.Path());
     const Ended second = RunPlayer({"--lives", "1", "--seed", "1", "--data-dir", folder.Path().string()});
     EXPECT_EQ(second.status, kInUseStatus) << second.output;
     EXPECT_NE(second.output.find("is in use"), std::string::npos) << second.output;
-    EXPECT_EQ(Snapshot(folder.Path()), before) << "the second start changed the folder";
+    EXPECT_EQ(lifesave::FolderSnapshot(folder.Path()), before) << "the second start changed the folder";
 
     // Let the first one finish its write; the next one waits until this is checked.
     first.Continue();
@@ -152,7 +117,7 @@ TEST(TwoStartsTest, TwoStartsOnADamagedSaveKeepTheFirstOnesLife) {
   const std::string damaged = "\x81\xA4Hero\x93 a damaged life";
   for (int round = 0; round < 5; ++round) {
     SCOPED_TRACE(round);
-    const DiskFolder folder;
+    const lifesave::TempFolder folder;
     lifesave::WriteBytes(folder.Path() / kSaveFileName, damaged);
     RunningPlayer first(folder.Path(), 9200 + round);
     ASSERT_EQ(first.LoadedLife(), "none");
