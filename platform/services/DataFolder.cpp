@@ -2,6 +2,7 @@
 #include "platform/services/DataFolder.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,15 +12,18 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/services/DataFolderLock.h"
 
 namespace kestrum {
 namespace {
 
+// The error code goes with the message, so a caller can tell a full disk from a read-only one.
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
-  throw std::runtime_error(what + " " + path + ": " + std::strerror(errno));
+  throw std::system_error(errno, std::generic_category(), what + " " + path);
 }
 
 void WriteAll(int fd, const std::string& bytes, const std::string& path) {
@@ -38,6 +42,17 @@ void WriteAll(int fd, const std::string& bytes, const std::string& path) {
 constexpr const char* kTempMarker = ".tmp-";
 constexpr size_t kTempLetters = 6;
 
+// Writes past the file-size limit then fail with EFBIG and are reported like any other failure.
+void IgnoreFileSizeSignal() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+        current.sa_handler == SIG_DFL)
+      ::signal(SIGXFSZ, SIG_IGN);
+  });
+}
+
 void SyncFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;  // the rename already happened; a folder we cannot open cannot be synced
@@ -52,7 +67,7 @@ bool IsSafeFileName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
-FileDataFolder::FileDataFolder(std::string folder) : m_folder(std::move(folder)) {}
+FileDataFolder::FileDataFolder(std::string folder) : m_folder(std::move(folder)) { IgnoreFileSizeSignal(); }
 
 bool FileDataFolder::IsTempFileName(const std::string& name) {
   const size_t marker = name.rfind(kTempMarker);
@@ -146,7 +161,7 @@ void FileDataFolder::WriteFileAtomically(const std::string& name, const std::str
   if (!IsSafeFileName(name)) throw std::runtime_error("not a plain file name: " + name);
   std::error_code ec;
   std::filesystem::create_directories(m_folder, ec);
-  if (ec) throw std::runtime_error("cannot create folder " + m_folder + ": " + ec.message());
+  if (ec) throw std::system_error(ec, "cannot create folder " + m_folder);
 
   const std::string target = PathOf(name);
   std::string temp = target + kTempMarker + std::string(kTempLetters, 'X');

@@ -21,7 +21,8 @@ public:
   // than `maxBytes`).
   virtual std::optional<std::string> ReadFile(const std::string& name, size_t maxBytes = kMaxFileBytes) const = 0;
   // Replaces the file as a whole: either the new bytes are there afterwards or the old file is
-  // untouched. Throws std::runtime_error on failure.
+  // untouched. Throws std::runtime_error on failure; a failure of the system, as a
+  // std::system_error with its error code.
   virtual void WriteFileAtomically(const std::string& name, const std::string& bytes) = 0;
   virtual bool Exists(const std::string& name) const = 0;
   // Renames a file of the folder, replacing a file that already has the new name. False on any
@@ -43,6 +44,8 @@ class DataFolderLock;
 // The real folder on disk. The folder is created on first write when missing.
 class FileDataFolder final : public DataFolder {
 public:
+  // Also makes a write past the process's file-size limit fail with EFBIG, as any other failed
+  // write, instead of ending the process by SIGXFSZ (unless someone handles that signal).
   explicit FileDataFolder(std::string folder);
 
   // Removes the temp files that writes of a process that died between creating and renaming them

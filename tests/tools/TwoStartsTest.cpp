@@ -2,8 +2,10 @@
 // the folder's lock as the game does. A second start timed into the first one's write (the first
 // stopped there) finds the folder in use, ends with a clear error, leaves the folder byte for byte
 // as it was, and the first one's save lands. Two starts on a damaged save keep the first one's
-// life: the damaged file kept aside once, the life it saved in place.
+// life: the damaged file kept aside once, the life it saved in place. A file-size limit below the
+// save fails the saves, not the process.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -137,6 +139,41 @@ TEST(TwoStartsTest, TwoStartsOnADamagedSaveKeepTheFirstOnesLife) {
     EXPECT_FALSE(found.damaged);
     EXPECT_NE(found.life, nullptr) << "the save holds the first one's life";
   }
+}
+
+TEST(TwoStartsTest, AFileSizeLimitBelowTheSaveFailsTheSavesNotTheProcess) {
+  const lifesave::TempFolder folder;
+  int output[2];
+  ASSERT_EQ(::pipe(output), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::dup2(output[1], STDOUT_FILENO);
+    ::dup2(output[1], STDERR_FILENO);
+    ::close(output[0]);
+    ::close(output[1]);
+    const std::string data = folder.Path().string();
+    ::execl(KESTRUM_AUTOPLAY_BINARY, KESTRUM_AUTOPLAY_BINARY, "--lives", "1", "--seed", "9300", "--data-dir",
+            data.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(output[1]);
+  std::string printed;
+  char buffer[4096];
+  ssize_t n = 0;
+  while ((n = ::read(output[0], buffer, sizeof buffer)) > 0)
+    printed.append(buffer, static_cast<size_t>(n));
+  ::close(output[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << printed;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "the failed saves are the player's failures\n" << printed;
+  EXPECT_NE(printed.find("lives: 1"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("File too large"), std::string::npos) << printed;
+  EXPECT_FALSE(fs::exists(folder.Path() / kSaveFileName)) << "no save fits under the limit";
 }
 
 }  // namespace
