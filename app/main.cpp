@@ -1,9 +1,10 @@
 // The game's entry point: the desktop window with the real services, the game data's sources, the
 // main-screen controller, and the front end's loop. The life is saved when the window loses focus or
-// is minimised, and when the game quits.
+// is minimised, and when the game quits. A start on a data folder another game holds only says so.
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "data/PalimorDataHub.h"
 #include "engine/PalimorReference.h"
@@ -15,11 +16,14 @@
 #include "platform/sdl/SdlUrlOpener.h"
 #include "platform/services/CurlHttpClient.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/FilePreferenceStore.h"
 #include "platform/services/HostSystemInfo.h"
+#include "platform/services/PlatformLog.h"
 #include "platform/services/ResourceLoader.h"
 #include "platform/services/TestAdProvider.h"
 #include "platform/ui/ModalAlertService.h"
+#include "shell/AlreadyRunningNotice.h"
 #include "shell/GameManager.h"
 #include "shell/TestAdScreen.h"
 
@@ -29,11 +33,22 @@ int main() {
     SdlFrontEnd frontEnd;
     Runtime& runtime = frontEnd.GetRuntime();
 
-    FileDataFolder dataFolder(SdlPrefPath::For("Kestrum", "Kestrum"));
-    FilePreferenceStore preferences(dataFolder);
-    SdlSoundPlayer sound(std::string(build::kAssetDir) + "/sounds", 21);
     ModalAlertService alerts(runtime);
     frontEnd.SetModalAlerts(&alerts);
+    const std::string folderPath = SdlPrefPath::For("Kestrum", "Kestrum");
+    // One game per data folder, for the whole run: a second start touches nothing in it.
+    const DataFolderLock folderLock(folderPath);
+    if (folderLock.InUse()) {
+      PlatformLog::Info("another game holds " + folderPath + ": showing that Kestrum is already running");
+      AlreadyRunningNotice::Show(alerts, [&frontEnd] { frontEnd.RequestQuit(); });
+      frontEnd.Run();
+      return 0;
+    }
+    if (!folderLock.Held()) PlatformLog::Info("playing without the data folder's lock: " + folderLock.Problem());
+    FileDataFolder dataFolder(folderPath);
+    dataFolder.RemoveStaleTempFiles(folderLock);
+    FilePreferenceStore preferences(dataFolder);
+    SdlSoundPlayer sound(std::string(build::kAssetDir) + "/sounds", 21);
     SdlUrlOpener urls;
     CurlHttpClient http(runtime.GetMainThreadQueue());
     auto system = std::make_shared<HostSystemInfo>();

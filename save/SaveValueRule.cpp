@@ -1,6 +1,6 @@
 #include "save/SaveValueRule.h"
 
-#include "platform/ui/Utf8.h"
+#include "save/TextCut.h"
 
 namespace kestrum {
 
@@ -18,10 +18,7 @@ int64_t SaveValueRule::Whole(int64_t value) const {
 
 void SaveValueRule::Apply(std::string& text) const {
   if (m_kind != Kind::Text || text.size() <= m_maxBytes) return;
-  // Cut before the character the byte after the bound belongs to, so no sequence is left half.
-  size_t end = m_maxBytes;
-  while (end > 0 && utf8::IsContinuation(static_cast<unsigned char>(text[end]))) --end;
-  text.resize(end);
+  text.resize(TextCut::Length(text, m_maxBytes));
 }
 
 const SaveValueRule& SaveRules::Age() {

@@ -35,7 +35,8 @@ public:
     std::sort(sorted.begin(), sorted.end());
     return SaveValueRule(Kind::Number, low, high, std::move(sorted), 0);
   }
-  // Texts of at most this many bytes; a longer one is cut after its last whole character that fits.
+  // Texts of at most this many bytes; a longer one is cut after its last whole character that fits,
+  // its combining marks with it (TextCut).
   static SaveValueRule Text(size_t maxBytes) { return SaveValueRule(Kind::Text, 0, 0, {}, maxBytes); }
   // Every value the member can be read as is taken as it is: for truth values, records, unions
   // and the log category, and for records whose values the model does not use.

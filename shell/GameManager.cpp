@@ -23,6 +23,7 @@
 #include "shell/FontAdjuster.h"
 #include "shell/MainSceneBuilder.h"
 #include "shell/Obituary.h"
+#include "shell/SaveFailureNotice.h"
 #include "shell/SemaphoreInit.h"
 #include "shell/SoundManager.h"
 #include "shell/Splash.h"
@@ -38,8 +39,8 @@ GameManager::GameManager(kestrum::Runtime& runtime, kestrum::PlatformServices se
     : m_runtime(&runtime),
       m_services(services),
       m_sounds(std::make_unique<::SoundManager>(services.sound, services.preferences)),
-      m_saveWriter(std::make_unique<SaveWriter>(services.dataFolder, runtime.GetMainThreadQueue(),
-                                                SaveWriting::Background)) {
+      m_saveFailures(std::make_unique<SaveFailureNotice>(services.alerts)),
+      m_saveWriter(MakeSaveWriter(SaveWriting::Background)) {
   MainSceneBuilder::Build(*this);
   // The phone engine's animation set-up, multi-touch switch and 300 frames per second have no
   // counterpart on the desktop: the tween service needs no set-up, the front end follows one
@@ -148,7 +149,30 @@ void GameManager::ShowLoadedLife(std::shared_ptr<PalimorLife> life) {
   if (_currentLife_->LifeLog) _currentLife_->LifeLog->RestoreSavedLog();
 }
 
+std::unique_ptr<SaveWriter> GameManager::MakeSaveWriter(SaveWriting writing) {
+  // The writer is the controller's and stops calling its listener when it goes, so `this` holds.
+  return std::make_unique<SaveWriter>(m_services->dataFolder, GetRuntime().GetMainThreadQueue(), writing,
+                                      [this](std::exception_ptr failure) {
+                                        if (failure)
+                                          m_saveFailures->Failed(failure);
+                                        else
+                                          m_saveFailures->Succeeded();
+                                      });
+}
+
 void GameManager::SaveGameState() {
+  try {
+    WriteSaveFile();
+  } catch (...) {
+    // Still in place after a failure, the damaged file is what stopped the save.
+    if (m_damagedSaveFileInPlace)
+      m_saveFailures->Failed(std::current_exception(), SaveFailureNotice::kDamagedFileInTheWay);
+    else
+      m_saveFailures->Failed(std::current_exception());
+  }
+}
+
+void GameManager::WriteSaveFile() {
   // Without a life there is nothing to keep, and a file that failed to load stays as it is.
   if (!m_services || !_currentLife_) return;
   if (m_damagedSaveFileInPlace) {
@@ -166,7 +190,7 @@ void GameManager::WaitUntilSaved() {
 void GameManager::SetSaveWriting(SaveWriting writing) {
   if (!m_services || m_saveWriter->Writing() == writing) return;
   kestrum::GuardedCall("saving before a change of writer", [this] { WaitUntilSaved(); });
-  m_saveWriter = std::make_unique<SaveWriter>(m_services->dataFolder, GetRuntime().GetMainThreadQueue(), writing);
+  m_saveWriter = MakeSaveWriter(writing);
 }
 
 void GameManager::OnApplicationPause(bool paused) {
@@ -174,14 +198,14 @@ void GameManager::OnApplicationPause(bool paused) {
   // The write is atomic: when it fails the previous file is still whole, and play goes on. The
   // app may be stopped once paused, so the file must be on disk before this returns.
   kestrum::GuardedCall("saving on pause", [this] {
-    SaveGameState();
+    WriteSaveFile();
     WaitUntilSaved();
   });
 }
 
 void GameManager::OnApplicationQuit() {
   kestrum::GuardedCall("saving on quit", [this] {
-    SaveGameState();
+    WriteSaveFile();
     WaitUntilSaved();
   });
 }

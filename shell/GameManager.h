@@ -40,6 +40,7 @@ class PalimorDataCountry;
 class PalimorScenario;
 class PalimorSimHero;
 class PalimorSimPast;
+class SaveFailureNotice;
 class SoundManager;
 
 class GameManager {
@@ -198,17 +199,18 @@ public:
   // Makes a life read from the save file current and brings the screen to it: hero bar, toolbar
   // state (Death, Prison or GameStarted), refresh and the replayed log.
   void ShowLoadedLife(std::shared_ptr<PalimorLife> life);
-  // Writes the current life over "gamedatainfo", first keeping aside a damaged file the start
-  // found there; without a life it writes nothing. The life is encoded here; the file is written
-  // in the background (see SetSaveWriting), where a failure is logged on the main thread later.
-  // Other failures pass to the caller.
+  // The year's save: writes the current life over "gamedatainfo", first keeping aside a damaged
+  // file the start found there; without a life it writes nothing. The life is encoded here; the
+  // file is written in the background (see SetSaveWriting). The year stands whatever becomes of
+  // its save: a failed one, found now or by the writer later, is told to the player once while
+  // saves go on failing (SaveFailureNotice), the old file stays, and the next year tries again.
   void SaveGameState();
   // Returns when every save handed to the writer is on disk; throws a failed one's error.
   void WaitUntilSaved();
   // Background (the default) or on the calling thread, for tests that read the file at once.
   void SetSaveWriting(SaveWriting writing);
-  // The app's pause (only the change to paused saves) and quit. A failing save is logged and the
-  // game goes on with the old file in place.
+  // The app's pause (only the change to paused saves) and quit. A failing save is logged (nobody
+  // may be there to read a notice) and the game goes on with the old file in place.
   void OnApplicationPause(bool paused);
   void OnApplicationQuit();
   void AgeButtonClick();
@@ -614,6 +616,10 @@ private:
   // Stops the log's scroll tweens and glides (or, for 0, jumps) to the newest line.
   void ScrollLogToNewest(double seconds);
 
+  // SaveGameState's work, with every failure passed to the caller.
+  void WriteSaveFile();
+  std::unique_ptr<SaveWriter> MakeSaveWriter(SaveWriting writing);
+
   int _livesCompleted = 0;
   bool m_damagedSaveFileInPlace = false;
   bool m_gameDataDamaged = false;
@@ -623,5 +629,6 @@ private:
   kestrum::Runtime* m_runtime = nullptr;
   std::optional<kestrum::PlatformServices> m_services;
   std::unique_ptr<::SoundManager> m_sounds;
+  std::unique_ptr<SaveFailureNotice> m_saveFailures;  // with services only
   std::unique_ptr<SaveWriter> m_saveWriter;  // with services only; joined before they go
 };

@@ -24,8 +24,8 @@ void GameManager::AgeButtonMouseDown() { Sounds().PlayOneShot(kAgeButtonDownClip
 void GameManager::AgeButtonClick() {
   if (cooldown || m_gameDataDamaged) return;
   Sounds().PlayHapticshot();
-  // The cool-down starts even when the year step fails (a save that cannot be written): the
-  // failure is logged and the button goes on working.
+  // The cool-down starts even when the year step fails: the failure is logged and the button goes
+  // on working. (A save that cannot be written is no failure of the year; the save tells of it.)
   try {
     if (_currentLife_ && _currentLife_->Hero && _currentLife_->Hero->Alive) {
       _currentLife_->IncrementAge();

@@ -2,8 +2,8 @@
 #include "platform/services/DataFolder.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,15 +12,18 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <mutex>
 #include <stdexcept>
+#include <system_error>
+
+#include "platform/services/DataFolderLock.h"
 
 namespace kestrum {
 namespace {
 
+// The error code goes with the message, so a caller can tell a full disk from a read-only one.
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
-  throw std::runtime_error(what + " " + path + ": " + std::strerror(errno));
+  throw std::system_error(errno, std::generic_category(), what + " " + path);
 }
 
 void WriteAll(int fd, const std::string& bytes, const std::string& path) {
@@ -39,30 +42,15 @@ void WriteAll(int fd, const std::string& bytes, const std::string& path) {
 constexpr const char* kTempMarker = ".tmp-";
 constexpr size_t kTempLetters = 6;
 
-double Seconds(const timespec& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9; }
-
-// When this process started, on the wall clock, in seconds; nothing when /proc cannot tell. The
-// kernel counts the start in clock ticks since boot, so it is mapped through the time since boot.
-std::optional<double> ProcessStartWallSeconds() {
-  std::ifstream stat("/proc/self/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return std::nullopt;
-  // The command name (field 2) may hold spaces and parentheses; the fields after it do not.
-  const size_t afterName = line.rfind(')');
-  if (afterName == std::string::npos) return std::nullopt;
-  std::istringstream fields(line.substr(afterName + 1));
-  std::string field;
-  // Fields 3 to 21, then the start time (field 22).
-  for (int i = 3; i <= 21; ++i)
-    if (!(fields >> field)) return std::nullopt;
-  unsigned long long startTicks = 0;
-  if (!(fields >> startTicks)) return std::nullopt;
-  const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
-  timespec boot{}, wall{};
-  if (ticksPerSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &boot) != 0 || ::clock_gettime(CLOCK_REALTIME, &wall) != 0)
-    return std::nullopt;
-  const double runningFor = Seconds(boot) - static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
-  return Seconds(wall) - runningFor;
+// Writes past the file-size limit then fail with EFBIG and are reported like any other failure.
+void IgnoreFileSizeSignal() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+        current.sa_handler == SIG_DFL)
+      ::signal(SIGXFSZ, SIG_IGN);
+  });
 }
 
 void SyncFolder(const std::string& folder) {
@@ -79,7 +67,7 @@ bool IsSafeFileName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
-FileDataFolder::FileDataFolder(std::string folder) : m_folder(std::move(folder)) { RemoveStaleTempFiles(); }
+FileDataFolder::FileDataFolder(std::string folder) : m_folder(std::move(folder)) { IgnoreFileSizeSignal(); }
 
 bool FileDataFolder::IsTempFileName(const std::string& name) {
   const size_t marker = name.rfind(kTempMarker);
@@ -90,15 +78,14 @@ bool FileDataFolder::IsTempFileName(const std::string& name) {
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-void FileDataFolder::RemoveStaleTempFiles() {
-  const std::optional<double> started = ProcessStartWallSeconds();
-  if (!started) return;  // without the start time a live writer's file cannot be told apart
+void FileDataFolder::RemoveStaleTempFiles(const DataFolderLock& lock) {
+  std::error_code ec;
+  if (!lock.Held() || !std::filesystem::equivalent(lock.Folder(), m_folder, ec)) return;
   for (const std::string& name : ListFiles()) {
     if (!IsTempFileName(name)) continue;
     struct stat info {};
     const std::string path = PathOf(name);
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (Seconds(info.st_mtim) < *started) ::unlink(path.c_str());
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
   }
 }
 
@@ -174,7 +161,7 @@ void FileDataFolder::WriteFileAtomically(const std::string& name, const std::str
   if (!IsSafeFileName(name)) throw std::runtime_error("not a plain file name: " + name);
   std::error_code ec;
   std::filesystem::create_directories(m_folder, ec);
-  if (ec) throw std::runtime_error("cannot create folder " + m_folder + ": " + ec.message());
+  if (ec) throw std::system_error(ec, "cannot create folder " + m_folder);
 
   const std::string target = PathOf(name);
   std::string temp = target + kTempMarker + std::string(kTempLetters, 'X');

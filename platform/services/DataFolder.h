@@ -21,7 +21,8 @@ public:
   // than `maxBytes`).
   virtual std::optional<std::string> ReadFile(const std::string& name, size_t maxBytes = kMaxFileBytes) const = 0;
   // Replaces the file as a whole: either the new bytes are there afterwards or the old file is
-  // untouched. Throws std::runtime_error on failure.
+  // untouched. Throws std::runtime_error on failure; a failure of the system, as a
+  // std::system_error with its error code.
   virtual void WriteFileAtomically(const std::string& name, const std::string& bytes) = 0;
   virtual bool Exists(const std::string& name) const = 0;
   // Renames a file of the folder, replacing a file that already has the new name. False on any
@@ -38,12 +39,19 @@ public:
 // Names are single path components: no separators, not "." or "..", not empty.
 bool IsSafeFileName(const std::string& name);
 
+class DataFolderLock;
+
 // The real folder on disk. The folder is created on first write when missing.
 class FileDataFolder final : public DataFolder {
 public:
-  // Removes the temp files that writes of an earlier process left behind when it died between
-  // creating and renaming them (only those older than this process, so a live writer's are kept).
+  // Also makes a write past the process's file-size limit fail with EFBIG, as any other failed
+  // write, instead of ending the process by SIGXFSZ (unless someone handles that signal).
   explicit FileDataFolder(std::string folder);
+
+  // Removes the temp files that writes of a process that died between creating and renaming them
+  // left behind. Only while `lock` is held on this folder, when no live writer can own one;
+  // otherwise it does nothing.
+  void RemoveStaleTempFiles(const DataFolderLock& lock);
 
   std::optional<std::string> ReadFile(const std::string& name, size_t maxBytes = kMaxFileBytes) const override;
   void WriteFileAtomically(const std::string& name, const std::string& bytes) override;
@@ -62,7 +70,6 @@ public:
 
 private:
   std::string PathOf(const std::string& name) const;
-  void RemoveStaleTempFiles();
 
   std::string m_folder;
 };

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/services/DataFolderLock.h"
+
 namespace kestrum {
 namespace {
 
@@ -88,10 +90,11 @@ std::vector<std::string> TempFilesIn(const std::filesystem::path& dir) {
   return names;
 }
 
-TEST_F(DataFolderTest, TheNextStartRemovesTheTempFileOfAWriterKilledBeforeItsRename) {
+TEST_F(DataFolderTest, OnlyTheLockHolderRemovesTheTempFilesOfWritersKilledBeforeTheirRename) {
   FileDataFolder(m_dir.string()).WriteFileAtomically("gamedatainfo", "old life");
   // A writer that dies between creating its temp file and renaming it, by a real SIGKILL.
   const int status = InChildProcess([this] {
+    const DataFolderLock lock(m_dir.string());
     FileDataFolder writer(m_dir.string());
     writer.before_rename = [] { ::raise(SIGKILL); };
     writer.WriteFileAtomically("gamedatainfo", "new life");
@@ -100,14 +103,47 @@ TEST_F(DataFolderTest, TheNextStartRemovesTheTempFileOfAWriterKilledBeforeItsRen
   ASSERT_EQ(TempFilesIn(m_dir).size(), 1u);
   std::ofstream(m_dir / "notes.tmp-draft") << "not one of ours: the name does not fit the pattern";
 
-  // This process is older than the temp file, which might be a live writer's: it stays.
-  FileDataFolder sameProcess(m_dir.string());
-  EXPECT_EQ(TempFilesIn(m_dir).size(), 1u);
+  // A live writer holds the lock and stands between its write and its rename: however old its
+  // temp file, nobody else removes it, and its save lands.
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t live = ::fork();
+  if (live == 0) {
+    const DataFolderLock lock(m_dir.string());
+    FileDataFolder writer(m_dir.string());
+    writer.before_rename = [&] {
+      char byte;
+      if (::read(go[0], &byte, 1) != 1) ::_exit(2);
+    };
+    writer.WriteFileAtomically("gamedatainfo", "live life");
+    ::_exit(lock.Held() ? 0 : 3);
+  }
+  for (int i = 0; i < 2000 && TempFilesIn(m_dir).size() < 2; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(TempFilesIn(m_dir).size(), 2u) << "the live writer never began";
+  {
+    const DataFolderLock notHeld(m_dir.string());
+    EXPECT_TRUE(notHeld.InUse());
+    FileDataFolder(m_dir.string()).RemoveStaleTempFiles(notHeld);
+    const DataFolderLock elsewhere((m_dir / "other").string());
+    ASSERT_TRUE(elsewhere.Held());
+    FileDataFolder(m_dir.string()).RemoveStaleTempFiles(elsewhere);
+  }
+  EXPECT_EQ(TempFilesIn(m_dir).size(), 2u);
+  ASSERT_EQ(::write(go[1], "x", 1), 1);
+  int liveStatus = 0;
+  ::waitpid(live, &liveStatus, 0);
+  ::close(go[0]);
+  ::close(go[1]);
+  EXPECT_TRUE(WIFEXITED(liveStatus) && WEXITSTATUS(liveStatus) == 0) << liveStatus;
+  EXPECT_EQ(FileDataFolder(m_dir.string()).ReadFile("gamedatainfo"), "live life");
 
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  EXPECT_EQ(InChildProcess([this] { FileDataFolder nextStart(m_dir.string()); }), 0);
+  // The next holder: every temp file left is a dead writer's.
+  const DataFolderLock next(m_dir.string());
+  ASSERT_TRUE(next.Held());
+  FileDataFolder(m_dir.string()).RemoveStaleTempFiles(next);
   EXPECT_TRUE(TempFilesIn(m_dir).empty());
-  EXPECT_EQ(FileDataFolder(m_dir.string()).ReadFile("gamedatainfo"), "old life");
+  EXPECT_EQ(FileDataFolder(m_dir.string()).ReadFile("gamedatainfo"), "live life");
   EXPECT_TRUE(std::filesystem::exists(m_dir / "notes.tmp-draft"));
 }
 

@@ -129,6 +129,9 @@ TEST(HostileSaveValues, EachValueIsHeldToWhatTheModelCanUseOrTheFileGivesNoLife)
          for (const std::string& line : l.LifeLog->EntireLogHistory) longLine |= line.size() == 4096;
          EXPECT_TRUE(longLine);
        }},
+      {"a long name whose bound falls between a letter and its accent",
+       [](PalimorLife& l) { l.Hero->Name->FirstName = std::string(254, 'a') + "e\xCC\x81z"; },
+       [](const PalimorLife& l) { EXPECT_EQ(l.Hero->Name->FirstName, std::string(254, 'a')); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -193,6 +196,41 @@ TEST(SaveValueRuleTest, NumbersGoToTheNearestSoundValueAndTextsAreCutAtAWholeCha
   std::string shortWord = "abc";
   text.Apply(shortWord);
   EXPECT_EQ(shortWord, "abc");
+}
+
+TEST(SaveValueRuleTest, ATextIsNeverCutBetweenALetterAndWhatBelongsToIt) {
+  const auto times = [](const std::string& piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+  };
+  const std::string acute = "\xCC\x81", cedilla = "\xCC\xA7";  // U+0301, U+0327
+  const std::string man = "\xF0\x9F\x91\xA8", woman = "\xF0\x9F\x91\xA9", joiner = "\xE2\x80\x8D";
+  const std::string thumb = "\xF0\x9F\x91\x8D", skinTone = "\xF0\x9F\x8F\xBD";  // U+1F44D, U+1F3FD
+  const std::string na = "\xE0\xA4\xA8", ma = "\xE0\xA4\xAE", sa = "\xE0\xA4\xB8", virama = "\xE0\xA5\x8D";
+  const struct {
+    const char* what;
+    std::string text;
+    size_t bound;
+    std::string kept;
+  } cases[] = {
+      {"e and an acute, the bound after the e", "abe" + acute, 4, "ab"},
+      {"e and an acute, the bound inside the acute", "abe" + acute + "x", 4, "ab"},
+      {"e and an acute that fit", "abe" + acute + "x", 5, "abe" + acute},
+      {"a letter with two marks", "ae" + acute + cedilla, 5, "a"},
+      {"a joined emoji cut after a joiner", "x" + man + joiner + woman, 8, "x"},
+      {"a joined emoji cut before a joiner", "x" + man + joiner + woman, 6, "x"},
+      {"a skin tone after its hand", "ok" + thumb + skinTone, 8, "ok"},
+      {"a virama after its letter", na + ma + sa + virama, 10, na + ma},
+      {"one letter with more marks than the bound: cut between two of them", "e" + times(acute, 300), 256,
+       "e" + times(acute, 127)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = c.text;
+    kestrum::SaveValueRule::Text(c.bound).Apply(text);
+    EXPECT_EQ(text, c.kept);
+  }
 }
 
 }  // namespace

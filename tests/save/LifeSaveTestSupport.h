@@ -3,12 +3,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -62,6 +64,20 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every entry of the folder with its type, inode, modification time and bytes: equal snapshots
+// mean nothing in the folder was made, removed, replaced or written to.
+inline std::map<std::string, std::string> FolderSnapshot(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    struct stat info {};
+    ::lstat(entry.path().c_str(), &info);
+    entries[entry.path().filename().string()] = std::to_string(info.st_mode) + " " + std::to_string(info.st_ino) +
+                                                " " + std::to_string(info.st_mtim.tv_sec) + "." +
+                                                std::to_string(info.st_mtim.tv_nsec) + " " + ReadBytes(entry.path());
+  }
+  return entries;
 }
 
 // Runs tests/save/schema/life_schema.py with the arguments (each quoted) and returns what it

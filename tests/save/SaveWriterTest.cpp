@@ -1,15 +1,21 @@
-// The yearly save's writer thread: order, supersession, failures reported once on the main thread,
-// the quit save on disk when quitting returns, and a kill at any moment of a background write.
+// The yearly save's writer thread: order, supersession, outcomes reported on the main thread (each
+// failure once), the quit save on disk when quitting returns, and a kill at any moment of a
+// background write.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/PalimorLife.h"
 #include "model/PalimorSimHero.h"
@@ -123,6 +129,72 @@ TEST_F(SaveWriterFileTest, AFailedBackgroundWriteIsReportedOnceAndThePreviousFil
   EXPECT_EQ(folder.ReadFile("gamedatainfo"), "old life");
   EXPECT_TRUE(FileDataFolder(m_dir.Path().string()).ListFiles() == std::vector<std::string>{"gamedatainfo"})
       << "no temp file left beside it";
+}
+
+// Waits until the writer has posted something, then runs it here; false when nothing came in 10 s.
+bool DrainWhenPosted(MainThreadQueue& queue) {
+  for (int i = 0; i < 2000 && queue.Empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return queue.Drain() > 0;
+}
+
+TEST_F(SaveWriterFileTest, TheListenerHearsEachOutcomeInOrderOnTheDrainingThreadAndNotAfterTheWriterIsGone) {
+  FileDataFolder folder(m_dir.Path().string());
+  std::atomic<bool> failing{false};
+  folder.before_rename = [&failing] {
+    if (failing) throw std::system_error(ENOSPC, std::generic_category(), "cannot write");
+  };
+  MainThreadQueue queue;
+  std::vector<std::string> heard;
+  const auto listener = [&heard, main = std::this_thread::get_id()](std::exception_ptr failure) {
+    std::string outcome = std::this_thread::get_id() == main ? "" : "elsewhere: ";
+    try {
+      if (failure) std::rethrow_exception(failure);
+      outcome += "written";
+    } catch (const std::system_error& e) {
+      outcome += std::string("failed: ") + std::strerror(e.code().value());
+    }
+    heard.push_back(outcome);
+  };
+  auto writer = std::make_unique<SaveWriter>(folder, queue, SaveWriting::Background, listener);
+  for (bool fail : {false, true, true, false}) {
+    failing = fail;
+    writer->Write("gamedatainfo", fail ? "lost" : "kept");
+    ASSERT_TRUE(DrainWhenPosted(queue));
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"written", "failed: No space left on device",
+                                             "failed: No space left on device", "written"}));
+
+  // A failure a waiter was given is not heard of as well.
+  failing = true;
+  writer->Write("gamedatainfo", "lost");
+  EXPECT_THROW(writer->WaitUntilWritten(), std::system_error);
+  queue.Drain();
+  EXPECT_EQ(heard.size(), 4u);
+
+  // The writer gone, its last failure is logged instead: its listener may be gone too.
+  writer->Write("gamedatainfo", "lost");
+  writer.reset();
+  {
+    ExpectPlatformErrors expected;
+    queue.Drain();
+    EXPECT_EQ(expected.Errors().size(), 1u);
+  }
+  EXPECT_EQ(heard.size(), 4u);
+  EXPECT_EQ(folder.ReadFile("gamedatainfo"), "kept");
+}
+
+TEST_F(SaveWriterFileTest, OnTheCallingThreadASuccessIsHeardAndAFailureThrown) {
+  FileDataFolder folder(m_dir.Path().string());
+  MainThreadQueue queue;
+  int written = 0, failed = 0;
+  SaveWriter writer(folder, queue, SaveWriting::OnCallingThread,
+                    [&](std::exception_ptr failure) { ++(failure ? failed : written); });
+  writer.Write("gamedatainfo", "kept");
+  folder.before_rename = [] { throw std::runtime_error("power cut"); };
+  EXPECT_THROW(writer.Write("gamedatainfo", "lost"), std::runtime_error);
+  EXPECT_EQ(written, 1);
+  EXPECT_EQ(failed, 0);
+  EXPECT_TRUE(queue.Empty());
 }
 
 TEST(SaveWriterGameTest, TheQuitAndPauseSavesAreOnDiskWhenTheyReturn) {

@@ -1,14 +1,11 @@
 // The random player's own process, killed with SIGKILL at random moments while it plays and saves
 // its lives; every other kill waits for a write into the data folder to begin and strikes within
-// microseconds, inside the save most times. After each kill the save file reads back as the start reads it, whole: the life the
-// killed process saved last, or the one before (nothing only before its first year). The next start
-// leaves none of the temp files a kill left, loads that life and plays on.
+// microseconds, inside the save most times. After each kill the save file reads back as the start
+// reads it, whole: the life the killed process saved last, or the one before (nothing only before
+// its first year). The next start, at once, leaves none of the temp files a kill left, loads that
+// life and plays on.
 // KESTRUM_KILLS sets the number of kills (40 by default), for longer runs by hand.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/inotify.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -30,6 +27,8 @@
 #include "model/PalimorSimPersonName.h"
 #include "platform/services/DataFolder.h"
 #include "save/LifeSaveFile.h"
+#include "tests/tools/FolderWrites.h"
+#include "tests/tools/RunningPlayer.h"
 #include "tools/autoplay/Autoplay.h"
 
 namespace kestrum::autoplay {
@@ -40,16 +39,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kDefaultKills = 40;
 // Kills stop once this much time per kill wanted is spent, however many are left.
 constexpr auto kTimeBudgetPerKill = std::chrono::milliseconds(2250);
-// A start that has not loaded its life by then hangs.
-constexpr int kStartTimeoutMs = 60000;
 // The longest wait between a start and its kill: long enough for several years under the sanitizers.
 constexpr int kMaxKillDelayMs = 800;
 // A kill meant for a write strikes anyway when none begins this soon.
 constexpr int kWriteWaitMs = 3000;
-// The next start comes this much after a kill. A start removes the temp files older than itself,
-// and the kernel tells a process's start to a clock tick (10 ms), so a file from the very tick of
-// the start would look like a live writer's.
-constexpr auto kRestartPause = std::chrono::milliseconds(30);
 
 int KillsWanted() {
   const char* text = std::getenv("KESTRUM_KILLS");
@@ -68,89 +61,6 @@ std::set<std::string> TempFilesIn(const std::filesystem::path& dir) {
     if (FileDataFolder::IsTempFileName(entry.path().filename().string())) names.insert(entry.path().filename());
   return names;
 }
-
-// The random player playing on a data folder, its output read through a pipe.
-class RunningPlayer {
- public:
-  RunningPlayer(const std::filesystem::path& folder, uint64_t seed) {
-    int fds[2];
-    if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
-    m_pid = ::fork();
-    if (m_pid == 0) {
-      ::dup2(fds[1], STDOUT_FILENO);
-      ::close(fds[0]);
-      ::close(fds[1]);
-      const std::string seedText = std::to_string(seed);
-      ::execl(KESTRUM_AUTOPLAY_BINARY, KESTRUM_AUTOPLAY_BINARY, "--lives", "1000000", "--seed", seedText.c_str(),
-              "--data-dir", folder.c_str(), "--show-loaded", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(fds[1]);
-    m_output = fds[0];
-  }
-  ~RunningPlayer() {
-    if (m_pid > 0) Kill();
-    ::close(m_output);
-  }
-  RunningPlayer(const RunningPlayer&) = delete;
-  RunningPlayer& operator=(const RunningPlayer&) = delete;
-
-  // The "loaded life: ..." line the start prints once its data folder is open and its life loaded;
-  // nothing when the process ends or stays silent first.
-  std::optional<std::string> LoadedLife() {
-    std::string text;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
-    while (text.find('\n') == std::string::npos) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      pollfd wait{m_output, POLLIN, 0};
-      if (left <= 0 || ::poll(&wait, 1, static_cast<int>(left)) <= 0) return std::nullopt;
-      char buffer[256];
-      const ssize_t n = ::read(m_output, buffer, sizeof buffer);
-      if (n <= 0) return std::nullopt;
-      text.append(buffer, static_cast<size_t>(n));
-    }
-    const std::string prefix = "loaded life: ";
-    if (text.rfind(prefix, 0) != 0) return std::nullopt;
-    return text.substr(prefix.size(), text.find('\n') - prefix.size());
-  }
-
-  // True when the process was still playing: it ends by the kill, not by itself.
-  bool Kill() {
-    ::kill(m_pid, SIGKILL);
-    int status = 0;
-    ::waitpid(m_pid, &status, 0);
-    m_pid = -1;
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  }
-
- private:
-  pid_t m_pid = -1;
-  int m_output = -1;
-};
-
-// Writes into a folder as they begin: a file made or written to.
-class FolderWrites {
- public:
-  explicit FolderWrites(const std::filesystem::path& dir) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (m_fd < 0 || ::inotify_add_watch(m_fd, dir.c_str(), IN_CREATE | IN_MODIFY) < 0)
-      throw std::runtime_error("cannot watch " + dir.string());
-  }
-  ~FolderWrites() { ::close(m_fd); }
-  FolderWrites(const FolderWrites&) = delete;
-  FolderWrites& operator=(const FolderWrites&) = delete;
-
-  // Forgets the writes so far, then waits for the next one; false when none came in time.
-  bool WaitForTheNext(int timeoutMs) {
-    char events[4096];
-    while (::read(m_fd, events, sizeof events) > 0) {
-    }
-    pollfd wait{m_fd, POLLIN, 0};
-    return ::poll(&wait, 1, timeoutMs) > 0;
-  }
-
- private:
-  int m_fd;
-};
 
 void SpinFor(std::chrono::microseconds time) {
   const auto until = Clock::now() + time;
@@ -245,8 +155,9 @@ TEST_F(KilledPlayerTest, EveryKillLeavesAWholeLifeAndTheNextStartPlaysItOn) {
       SpinFor(std::chrono::microseconds(intoWriteUs(random)));
       ++killsInWrites;
     }
+    // The kernel drops the killed process's lock on the data folder before the wait returns, so
+    // the next start may come at once.
     ASSERT_TRUE(player.Kill()) << "the player ended before its kill";
-    std::this_thread::sleep_for(kRestartPause);
 
     leftover = TempFilesIn(m_dir);
     if (!leftover.empty()) ++tempFilesLeft;

@@ -98,7 +98,11 @@ double TimedDataFolder::TakeWriteMicros() {
 }
 
 Autoplay::Autoplay(uint64_t seed, const std::filesystem::path& dataFolder, int panelVisitPercent)
-    : m_panelVisitPercent(panelVisitPercent), m_choices(seed ^ 0x9E3779B97F4A7C15ull), m_folder(dataFolder.string()) {
+    : m_panelVisitPercent(panelVisitPercent),
+      m_choices(seed ^ 0x9E3779B97F4A7C15ull),
+      m_lock(DataFolderLock::TakeForTool(dataFolder.string())),
+      m_folder(dataFolder.string()) {
+  m_folder.RemoveStaleTempFiles(m_lock);
   RandomGenerator::SeedAll(seed);
   PlatformServices services{m_fakes.preferences, m_folder,    m_fakes.sound,  m_fakes.alerts,   m_fakes.urls,
                             m_fakes.http,        m_fakes.ads, m_fakes.system, m_fakes.resources};

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/services/DataFolder.h"
+#include "platform/services/DataFolderLock.h"
 #include "platform/testing/FakeServices.h"
 #include "platform/testing/SceneHarness.h"
 #include "tools/autoplay/ScenarioClassTable.h"
@@ -57,6 +58,7 @@ class TimedDataFolder final : public DataFolder {
 
   // Microseconds spent in writes since the last call.
   double TakeWriteMicros();
+  void RemoveStaleTempFiles(const DataFolderLock& lock) { m_folder.RemoveStaleTempFiles(lock); }
 
  private:
   FileDataFolder m_folder;
@@ -69,6 +71,8 @@ class Autoplay {
   // Between two years the player looks into a toolbar panel in this share of years.
   static constexpr int kDefaultPanelVisitPercent = 25;
 
+  // Holds the data folder's lock while it lives, as the game does; throws DataFolderInUse, having
+  // touched nothing there, when another process holds it.
   Autoplay(uint64_t seed, const std::filesystem::path& dataFolder,
            int panelVisitPercent = kDefaultPanelVisitPercent);
   ~Autoplay();
@@ -113,6 +117,7 @@ class Autoplay {
   int m_panelVisitPercent;
   std::mt19937_64 m_choices;
   FakeServices m_fakes;
+  DataFolderLock m_lock;  // before anything that may touch the folder
   TimedDataFolder m_folder;
   SceneHarness m_harness;
   std::unique_ptr<GameManager> m_game;

@@ -4,6 +4,7 @@
 //   kestrum_autoplay [--lives N] [--seed S] [--data-dir DIR] [--asset-dir DIR] [--classes] [--show-loaded]
 // --asset-dir reads the data assets from that folder alone (to play on damaged ones).
 // --show-loaded prints the life the start loaded ("loaded life: ...") before playing, at once.
+// A data folder another game (or player) is playing in is left untouched: the player exits with 3.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +18,7 @@
 
 #include "data/PalimorDataHub.h"
 #include "engine/ScenarioRegistry.h"
+#include "platform/services/DataFolderInUse.h"
 #include "platform/services/ResourceLoader.h"
 #include "tools/autoplay/Autoplay.h"
 
@@ -122,6 +124,9 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
     report = player.Play(options.lives);
+  } catch (const kestrum::DataFolderInUse& e) {
+    std::fprintf(stderr, "kestrum_autoplay: %s\n", e.what());
+    return 3;
   } catch (const std::exception& e) {
     // The game could not even start (or stop) cleanly: a failure like any other.
     report.failures.push_back(std::string("the game: ") + e.what());

@@ -3,12 +3,16 @@
 //   build/default/tools/bench-life-save/kestrum_bench_life_save [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/PalimorLife.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/DataFolderInUse.h"
+#include "platform/services/DataFolderLock.h"
 #include "save/LifeSaveFile.h"
 #include "tests/save/LifeBuilders.h"
 
@@ -40,9 +44,18 @@ void BM_DecodeLongLife(benchmark::State& state) {
 void BM_WriteLongLifeFile(benchmark::State& state) {
   const auto life = lifesave::MakeLongLife();
   const auto folder = std::filesystem::temp_directory_path() / "kestrum-bench-life-save";
+  // One run at a time writes there: the folder's name is the same for every run.
+  std::optional<kestrum::DataFolderLock> lock;
+  try {
+    lock.emplace(kestrum::DataFolderLock::TakeForTool(folder.string()));
+  } catch (const kestrum::DataFolderInUse& e) {
+    std::fprintf(stderr, "kestrum_bench_life_save: %s\n", e.what());
+    std::exit(3);
+  }
   kestrum::FileDataFolder data(folder.string());
   for (auto _ : state)
     LifeSaveFile::Write(data, life);
+  lock.reset();
   std::filesystem::remove_all(folder);
 }
 

@@ -25,6 +25,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/DataFolderInUse.h"
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/SoundPlayer.h"
 #include "platform/testing/FakeServices.h"
 #include "platform/ui/ModalAlertService.h"
@@ -174,7 +176,9 @@ public:
       : m_options(options),
         m_frontEnd(FrontEndOptions(options)),
         m_folderPath(std::filesystem::temp_directory_path() / ("kestrum-frame-bench-" + std::to_string(getpid()))),
-        m_folder((std::filesystem::create_directories(m_folderPath), m_folderPath.string())) {
+        m_lock(DataFolderLock::TakeForTool(m_folderPath.string())),
+        m_folder(m_folderPath.string()) {
+    m_folder.RemoveStaleTempFiles(m_lock);
     RandomGenerator::SeedAll(20240611);
     PlatformServices services{m_fakes.preferences, m_folder,    m_fakes.sound,  m_fakes.alerts,   m_fakes.urls,
                               m_fakes.http,        m_fakes.ads, m_fakes.system, m_fakes.resources};
@@ -250,6 +254,7 @@ private:
   const Options& m_options;
   SdlFrontEnd m_frontEnd;
   std::filesystem::path m_folderPath;
+  DataFolderLock m_lock;  // made the folder; held while the game plays in it
   FileDataFolder m_folder;
   FakeServices m_fakes;
   std::unique_ptr<GameManager> m_game;
@@ -277,8 +282,13 @@ int main(int argc, char** argv) {
   }
   if (options.demo) BenchDemo(options);
   if (options.game) {
-    GameBench game(options);
-    game.Measure();
+    try {
+      GameBench game(options);
+      game.Measure();
+    } catch (const DataFolderInUse& e) {
+      std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+      return 3;
+    }
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "platform/scene/SceneGeometry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/DataFolderInUse.h"
+#include "platform/services/DataFolderLock.h"
 #include "platform/testing/FakeServices.h"
 #include "platform/testing/SceneHarness.h"
 #include "platform/ui/ScrollRect.h"
@@ -78,7 +81,8 @@ bool Run(size_t lines, double limitMs) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("kestrum-log-bench-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  // Held while the games of this run play in the folder; it makes the folder too.
+  std::optional<kestrum::DataFolderLock> lock(kestrum::DataFolderLock::TakeForTool(dir.string()));
   WriteLifeWithLog(dir.string(), lines);
   const auto bytes = std::filesystem::file_size(dir / "gamedatainfo");
 
@@ -125,6 +129,7 @@ bool Run(size_t lines, double limitMs) {
   else
     std::printf("  click %6.3f ms  frame %6.3f ms  scroll and frame %6.3f ms\n", click, frame, scroll);
   std::fflush(stdout);
+  lock.reset();
   std::filesystem::remove_all(dir);
   return !slow;
 }
@@ -136,7 +141,12 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) sizes.push_back(static_cast<size_t>(std::strtoull(argv[i], nullptr, 10)));
   if (sizes.empty()) sizes = {100, 1000, 10000, 100000, 1000000};
   kestrum::RandomGenerator::SeedAll(20240301);
-  for (size_t lines : sizes)
-    if (!Run(lines, 60000)) break;
+  try {
+    for (size_t lines : sizes)
+      if (!Run(lines, 60000)) break;
+  } catch (const kestrum::DataFolderInUse& e) {
+    std::fprintf(stderr, "kestrum_log_bench: %s\n", e.what());
+    return 3;
+  }
   return 0;
 }
