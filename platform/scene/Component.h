@@ -33,6 +33,10 @@ public:
   // pass skips subtrees without any; a component whose answer changes tells its object
   // (SceneObject::LayoutInterestChanged).
   virtual bool TakesPartInLayout() const { return false; }
+  // Whether this component hides what lies beneath its object from the pointer (a modal backdrop).
+  // Fixed for the component's life: objects count such components per subtree, so a search for a
+  // blocker passes over subtrees that hold none.
+  virtual bool BlocksPointer() const { return false; }
 
 protected:
   Component() = default;

@@ -61,6 +61,8 @@ void Scene::FlushDestroyed() {
     size_t kept = 0;
     for (size_t i = 0; i < children.size(); ++i) {
       if (children[i]->IsQueuedForDestroy()) {
+        if (const uint32_t blockers = children[i]->m_blockersInSubtree; blockers > 0)
+          parent->AddPointerBlockers(-static_cast<int64_t>(blockers));
         children[i]->m_parent = nullptr;
         graveyard.push_back(std::move(children[i]));
       } else {

@@ -61,7 +61,13 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
   if (ref.m_scene != m_scene) ref.SetSceneRecursive(m_scene);
   m_children.push_back(std::move(child));
   LayoutInterestChanged();
+  if (ref.m_blockersInSubtree > 0) AddPointerBlockers(ref.m_blockersInSubtree);
   return ref;
+}
+
+void SceneObject::AddPointerBlockers(int64_t delta) {
+  for (SceneObject* o = this; o; o = o->m_parent)
+    o->m_blockersInSubtree = static_cast<uint32_t>(static_cast<int64_t>(o->m_blockersInSubtree) + delta);
 }
 
 bool SceneObject::SubtreeTakesPartInLayout() const {
@@ -86,6 +92,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
   std::unique_ptr<SceneObject> owned = std::move(*it);
   m_children.erase(it);
   owned->m_parent = nullptr;
+  if (owned->m_blockersInSubtree > 0) AddPointerBlockers(-static_cast<int64_t>(owned->m_blockersInSubtree));
   return owned;
 }
 
@@ -182,9 +189,15 @@ SceneObject* SceneObject::FindByTag(std::string_view tag) {
 
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   component->m_owner = this;
+  const bool blocks = component->BlocksPointer();
   m_components.push_back(std::move(component));
   m_lookups.clear();
+  m_pointerRoles = 0;
   LayoutInterestChanged();
+  if (blocks) {
+    ++m_ownBlockers;
+    AddPointerBlockers(1);
+  }
 }
 
 std::unique_ptr<SceneObject> SceneObject::CloneInto(CloneMap& map) const {
@@ -202,6 +215,7 @@ std::unique_ptr<SceneObject> SceneObject::CloneInto(CloneMap& map) const {
     if (child->m_queuedForDestroy) continue;
     std::unique_ptr<SceneObject> childCopy = child->CloneInto(map);
     childCopy->m_parent = copy.get();
+    copy->m_blockersInSubtree += childCopy->m_blockersInSubtree;
     copy->m_children.push_back(std::move(childCopy));
   }
   return copy;

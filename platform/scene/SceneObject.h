@@ -125,6 +125,17 @@ public:
   // Forgets the answer here and above.
   void LayoutInterestChanged();
 
+  // --- pointer dispatch ------------------------------------------------------------------------
+  // Components that block the pointer (Component::BlocksPointer) in this subtree, this object
+  // included, active or not and queued or not: none means no search for a blocker need enter it.
+  uint32_t PointerBlockersInSubtree() const { return m_blockersInSubtree; }
+  bool CarriesPointerBlocker() const { return m_ownBlockers > 0; }
+  // A cache the event dispatcher keeps here: the roles this object's components play for the
+  // pointer, in the dispatcher's own bits, or 0 before it has looked. Forgotten when a component is
+  // added, so a cached answer always describes the components the object has.
+  uint8_t CachedPointerRoles() const { return m_pointerRoles; }
+  void CachePointerRoles(uint8_t roles) const { m_pointerRoles = roles; }
+
 private:
   friend class Scene;
 
@@ -143,6 +154,8 @@ private:
   void SetSceneRecursive(Scene* scene);
   void MarkQueuedRecursive();
   void CheckTreeChangeAllowed() const;
+  // Adds `delta` to the blocker counts of this object and every ancestor.
+  void AddPointerBlockers(int64_t delta);
   std::unique_ptr<SceneObject> CloneInto(class CloneMap& map) const;
   std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
 
@@ -160,6 +173,9 @@ private:
   enum class LayoutInterest : uint8_t { Unknown, None, Some };
   // Unknown here means unknown on every ancestor too, so forgetting can stop at the first Unknown.
   mutable LayoutInterest m_layoutInterest = LayoutInterest::Unknown;
+  mutable uint8_t m_pointerRoles = 0;
+  uint16_t m_ownBlockers = 0;
+  uint32_t m_blockersInSubtree = 0;
   std::shared_ptr<kestrum::LifeToken> m_life;
 };
 
