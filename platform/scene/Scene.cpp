@@ -27,6 +27,12 @@ SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent
   return target.AdoptChild(original.CloneTree());
 }
 
+SceneObject& Scene::Instantiate(const Template& original, SceneObject* parent) {
+  SceneObject& target = parent ? *parent : *m_root;
+  if (target.GetScene() != this) throw std::logic_error("Instantiate under an object of another scene");
+  return target.AdoptChild(original.Copy());
+}
+
 void Scene::FlushDestroyed() {
   if (m_destroyQueue.empty()) return;
   if (InTraversal()) {

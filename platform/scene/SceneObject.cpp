@@ -25,7 +25,7 @@ const std::shared_ptr<kestrum::LifeToken>& Component::LifeToken() const {
 }
 
 SceneObject::SceneObject(std::string name)
-    : m_name(std::move(name)), m_id(NextObjectId()), m_life(std::make_shared<kestrum::LifeToken>()) {}
+    : m_name(std::move(name)), m_id(NextObjectId()), m_life(std::allocate_shared<kestrum::LifeToken>(SceneAllocator<kestrum::LifeToken>())) {}
 
 SceneObject::~SceneObject() {
   // Handles expire before anything below is torn down.
@@ -206,31 +206,67 @@ std::unique_ptr<SceneObject> SceneObject::CloneInto(CloneMap& map) const {
   copy->m_active = m_active;
   copy->m_rect = m_rect;
   map.Add(this, copy.get());
+
+  // Attached directly, so the lookups, roles and blocker counts found here carry over.
+  copy->m_components.reserve(m_components.size());
   for (const auto& component : m_components) {
     std::unique_ptr<Component> c = component->Clone();
     map.Add(component.get(), c.get());
-    copy->AttachComponent(std::move(c));
+    c->m_owner = copy.get();
+    copy->m_components.push_back(std::move(c));
   }
+  copy->m_lookups.reserve(m_lookups.size());
+  for (const ComponentLookup& lookup : m_lookups) {
+    void* found = nullptr;
+    if (lookup.found) {
+      // The same class at the same index, so the T part sits at the same offset in the copy.
+      const auto* from = reinterpret_cast<const unsigned char*>(m_components[lookup.index].get());
+      auto* to = reinterpret_cast<unsigned char*>(copy->m_components[lookup.index].get());
+      found = to + (static_cast<const unsigned char*>(lookup.found) - from);
+    }
+    copy->m_lookups.push_back({lookup.type, found, lookup.index});
+  }
+  copy->m_pointerRoles = m_pointerRoles;
+  copy->m_ownBlockers = m_ownBlockers;
+  copy->m_blockersInSubtree = m_ownBlockers;
+
+  copy->m_children.reserve(m_children.size());
+  bool subtreeKnown = m_layoutInterest != LayoutInterest::Unknown;
   for (const auto& child : m_children) {
-    if (child->m_queuedForDestroy) continue;
+    if (child->m_queuedForDestroy) {
+      subtreeKnown = false;
+      continue;
+    }
     std::unique_ptr<SceneObject> childCopy = child->CloneInto(map);
     childCopy->m_parent = copy.get();
     copy->m_blockersInSubtree += childCopy->m_blockersInSubtree;
+    subtreeKnown = subtreeKnown && childCopy->m_layoutInterest != LayoutInterest::Unknown;
     copy->m_children.push_back(std::move(childCopy));
   }
+  // Known only where the copied subtree is the original's, and then known all the way down.
+  if (subtreeKnown) copy->m_layoutInterest = m_layoutInterest;
   return copy;
+}
+
+void SceneObject::TellCopiedComponents(const CloneMap& map) {
+  for (auto& c : m_components) c->OnCloned(map);
+  for (auto& child : m_children) child->TellCopiedComponents(map);
 }
 
 std::unique_ptr<SceneObject> SceneObject::CloneTree() const {
   CloneMap map;
   std::unique_ptr<SceneObject> copy = CloneInto(map);
   // Every copy exists now, so components can re-point handles at their new neighbours.
-  std::vector<SceneObject*> stack{copy.get()};
-  while (!stack.empty()) {
-    SceneObject* o = stack.back();
-    stack.pop_back();
-    for (auto& c : o->m_components) c->OnCloned(map);
-    for (auto& child : o->m_children) stack.push_back(child.get());
+  copy->TellCopiedComponents(map);
+  return copy;
+}
+
+std::unique_ptr<SceneObject> SceneObject::CloneTree(size_t& blockBytes) const {
+  std::unique_ptr<SceneObject> copy;
+  {
+    SceneBlock::Scope block(blockBytes);
+    copy = CloneTree();
+    if (const size_t requested = block.RequestedBytes()) blockBytes = requested;
   }
   return copy;
 }

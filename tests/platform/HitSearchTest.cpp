@@ -179,6 +179,13 @@ const SceneCase kScenes[] = {
        open.FindPath("ModalBackDrop/ScenarioPanel/ScenarioButton1")->SetName("OpenChoice");
        scene.Instantiate(*dialog).FindChild("ModalBackDrop")->SetActive(false);
      }},
+    {"a dialog copied into a row scrolled out of its list still hides everything beneath it",
+     [](SceneObject& root) {
+       AddButton(root, "Beneath", {540, 1600}, {600, 200}, nullptr);
+       SceneObject& list = ScrollList(root, {540, 700}, {900, 300}, 10, 100);
+       root.GetScene()->Instantiate(*DialogTemplate(), list.FindChild("Content")->FindChild("Row9"));
+       AddButton(root, "AboveAll", {540, 1850}, {300, 100}, nullptr);
+     }},
     {"controls, lists and backdrops that arrive after the first presses",
      [](SceneObject& root) {
        SceneObject& list = ScrollList(root, {540, 700}, {900, 400}, 12, 100);
