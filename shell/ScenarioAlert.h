@@ -29,6 +29,7 @@ class Image;
 class PictureList;
 class SceneObject;
 class TextLabel;
+class TextMeasurer;
 }  // namespace kestrum
 
 class PalimorScenario;
@@ -164,6 +165,9 @@ public:
   // --- wiring -----------------------------------------------------------------------------------
   // Finds the parts below the owner by name (the template builder calls it once).
   void BindParts();
+  // Lays the dialog template out once for `measurer`, so every copy starts with the first layout
+  // (its labels sized and their text measured) instead of each working out the same one.
+  static void LayOutTemplate(kestrum::SceneObject& templateRoot, const kestrum::TextMeasurer& measurer);
   void OnCloned(const kestrum::CloneMap& map) override;
   // Wires the button and backdrop callbacks of an instantiated dialog (callbacks are not copied).
   void WireControls();
@@ -176,7 +180,11 @@ public:
 
 private:
   float LabelHeight(const kestrum::Handle<kestrum::SceneObject>& label) const;
-  void LayoutDialog() const;
+  // How much of the dialog a forced layout pass covers: the body and table labels whose heights
+  // the height rule reads, or the whole dialog (the last computation of Show, before it opens).
+  enum class LayoutScope { TextLabels, Dialog };
+  void LayoutDialog(LayoutScope scope) const;
+  void AdjustPanelSize(float additionalHeightOffset, LayoutScope scope);
   void PlayClip(int clip) const;
   void SetPartActive(const kestrum::Handle<kestrum::SceneObject>& part, bool active);
   void SetLabelColor(const kestrum::Handle<kestrum::SceneObject>& part, const kestrum::Color& color);
@@ -208,4 +216,6 @@ private:
   int m_scenarioOptions = 0;
   bool m_closing = false;
   bool m_handedOn = false;
+  // On the template's own view: the measurer it was laid out for.
+  const kestrum::TextMeasurer* m_templateLaidOutFor = nullptr;
 };
