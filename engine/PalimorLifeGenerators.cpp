@@ -266,13 +266,15 @@ std::shared_ptr<PalimorSimJob> PalimorLife::GenerateJobForPersonWithCareerAttrib
         careers.push_back(std::move(career));
     }
   }
+  // Up to 500 weighted draws from a career set that stays as it is meanwhile.
+  const PalimorDataHub::CareerDraw randomCareer;
   for (int draw = 0; draw < 250 && careers.size() <= 70; ++draw) {
-    auto career = PalimorDataHub::GetRandomCareer();
+    auto career = randomCareer.Next();
     if (career && career->RequiredEducation == level) careers.push_back(std::move(career));
   }
   if (careers.size() < 100) {
     for (int draw = 0; draw < 250 && careers.size() <= 100; ++draw) {
-      auto career = PalimorDataHub::GetRandomCareer();
+      auto career = randomCareer.Next();
       if (!career) continue;
       const int education = career->RequiredEducation;
       const bool wanted = graduate ? education == SCHOOL_TYPE::_UNDERGRADUATE
