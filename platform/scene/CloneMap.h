@@ -20,6 +20,8 @@ public:
     m_objects.reserve(objects);
     m_components.reserve(components);
   }
+  size_t ObjectCount() const { return m_objects.pairs.size(); }
+  size_t ComponentCount() const { return m_components.pairs.size(); }
   void Add(const SceneObject* original, SceneObject* copy) { Add(m_objects, original, copy); }
   void Add(const Component* original, Component* copy) { Add(m_components, original, copy); }
 
@@ -42,21 +44,28 @@ public:
   }
 
 private:
-  // Sorted by original once the copy is complete and the first lookup comes: a copy adds a few
-  // dozen entries and looks up about as many, with no allocation per entry.
+  // A copy adds a few dozen entries and looks up about as many: they are searched in the order
+  // they came, with no allocation per entry; a large copy's entries are sorted once, at the first
+  // lookup after the copy is complete.
   using Entry = std::pair<const void*, void*>;
+  static constexpr size_t kSearchedInOrder = 64;
   struct Entries {
     std::vector<Entry> pairs;
-    bool sorted = true;
+    bool sorted = false;
     void reserve(size_t count) { pairs.reserve(count); }
   };
   static bool Before(const Entry& entry, const void* key) { return std::less<const void*>()(entry.first, key); }
 
   static void Add(Entries& entries, const void* original, void* copy) {
-    if (!entries.pairs.empty() && !Before(entries.pairs.back(), original)) entries.sorted = false;
     entries.pairs.emplace_back(original, copy);
+    entries.sorted = false;
   }
   static void* Find(Entries& entries, const void* original) {
+    if (entries.pairs.size() <= kSearchedInOrder) {
+      for (const Entry& entry : entries.pairs)
+        if (entry.first == original) return entry.second;
+      return nullptr;
+    }
     if (!entries.sorted) {
       std::sort(entries.pairs.begin(), entries.pairs.end(),
                 [](const Entry& a, const Entry& b) { return Before(a, b.first); });

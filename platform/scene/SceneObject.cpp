@@ -255,19 +255,22 @@ void SceneObject::TellCopiedComponents(const CloneMap& map) {
 
 std::unique_ptr<SceneObject> SceneObject::CloneTree() const {
   CloneMap map;
-  std::unique_ptr<SceneObject> copy = CloneInto(map);
-  // Every copy exists now, so components can re-point handles at their new neighbours.
-  copy->TellCopiedComponents(map);
+  return CloneWith(map);
+}
+
+std::unique_ptr<SceneObject> SceneObject::CloneTree(CopySize& size) const {
+  SceneBlock::Scope block(size.blockBytes);
+  CloneMap map;
+  map.Reserve(size.objects, size.components);
+  std::unique_ptr<SceneObject> copy = CloneWith(map);
+  size = {block.RequestedBytes(), map.ObjectCount(), map.ComponentCount()};
   return copy;
 }
 
-std::unique_ptr<SceneObject> SceneObject::CloneTree(size_t& blockBytes) const {
-  std::unique_ptr<SceneObject> copy;
-  {
-    SceneBlock::Scope block(blockBytes);
-    copy = CloneTree();
-    if (const size_t requested = block.RequestedBytes()) blockBytes = requested;
-  }
+std::unique_ptr<SceneObject> SceneObject::CloneWith(CloneMap& map) const {
+  std::unique_ptr<SceneObject> copy = CloneInto(map);
+  // Every copy exists now, so components can re-point handles at their new neighbours.
+  copy->TellCopiedComponents(map);
   return copy;
 }
 

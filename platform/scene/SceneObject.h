@@ -134,13 +134,19 @@ public:
   // Null once the object is queued for destroy.
   const std::shared_ptr<kestrum::LifeToken>& LifeToken() const { return m_life; }
 
+  // What a copy of a tree took: the size of the next copy of the same tree.
+  struct CopySize {
+    size_t blockBytes = 0;
+    size_t objects = 0;
+    size_t components = 0;
+  };
   // A deep copy of this subtree as a detached tree: names, tags, flags, transforms, and every
   // component cloned and then told about the copy (Component::OnCloned). The copy starts with
   // what the original has found out about itself (its component lookups, layout interest,
-  // pointer roles and blockers). With `blockBytes`, the copy is carved from one block of that
-  // size (SceneBlock), and `blockBytes` becomes what the copy asked for: the size for next time.
+  // pointer roles and blockers). With a size, the copy is carved from one block of that many
+  // bytes (SceneBlock; none: measure), and the size becomes what this copy took.
   std::unique_ptr<SceneObject> CloneTree() const;
-  std::unique_ptr<SceneObject> CloneTree(size_t& blockBytes) const;
+  std::unique_ptr<SceneObject> CloneTree(CopySize& size) const;
 
   // --- layout ----------------------------------------------------------------------------------
   // Whether a component of this subtree, active or not, takes part in layout. Remembered until
@@ -182,6 +188,7 @@ private:
   // Adds `delta` to the blocker counts of this object and every ancestor.
   void AddPointerBlockers(int64_t delta);
   std::unique_ptr<SceneObject> CloneInto(class CloneMap& map) const;
+  std::unique_ptr<SceneObject> CloneWith(class CloneMap& map) const;
   void TellCopiedComponents(const class CloneMap& map);
   std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
 

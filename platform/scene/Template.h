@@ -18,12 +18,12 @@ public:
   const SceneObject& Root() const { return *m_root; }
 
   // A detached deep copy (SceneObject::CloneTree), carved from one block sized by the copy before.
-  std::unique_ptr<SceneObject> Copy() const { return m_root->CloneTree(m_copyBytes); }
+  std::unique_ptr<SceneObject> Copy() const { return m_root->CloneTree(m_copySize); }
 
 private:
   std::unique_ptr<SceneObject> m_root;
-  // What the last copy asked for; 0 before the first, which measures.
-  mutable size_t m_copyBytes = 0;
+  // What the last copy took; nothing before the first, which measures.
+  mutable SceneObject::CopySize m_copySize;
 };
 
 }  // namespace kestrum
