@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneGeometry.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Template.h"
 #include "platform/time/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -110,7 +111,10 @@ void ScenarioAlert::PlayClip(int clip) const {
   if (GameManager* game = GameManager::Inst) game->Sounds().PlayOneShot(clip);
 }
 
-SceneObject* ScenarioAlert::Part(const char* name) const { return Owner().FindByName(name); }
+SceneObject* ScenarioAlert::Part(const char* name) const {
+  if (SceneObject* part = Owner().FindByName(name)) return part;
+  return m_rowTemplates ? m_rowTemplates->Root().FindByName(name) : nullptr;
+}
 
 SceneObject* ScenarioAlert::TopLevelObject() const {
   SceneObject* backDrop = Owner().Parent();
@@ -121,7 +125,7 @@ SceneObject* ScenarioAlert::TopLevelObject() const {
 
 void ScenarioAlert::BindParts() {
   SceneObject& panel = Owner();
-  auto find = [&](const char* name) { return Handle<SceneObject>(panel.FindByName(name)); };
+  auto find = [&](const char* name) { return Handle<SceneObject>(Part(name)); };
   m_backDrop = Handle<SceneObject>(panel.Parent());
   m_title = find(kTitleName);
   m_icon = find(kIconName);

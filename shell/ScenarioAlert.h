@@ -28,6 +28,7 @@ class Scene;
 class Image;
 class PictureList;
 class SceneObject;
+class Template;
 class TextLabel;
 class TextMeasurer;
 }  // namespace kestrum
@@ -173,8 +174,11 @@ public:
   void WireControls();
   // The two panel pictures: 0 normal, 1 plain message.
   void SetPanelImages(std::shared_ptr<const kestrum::PictureList> images) { m_panelImages = std::move(images); }
+  // The input, drop-down and bar row templates, shared by the template's dialogs (BindParts finds
+  // them there when the panel holds none of its own).
+  void SetRowTemplates(std::shared_ptr<kestrum::Template> rows) { m_rowTemplates = std::move(rows); }
 
-  // The parts, for tests and the back end.
+  // The parts, for tests and the back end; the row templates included.
   kestrum::SceneObject* Part(const char* name) const;
   kestrum::SceneObject* TopLevelObject() const;
 
@@ -208,6 +212,7 @@ private:
   kestrum::Handle<kestrum::SceneObject> m_dropdownTemplate;
   kestrum::Handle<kestrum::SceneObject> m_barTemplate;
   std::shared_ptr<const kestrum::PictureList> m_panelImages;
+  std::shared_ptr<kestrum::Template> m_rowTemplates;
 
   float m_tableTemplateY = 0;
   float m_headerContainerTemplateY = 0;

@@ -215,7 +215,8 @@ std::unique_ptr<SceneObject> SceneObject::CloneInto(CloneMap& map) const {
     c->m_owner = copy.get();
     copy->m_components.push_back(std::move(c));
   }
-  copy->m_lookups.reserve(m_lookups.size());
+  // Room for a lookup of each component the copy is asked for later, without growing.
+  copy->m_lookups.reserve(m_lookups.size() + m_components.size() + 1);
   for (const ComponentLookup& lookup : m_lookups) {
     void* found = nullptr;
     if (lookup.found) {
