@@ -154,7 +154,8 @@ class PalimorDataHub {
   class CareerDraw {
   public:
     CareerDraw();
-    std::shared_ptr<PalimorDataCareer> Next() const;
+    // The career drawn, from the set (valid while the draw lives), or an empty pointer.
+    const std::shared_ptr<PalimorDataCareer>& Next() const;
 
   private:
     const std::vector<std::shared_ptr<PalimorDataCareer>>& m_careers;

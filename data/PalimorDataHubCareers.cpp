@@ -223,14 +223,15 @@ PalimorDataHub::CareerDraw::CareerDraw() : m_careers(Careers()) {
   }
 }
 
-std::shared_ptr<PalimorDataCareer> PalimorDataHub::CareerDraw::Next() const {
+const std::shared_ptr<PalimorDataCareer>& PalimorDataHub::CareerDraw::Next() const {
+  static const std::shared_ptr<PalimorDataCareer> none;
   // One draw over the cumulative weights, the same odds as a list with one entry per point: the
   // ticket falls to the first career whose running total passes it.
   const int64_t total = m_weightThrough.empty() ? 0 : m_weightThrough.back();
-  if (total <= 0 || total > INT32_MAX) return nullptr;
+  if (total <= 0 || total > INT32_MAX) return none;
   const int64_t ticket = std::max(0, GetRandomNumber(0, static_cast<int>(total)));
   const auto passed = std::upper_bound(m_weightThrough.begin(), m_weightThrough.end(), ticket);
-  if (passed == m_weightThrough.end()) return nullptr;
+  if (passed == m_weightThrough.end()) return none;
   return m_careers[static_cast<size_t>(passed - m_weightThrough.begin())];
 }
 

@@ -1,7 +1,8 @@
 #include "platform/scene/Scene.h"
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "platform/services/PlatformLog.h"
 
@@ -44,7 +45,7 @@ void Scene::FlushDestroyed() {
   queued.swap(m_destroyQueue);
 
   // Only the topmost queued object of each subtree is detached; its queued descendants go with it.
-  std::unordered_set<SceneObject*> parents;
+  std::vector<SceneObject*> parents;
   std::vector<SceneObject*> roots;
   for (SceneObject* o : queued) {
     bool underQueued = false;
@@ -55,9 +56,11 @@ void Scene::FlushDestroyed() {
       }
     if (!underQueued) {
       roots.push_back(o);
-      parents.insert(o->Parent());
+      parents.push_back(o->Parent());
     }
   }
+  std::sort(parents.begin(), parents.end(), std::less<SceneObject*>());
+  parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
 
   // One compaction per parent, so clearing a list of thousands of rows stays linear.
   std::vector<std::unique_ptr<SceneObject>> graveyard;
