@@ -175,7 +175,8 @@ std::shared_ptr<kestrum::Template> ScenarioAlertTemplate::Build(
   // The placement point lies above the box; the box starts 58 lower, with its title in between.
   constexpr float kBoxHeight = 92;
   constexpr Vec2 kBoxPivot{0.5f, 1 + 58.0f / kBoxHeight};
-  SceneObject& input = Node(rows, ScenarioAlert::kInputTemplateName, kTop, kBoxPivot, {0, 0}, {1000, kBoxHeight});
+  SceneObject& input =
+      Node(rows, ScenarioAlert::kInputTemplateName, kTop, kBoxPivot, {0, 0}, {1000, kBoxHeight});
   input.AddComponent<kestrum::Image>().SetPicture(shapes, kFieldBox);
   auto& field = input.AddComponent<kestrum::InputField>();
   field.SetFontSize(50);
@@ -199,7 +200,8 @@ std::shared_ptr<kestrum::Template> ScenarioAlertTemplate::Build(
   Label(dropdownHeader, 40, FontWeight::Bold, HorizontalAlign::Center, ScenarioAlert::m_ColorMaroon, LabelFit::None);
   dropdownObject.SetActive(false);
 
-  SceneObject& barRow = Node(rows, ScenarioAlert::kBarTemplateName, kTopLeft, kTopLeft, {0, 0}, {kBarFullWidth, 46});
+  SceneObject& barRow =
+      Node(rows, ScenarioAlert::kBarTemplateName, kTopLeft, kTopLeft, {0, 0}, {kBarFullWidth, 46});
   SceneObject& barLabel = Node(barRow, ScenarioAlert::kBarLabelName, kLeftMiddle, Vec2{1, 0.5f}, {-24, 0}, {0, 0});
   Label(barLabel, 40, FontWeight::Bold, HorizontalAlign::Right, ScenarioAlert::m_ColorMaroon, LabelFit::WidthAndHeight);
   SceneObject& bar = Node(barRow, ScenarioAlert::kBarName, kLeftMiddle, kLeftMiddle, {0, 0}, {kBarFullWidth, 26});

@@ -28,7 +28,9 @@ public:
   SceneObject* CopyOf(const SceneObject* original) const {
     return static_cast<SceneObject*>(Find(m_objects, original));
   }
-  Component* CopyOf(const Component* original) const { return static_cast<Component*>(Find(m_components, original)); }
+  Component* CopyOf(const Component* original) const {
+    return static_cast<Component*>(Find(m_components, original));
+  }
 
   // A handle into the original tree becomes a handle to the copy; any other handle is kept.
   template <class T>
@@ -54,7 +56,9 @@ private:
     bool sorted = false;
     void reserve(size_t count) { pairs.reserve(count); }
   };
-  static bool Before(const Entry& entry, const void* key) { return std::less<const void*>()(entry.first, key); }
+  static bool Before(const Entry& entry, const void* key) {
+    return std::less<const void*>()(entry.first, key);
+  }
 
   static void Add(Entries& entries, const void* original, void* copy) {
     entries.pairs.emplace_back(original, copy);

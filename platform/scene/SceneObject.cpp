@@ -25,7 +25,9 @@ const std::shared_ptr<kestrum::LifeToken>& Component::LifeToken() const {
 }
 
 SceneObject::SceneObject(std::string name)
-    : m_name(std::move(name)), m_id(NextObjectId()), m_life(std::allocate_shared<kestrum::LifeToken>(SceneAllocator<kestrum::LifeToken>())) {}
+    : m_name(std::move(name)),
+      m_id(NextObjectId()),
+      m_life(std::allocate_shared<kestrum::LifeToken>(SceneAllocator<kestrum::LifeToken>())) {}
 
 SceneObject::~SceneObject() {
   // Handles expire before anything below is torn down.

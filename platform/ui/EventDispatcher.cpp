@@ -121,7 +121,8 @@ struct HitSearch {
   }
 
   bool FindBlocker(SceneObject& object) {
-    if (object.PointerBlockersInSubtree() == 0 || !object.ActiveSelf() || object.IsQueuedForDestroy()) return false;
+    if (object.PointerBlockersInSubtree() == 0 || !object.ActiveSelf() || object.IsQueuedForDestroy())
+      return false;
     const auto& children = object.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
       if (FindBlocker(**it)) return true;

@@ -208,7 +208,8 @@ const SceneCase kScenes[] = {
     {"backdrops destroyed, and one switched on and moved into a row scrolled out of its list",
      [](SceneObject& root) {
        SceneObject& list = ScrollList(root, {540, 600}, {900, 300}, 10, 100);
-       Stretch(list.FindChild("Content")->FindChild("Row8")->AddChild("RowBlocker")).AddComponent<ModalBlocker>();
+       SceneObject& row = *list.FindChild("Content")->FindChild("Row8");
+       Stretch(row.AddChild("RowBlocker")).AddComponent<ModalBlocker>();
        AddButton(root, "Middle", {540, 1300}, {600, 200}, nullptr);
        Stretch(root.AddChild("Sleeper")).AddComponent<ModalBlocker>().SetEnabled(false);
        Stretch(root.AddChild("TopBlocker")).AddComponent<ModalBlocker>();

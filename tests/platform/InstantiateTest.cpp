@@ -147,7 +147,8 @@ TEST_F(InstantiateTest, ACopyStartsWithTheOriginalsLookupsPointingAtItsOwnCompon
     EXPECT_EQ(tallied->count, 4);
     EXPECT_EQ(&copiedPanel.GetComponent<DialogView>()->Owner(), &copiedPanel);
     EXPECT_EQ(copiedPanel.GetComponent<Button>(), nullptr);
-    EXPECT_EQ(&copiedPanel.FindChild("Choice")->GetComponent<Component>()->Owner(), copiedPanel.FindChild("Choice"));
+    SceneObject* choice = copiedPanel.FindChild("Choice");
+    EXPECT_EQ(&choice->GetComponent<Component>()->Owner(), choice);
     // Asked for the first time on the copy.
     EXPECT_EQ(&copiedPanel.FindChild("ScenarioButton1")->GetComponent<Button>()->Owner(),
               copiedPanel.FindChild("ScenarioButton1"));
