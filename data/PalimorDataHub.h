@@ -149,6 +149,19 @@ class PalimorDataHub {
 
   // Weighted by CommonnessScore; holiday careers and weight 0 never come. None when nothing weighs.
   static std::shared_ptr<PalimorDataCareer> GetRandomCareer();
+  // GetRandomCareer for many draws in a row (one random number each, the same odds): the weights
+  // are summed once. The career set must stay as it is while the draw lives.
+  class CareerDraw {
+  public:
+    CareerDraw();
+    // The career drawn, from the set (valid while the draw lives), or an empty pointer.
+    const std::shared_ptr<PalimorDataCareer>& Next() const;
+
+  private:
+    const std::vector<std::shared_ptr<PalimorDataCareer>>& m_careers;
+    // The weights summed through each career; a holiday or weightless one adds nothing.
+    std::vector<int64_t> m_weightThrough;
+  };
   // A career that suits a finished school: uniform among the non-holiday careers that require that
   // school type (and, for a university, accept the major). None when none suits.
   static std::shared_ptr<PalimorDataCareer> GetRandomCareerForSchoolTypeAndMajor(int schoolType, int major);

@@ -212,21 +212,27 @@ const std::vector<std::shared_ptr<PalimorDataCareer>>& PalimorDataHub::GetAllCar
   return Careers();
 }
 
-std::shared_ptr<PalimorDataCareer> PalimorDataHub::GetRandomCareer() {
-  const auto& careers = Careers();
-  // One draw over the cumulative weights, the same odds as a list with one entry per point.
+std::shared_ptr<PalimorDataCareer> PalimorDataHub::GetRandomCareer() { return CareerDraw().Next(); }
+
+PalimorDataHub::CareerDraw::CareerDraw() : m_careers(Careers()) {
+  m_weightThrough.reserve(m_careers.size());
   int64_t total = 0;
-  for (const auto& career : careers) {
+  for (const auto& career : m_careers) {
     if (!career->Holiday && career->CommonnessScore > 0) total += career->CommonnessScore;
+    m_weightThrough.push_back(total);
   }
-  if (total <= 0 || total > INT32_MAX) return nullptr;
-  int64_t ticket = GetRandomNumber(0, static_cast<int>(total));
-  for (const auto& career : careers) {
-    if (career->Holiday || career->CommonnessScore <= 0) continue;
-    ticket -= career->CommonnessScore;
-    if (ticket < 0) return career;
-  }
-  return nullptr;
+}
+
+const std::shared_ptr<PalimorDataCareer>& PalimorDataHub::CareerDraw::Next() const {
+  static const std::shared_ptr<PalimorDataCareer> none;
+  // One draw over the cumulative weights, the same odds as a list with one entry per point: the
+  // ticket falls to the first career whose running total passes it.
+  const int64_t total = m_weightThrough.empty() ? 0 : m_weightThrough.back();
+  if (total <= 0 || total > INT32_MAX) return none;
+  const int64_t ticket = std::max(0, GetRandomNumber(0, static_cast<int>(total)));
+  const auto passed = std::upper_bound(m_weightThrough.begin(), m_weightThrough.end(), ticket);
+  if (passed == m_weightThrough.end()) return none;
+  return m_careers[static_cast<size_t>(passed - m_weightThrough.begin())];
 }
 
 std::shared_ptr<PalimorDataCareer> PalimorDataHub::GetRandomCareerForSchoolTypeAndMajor(int schoolType,

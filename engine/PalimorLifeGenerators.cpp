@@ -266,18 +266,20 @@ std::shared_ptr<PalimorSimJob> PalimorLife::GenerateJobForPersonWithCareerAttrib
         careers.push_back(std::move(career));
     }
   }
+  // Up to 500 weighted draws from a career set that stays as it is meanwhile.
+  const PalimorDataHub::CareerDraw randomCareer;
   for (int draw = 0; draw < 250 && careers.size() <= 70; ++draw) {
-    auto career = PalimorDataHub::GetRandomCareer();
-    if (career && career->RequiredEducation == level) careers.push_back(std::move(career));
+    const auto& career = randomCareer.Next();
+    if (career && career->RequiredEducation == level) careers.push_back(career);
   }
   if (careers.size() < 100) {
     for (int draw = 0; draw < 250 && careers.size() <= 100; ++draw) {
-      auto career = PalimorDataHub::GetRandomCareer();
+      const auto& career = randomCareer.Next();
       if (!career) continue;
       const int education = career->RequiredEducation;
       const bool wanted = graduate ? education == SCHOOL_TYPE::_UNDERGRADUATE
                                    : education == SCHOOL_TYPE::_HIGH || education == SCHOOL_TYPE::_COMMUNITY_COLLEGE;
-      if (wanted) careers.push_back(std::move(career));
+      if (wanted) careers.push_back(career);
     }
   }
 

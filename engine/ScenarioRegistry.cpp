@@ -29,14 +29,14 @@ void ScenarioRegistry::Add(std::span<const Entry> entries) {
       m_problems.push_back(std::string("scenario class registered twice: ") + entry.className);
       continue;
     }
+    m_places.emplace(entry.className, m_entries.size());
     m_entries.push_back(entry);
   }
 }
 
 const ScenarioRegistry::Entry* ScenarioRegistry::Find(const std::string& className) const {
-  for (const Entry& entry : m_entries)
-    if (className == entry.className) return &entry;
-  return nullptr;
+  const auto place = m_places.find(className);
+  return place == m_places.end() ? nullptr : &m_entries[place->second];
 }
 
 std::shared_ptr<PalimorScenario> ScenarioRegistry::Create(const std::string& className) const {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class PalimorScenario;
@@ -52,5 +54,7 @@ private:
   const Entry* Find(const std::string& className) const;
 
   std::vector<Entry> m_entries;
+  // Each entry's place by its name: the random draw makes a few scenarios by name every year.
+  std::unordered_map<std::string_view, size_t> m_places;
   std::vector<std::string> m_problems;
 };

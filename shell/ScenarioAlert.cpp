@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneGeometry.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Template.h"
 #include "platform/time/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -94,17 +95,27 @@ float ScenarioAlert::LabelHeight(const Handle<SceneObject>& label) const {
   return object ? object->Rect().sizeDelta.y : 0.0f;
 }
 
-void ScenarioAlert::LayoutDialog() const {
+void ScenarioAlert::LayoutDialog(LayoutScope scope) const {
   GameManager* game = GameManager::Inst;
   if (!game) return;
-  kestrum::LayoutPass::Run(Owner(), game->GetRuntime().GetMeasurer());
+  SceneObject* root = &Owner();
+  if (scope == LayoutScope::TextLabels) {
+    // The body and the table hanging from it are all the height rule reads; they take their width
+    // from the panel alone, so the rest of the dialog need not be laid out for them.
+    root = m_text.Get();
+    if (!root) return;
+  }
+  kestrum::LayoutPass::Run(*root, game->GetRuntime().GetMeasurer());
 }
 
 void ScenarioAlert::PlayClip(int clip) const {
   if (GameManager* game = GameManager::Inst) game->Sounds().PlayOneShot(clip);
 }
 
-SceneObject* ScenarioAlert::Part(const char* name) const { return Owner().FindByName(name); }
+SceneObject* ScenarioAlert::Part(const char* name) const {
+  if (SceneObject* part = Owner().FindByName(name)) return part;
+  return m_rowTemplates ? m_rowTemplates->Root().FindByName(name) : nullptr;
+}
 
 SceneObject* ScenarioAlert::TopLevelObject() const {
   SceneObject* backDrop = Owner().Parent();
@@ -115,7 +126,7 @@ SceneObject* ScenarioAlert::TopLevelObject() const {
 
 void ScenarioAlert::BindParts() {
   SceneObject& panel = Owner();
-  auto find = [&](const char* name) { return Handle<SceneObject>(panel.FindByName(name)); };
+  auto find = [&](const char* name) { return Handle<SceneObject>(Part(name)); };
   m_backDrop = Handle<SceneObject>(panel.Parent());
   m_title = find(kTitleName);
   m_icon = find(kIconName);
@@ -138,7 +149,16 @@ void ScenarioAlert::BindParts() {
   if (SceneObject* shadow = m_barShadow.Get()) m_barShadowTemplateHeight = shadow->Rect().sizeDelta.y;
 }
 
+void ScenarioAlert::LayOutTemplate(SceneObject& templateRoot, const kestrum::TextMeasurer& measurer) {
+  SceneObject* panel = templateRoot.FindPath(kPanelPath);
+  auto* view = panel ? panel->GetComponent<ScenarioAlert>() : nullptr;
+  if (!view || view->m_templateLaidOutFor == &measurer) return;
+  kestrum::LayoutPass::Run(templateRoot, measurer);
+  view->m_templateLaidOutFor = &measurer;
+}
+
 void ScenarioAlert::OnCloned(const kestrum::CloneMap& map) {
+  m_templateLaidOutFor = nullptr;
   for (auto* handle : {&m_backDrop, &m_title, &m_icon, &m_headerContainer, &m_header, &m_text, &m_table,
                        &m_barGraphs, &m_barContainer, &m_barShadow, &m_footer, &m_buttonContainer,
                        &m_dismissButton, &m_inputTemplate, &m_dropdownTemplate, &m_barTemplate})
@@ -206,14 +226,14 @@ void ScenarioAlert::SetFeedbackStyleScenario(bool feedbackStyle) {
     SetLabelColor(m_footer, m_ColorBlue);
     SetPartActive(m_footer, true);
   }
-  SetAdjustedPanelSize(0);
+  AdjustPanelSize(0, LayoutScope::TextLabels);
 }
 
 void ScenarioAlert::SetScenarioOptions(int count) {
   m_scenarioOptions = count;
   SetPartActive(m_buttonContainer, count > 0);
   for (int i = 0; i < 4; ++i) SetPartActive(m_buttons[static_cast<size_t>(i)], count <= 0 || i < count);
-  SetAdjustedPanelSize(0);
+  AdjustPanelSize(0, LayoutScope::TextLabels);
 }
 
 void ScenarioAlert::SetScenarioTitle(const std::string& text) {
@@ -239,7 +259,7 @@ void ScenarioAlert::SetScenarioTextHeader(const std::string& text) {
 
 void ScenarioAlert::SetScenarioText(const std::string& text) {
   SetLabelText(m_text, TrimWhiteSpace(text));
-  SetAdjustedPanelSize(0);
+  AdjustPanelSize(0, LayoutScope::TextLabels);
 }
 
 std::string ScenarioAlert::TableText(const ScenarioTable& tableRows, bool addTopSpacing) {
@@ -254,14 +274,14 @@ std::string ScenarioAlert::TableText(const ScenarioTable& tableRows, bool addTop
 
 void ScenarioAlert::SetScenarioTextTable(const ScenarioTable& tableRows, bool addTopSpacing) {
   const std::string text = TableText(tableRows, addTopSpacing);
-  LayoutDialog();
+  LayoutDialog(LayoutScope::TextLabels);
   if (SceneObject* table = m_table.Get()) {
     // From the template position every time, so a repeated refresh leaves the table where it was.
     const float offset = LabelHeight(m_text) > 0 ? -20.0f : 50.0f;
     table->Rect().anchoredPosition.y = m_tableTemplateY + offset;
   }
   SetLabelText(m_table, TrimWhiteSpace(text));
-  SetAdjustedPanelSize(0);
+  AdjustPanelSize(0, LayoutScope::TextLabels);
 }
 
 void ScenarioAlert::SetButtonText(int button, const std::string& text) {
@@ -273,7 +293,7 @@ void ScenarioAlert::SetButtonText(int button, const std::string& text) {
 }
 
 void ScenarioAlert::SetScenarioInputs() {
-  LayoutDialog();
+  LayoutDialog(LayoutScope::TextLabels);
   for (const auto& input : InstantiatedInputs)
     if (SceneObject* object = input.Get()) object->Destroy();
   InstantiatedInputs.clear();
@@ -298,11 +318,11 @@ void ScenarioAlert::SetScenarioInputs() {
       InstantiatedInputs.emplace_back(&input);
     }
   }
-  SetAdjustedPanelSize(0);
+  AdjustPanelSize(0, LayoutScope::TextLabels);
 }
 
 void ScenarioAlert::SetScenarioDropdowns() {
-  LayoutDialog();
+  LayoutDialog(LayoutScope::TextLabels);
   for (const auto& dropdown : InstantiatedDropdowns)
     if (SceneObject* object = dropdown.Get()) object->Destroy();
   InstantiatedDropdowns.clear();
@@ -330,7 +350,7 @@ void ScenarioAlert::SetScenarioDropdowns() {
       InstantiatedDropdowns.emplace_back(&object);
     }
   }
-  SetAdjustedPanelSize(0);
+  AdjustPanelSize(0, LayoutScope::TextLabels);
 }
 
 kestrum::Color ScenarioAlert::BarColorFor(int percentage, bool inverseColor) {
@@ -349,7 +369,7 @@ void ScenarioAlert::SetBarGraphWidth(int percentage, SceneObject& bar, bool inve
 }
 
 void ScenarioAlert::SetScenarioBarGraphs() {
-  LayoutDialog();
+  LayoutDialog(LayoutScope::TextLabels);
   const float T = LabelHeight(m_text);
   const float B = LabelHeight(m_table);
   const size_t G = ScenarioBarGraphList.size();
@@ -402,11 +422,16 @@ void ScenarioAlert::SetScenarioBarGraphs() {
     E += 130.0f;
   }
   if (area) area->Rect().anchoredPosition.x = (widest - (CustomWidth > 0 ? 68.0f : 0.0f)) - 57.0f;
-  SetAdjustedPanelSize(E);
+  // The last computation of Show: the whole dialog is laid out with it.
+  AdjustPanelSize(E, LayoutScope::Dialog);
 }
 
 void ScenarioAlert::SetAdjustedPanelSize(float additionalHeightOffset) {
-  LayoutDialog();
+  AdjustPanelSize(additionalHeightOffset, LayoutScope::Dialog);
+}
+
+void ScenarioAlert::AdjustPanelSize(float additionalHeightOffset, LayoutScope scope) {
+  LayoutDialog(scope);
   const double T = LabelHeight(m_text);
   const double B = LabelHeight(m_table);
   const int n = m_scenarioOptions;

@@ -28,7 +28,9 @@ class Scene;
 class Image;
 class PictureList;
 class SceneObject;
+class Template;
 class TextLabel;
+class TextMeasurer;
 }  // namespace kestrum
 
 class PalimorScenario;
@@ -164,19 +166,29 @@ public:
   // --- wiring -----------------------------------------------------------------------------------
   // Finds the parts below the owner by name (the template builder calls it once).
   void BindParts();
+  // Lays the dialog template out once for `measurer`, so every copy starts with the first layout
+  // (its labels sized and their text measured) instead of each working out the same one.
+  static void LayOutTemplate(kestrum::SceneObject& templateRoot, const kestrum::TextMeasurer& measurer);
   void OnCloned(const kestrum::CloneMap& map) override;
   // Wires the button and backdrop callbacks of an instantiated dialog (callbacks are not copied).
   void WireControls();
   // The two panel pictures: 0 normal, 1 plain message.
   void SetPanelImages(std::shared_ptr<const kestrum::PictureList> images) { m_panelImages = std::move(images); }
+  // The input, drop-down and bar row templates, shared by the template's dialogs (BindParts finds
+  // them there when the panel holds none of its own).
+  void SetRowTemplates(std::shared_ptr<kestrum::Template> rows) { m_rowTemplates = std::move(rows); }
 
-  // The parts, for tests and the back end.
+  // The parts, for tests and the back end; the row templates included.
   kestrum::SceneObject* Part(const char* name) const;
   kestrum::SceneObject* TopLevelObject() const;
 
 private:
   float LabelHeight(const kestrum::Handle<kestrum::SceneObject>& label) const;
-  void LayoutDialog() const;
+  // How much of the dialog a forced layout pass covers: the body and table labels whose heights
+  // the height rule reads, or the whole dialog (the last computation of Show, before it opens).
+  enum class LayoutScope { TextLabels, Dialog };
+  void LayoutDialog(LayoutScope scope) const;
+  void AdjustPanelSize(float additionalHeightOffset, LayoutScope scope);
   void PlayClip(int clip) const;
   void SetPartActive(const kestrum::Handle<kestrum::SceneObject>& part, bool active);
   void SetLabelColor(const kestrum::Handle<kestrum::SceneObject>& part, const kestrum::Color& color);
@@ -200,6 +212,7 @@ private:
   kestrum::Handle<kestrum::SceneObject> m_dropdownTemplate;
   kestrum::Handle<kestrum::SceneObject> m_barTemplate;
   std::shared_ptr<const kestrum::PictureList> m_panelImages;
+  std::shared_ptr<kestrum::Template> m_rowTemplates;
 
   float m_tableTemplateY = 0;
   float m_headerContainerTemplateY = 0;
@@ -208,4 +221,6 @@ private:
   int m_scenarioOptions = 0;
   bool m_closing = false;
   bool m_handedOn = false;
+  // On the template's own view: the measurer it was laid out for.
+  const kestrum::TextMeasurer* m_templateLaidOutFor = nullptr;
 };

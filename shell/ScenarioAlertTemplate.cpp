@@ -1,5 +1,6 @@
 // The dialog template's scene tree. Every part is anchored to the top of the panel except the
 // buttons and the footer, which keep to its bottom, so the panel height alone lays the dialog out.
+// The input, drop-down and bar row templates sit in a tree of their own that every dialog shares.
 #include "shell/ScenarioAlertTemplate.h"
 
 #include "platform/scene/SceneObject.h"
@@ -167,10 +168,15 @@ std::shared_ptr<kestrum::Template> ScenarioAlertTemplate::Build(
   dismiss.SetActive(false);
 
   // --- templates the dialog copies into its body and bar area (kept inactive) ------------------
+  // One set for every dialog, beside the dialog's own tree: they are only ever copied from, so a
+  // dialog need not carry copies of its own.
+  auto rowTemplates = std::make_shared<kestrum::Template>("ScenarioAlertRows");
+  SceneObject& rows = rowTemplates->Root();
   // The placement point lies above the box; the box starts 58 lower, with its title in between.
   constexpr float kBoxHeight = 92;
   constexpr Vec2 kBoxPivot{0.5f, 1 + 58.0f / kBoxHeight};
-  SceneObject& input = Node(panel, ScenarioAlert::kInputTemplateName, kTop, kBoxPivot, {0, 0}, {1000, kBoxHeight});
+  SceneObject& input =
+      Node(rows, ScenarioAlert::kInputTemplateName, kTop, kBoxPivot, {0, 0}, {1000, kBoxHeight});
   input.AddComponent<kestrum::Image>().SetPicture(shapes, kFieldBox);
   auto& field = input.AddComponent<kestrum::InputField>();
   field.SetFontSize(50);
@@ -180,7 +186,7 @@ std::shared_ptr<kestrum::Template> ScenarioAlertTemplate::Build(
   input.SetActive(false);
 
   SceneObject& dropdownObject =
-      Node(panel, ScenarioAlert::kDropdownTemplateName, kTop, kBoxPivot, {0, 0}, {1000, kBoxHeight});
+      Node(rows, ScenarioAlert::kDropdownTemplateName, kTop, kBoxPivot, {0, 0}, {1000, kBoxHeight});
   dropdownObject.AddComponent<kestrum::Image>().SetPicture(shapes, kFieldBox);
   auto& dropdown = dropdownObject.AddComponent<kestrum::Dropdown>();
   SceneObject& caption = dropdownObject.AddChild(ScenarioAlert::kDropdownCaptionName);
@@ -194,13 +200,15 @@ std::shared_ptr<kestrum::Template> ScenarioAlertTemplate::Build(
   Label(dropdownHeader, 40, FontWeight::Bold, HorizontalAlign::Center, ScenarioAlert::m_ColorMaroon, LabelFit::None);
   dropdownObject.SetActive(false);
 
-  SceneObject& barRow = Node(panel, ScenarioAlert::kBarTemplateName, kTopLeft, kTopLeft, {0, 0}, {kBarFullWidth, 46});
+  SceneObject& barRow =
+      Node(rows, ScenarioAlert::kBarTemplateName, kTopLeft, kTopLeft, {0, 0}, {kBarFullWidth, 46});
   SceneObject& barLabel = Node(barRow, ScenarioAlert::kBarLabelName, kLeftMiddle, Vec2{1, 0.5f}, {-24, 0}, {0, 0});
   Label(barLabel, 40, FontWeight::Bold, HorizontalAlign::Right, ScenarioAlert::m_ColorMaroon, LabelFit::WidthAndHeight);
   SceneObject& bar = Node(barRow, ScenarioAlert::kBarName, kLeftMiddle, kLeftMiddle, {0, 0}, {kBarFullWidth, 26});
   bar.AddComponent<kestrum::Image>().SetPicture(shapes, kBarFill);
   barRow.SetActive(false);
 
+  alert.SetRowTemplates(std::move(rowTemplates));
   alert.BindParts();
   return dialogTemplate;
 }

@@ -1,6 +1,6 @@
 // The scenario dialog template, built in code: the full-screen backdrop, the rounded panel with its
-// caption, icon, header, body, table, bars, footer, four choice buttons and dismiss button, and the
-// inactive input, drop-down and bar row templates the dialog copies when it opens.
+// caption, icon, header, body, table, bars, footer, four choice buttons and dismiss button, and
+// beside it the inactive input, drop-down and bar row templates its dialogs copy when they open.
 #pragma once
 
 #include <memory>

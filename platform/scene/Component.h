@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/scene/Handle.h"
+#include "platform/scene/SceneBlock.h"
 
 namespace kestrum {
 
@@ -13,6 +14,9 @@ class SceneObject;
 class Component {
 public:
   virtual ~Component() = default;
+  // A copied template's components share its block of storage (SceneBlock).
+  static void* operator new(size_t bytes) { return SceneBlock::Allocate(bytes); }
+  static void operator delete(void* component) noexcept { SceneBlock::Free(component); }
 
   // The object this component is attached to. Components live and die with their object.
   SceneObject& Owner() const { return *m_owner; }
@@ -21,7 +25,7 @@ public:
   bool IsEnabled() const { return m_enabled; }
   void SetEnabled(bool enabled) { m_enabled = enabled; }
 
-  // A copy for Instantiate. The copy is attached to the new object afterwards.
+  // A copy for Instantiate, of the same class. The copy is attached to the new object afterwards.
   virtual std::unique_ptr<Component> Clone() const = 0;
   // Called on the copy once the whole tree is copied: handles that pointed into the original tree
   // are re-pointed at the copies here (see CloneMap::Remap). References outside the tree stay.
@@ -33,6 +37,10 @@ public:
   // pass skips subtrees without any; a component whose answer changes tells its object
   // (SceneObject::LayoutInterestChanged).
   virtual bool TakesPartInLayout() const { return false; }
+  // Whether this component hides what lies beneath its object from the pointer (a modal backdrop).
+  // Fixed for the component's life: objects count such components per subtree, so a search for a
+  // blocker passes over subtrees that hold none.
+  virtual bool BlocksPointer() const { return false; }
 
 protected:
   Component() = default;

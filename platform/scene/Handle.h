@@ -10,8 +10,9 @@ namespace kestrum {
 struct LifeToken {};
 
 // A typed weak handle. `T` is a SceneObject or a Component (or a class derived from either); both
-// offer `LifeToken()`. The handle shares the token's control block and aliases the object pointer,
-// so it never keeps the object alive and never points at freed memory when it reports non-null.
+// offer `LifeToken()`. The handle watches the token without keeping it (or the object) alive and
+// keeps the object's address beside it, which it hands out only while the token lives: an object
+// expires its token before it is freed, so a non-null answer never points at freed memory.
 template <class T>
 class Handle {
 public:
@@ -19,18 +20,22 @@ public:
   Handle(T* object) {  // NOLINT: implicit, so `Handle<Button> h = &button;` reads naturally
     if (object) {
       const std::shared_ptr<kestrum::LifeToken>& token = object->LifeToken();
-      if (token) m_weak = std::shared_ptr<T>(token, object);
+      if (token) {
+        m_token = token;
+        m_object = object;
+      }
     }
   }
   template <class U>
-  Handle(const Handle<U>& other) : m_weak(other.Weak()) {}  // NOLINT: upcast
+  Handle(const Handle<U>& other) : m_token(other.Token()), m_object(other.Get()) {}  // NOLINT: upcast
 
   // The object, or null once it is gone. Valid for the rest of the current call on the main
-  // thread: destroy is deferred to the end of the frame or the event dispatch.
-  T* Get() const { return m_weak.lock().get(); }
+  // thread: destroy is deferred to the end of the frame or the event dispatch. Only reads the
+  // token's count: asking costs no reference counting.
+  T* Get() const { return m_token.expired() ? nullptr : m_object; }
   T* operator->() const { return Get(); }
-  explicit operator bool() const { return !m_weak.expired(); }
-  bool IsNull() const { return m_weak.expired(); }
+  explicit operator bool() const { return !m_token.expired(); }
+  bool IsNull() const { return m_token.expired(); }
 
   // Down-cast; null when the object is gone or is not a U.
   template <class U>
@@ -38,14 +43,15 @@ public:
     return Handle<U>(dynamic_cast<U*>(Get()));
   }
 
-  const std::weak_ptr<T>& Weak() const { return m_weak; }
+  const std::weak_ptr<kestrum::LifeToken>& Token() const { return m_token; }
 
   friend bool operator==(const Handle& a, const Handle& b) {
-    return !a.m_weak.owner_before(b.m_weak) && !b.m_weak.owner_before(a.m_weak) && a.Get() == b.Get();
+    return !a.m_token.owner_before(b.m_token) && !b.m_token.owner_before(a.m_token) && a.Get() == b.Get();
   }
 
 private:
-  std::weak_ptr<T> m_weak;
+  std::weak_ptr<kestrum::LifeToken> m_token;
+  T* m_object = nullptr;
 };
 
 // An untyped owner reference for timers and tween completions. Unbound (the default) means "no
@@ -55,7 +61,7 @@ class AnyHandle {
 public:
   AnyHandle() = default;
   template <class T>
-  AnyHandle(const Handle<T>& handle) : m_weak(handle.Weak()), m_bound(true) {}  // NOLINT
+  AnyHandle(const Handle<T>& handle) : m_weak(handle.Token()), m_bound(true) {}  // NOLINT
   template <class T>
   AnyHandle(T* object) : AnyHandle(Handle<T>(object)) {}  // NOLINT
 

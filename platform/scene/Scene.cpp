@@ -1,7 +1,8 @@
 #include "platform/scene/Scene.h"
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "platform/services/PlatformLog.h"
 
@@ -27,6 +28,12 @@ SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent
   return target.AdoptChild(original.CloneTree());
 }
 
+SceneObject& Scene::Instantiate(const Template& original, SceneObject* parent) {
+  SceneObject& target = parent ? *parent : *m_root;
+  if (target.GetScene() != this) throw std::logic_error("Instantiate under an object of another scene");
+  return target.AdoptChild(original.Copy());
+}
+
 void Scene::FlushDestroyed() {
   if (m_destroyQueue.empty()) return;
   if (InTraversal()) {
@@ -38,7 +45,7 @@ void Scene::FlushDestroyed() {
   queued.swap(m_destroyQueue);
 
   // Only the topmost queued object of each subtree is detached; its queued descendants go with it.
-  std::unordered_set<SceneObject*> parents;
+  std::vector<SceneObject*> parents;
   std::vector<SceneObject*> roots;
   for (SceneObject* o : queued) {
     bool underQueued = false;
@@ -49,9 +56,11 @@ void Scene::FlushDestroyed() {
       }
     if (!underQueued) {
       roots.push_back(o);
-      parents.insert(o->Parent());
+      parents.push_back(o->Parent());
     }
   }
+  std::sort(parents.begin(), parents.end(), std::less<SceneObject*>());
+  parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
 
   // One compaction per parent, so clearing a list of thousands of rows stays linear.
   std::vector<std::unique_ptr<SceneObject>> graveyard;
@@ -61,6 +70,8 @@ void Scene::FlushDestroyed() {
     size_t kept = 0;
     for (size_t i = 0; i < children.size(); ++i) {
       if (children[i]->IsQueuedForDestroy()) {
+        if (const uint32_t blockers = children[i]->m_blockersInSubtree; blockers > 0)
+          parent->AddPointerBlockers(-static_cast<int64_t>(blockers));
         children[i]->m_parent = nullptr;
         graveyard.push_back(std::move(children[i]));
       } else {

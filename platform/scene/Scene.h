@@ -26,9 +26,7 @@ public:
   // A deep copy of `original` (a template's root or any object) as the last child of `parent`, or of
   // the root when no parent is given.
   SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
-  SceneObject& Instantiate(const Template& original, SceneObject* parent = nullptr) {
-    return Instantiate(original.Root(), parent);
-  }
+  SceneObject& Instantiate(const Template& original, SceneObject* parent = nullptr);
 
   // Whole-scene lookups, from the root.
   SceneObject* FindByName(std::string_view name) { return m_root->FindByName(name); }

@@ -25,7 +25,9 @@ const std::shared_ptr<kestrum::LifeToken>& Component::LifeToken() const {
 }
 
 SceneObject::SceneObject(std::string name)
-    : m_name(std::move(name)), m_id(NextObjectId()), m_life(std::make_shared<kestrum::LifeToken>()) {}
+    : m_name(std::move(name)),
+      m_id(NextObjectId()),
+      m_life(std::allocate_shared<kestrum::LifeToken>(SceneAllocator<kestrum::LifeToken>())) {}
 
 SceneObject::~SceneObject() {
   // Handles expire before anything below is torn down.
@@ -61,7 +63,13 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
   if (ref.m_scene != m_scene) ref.SetSceneRecursive(m_scene);
   m_children.push_back(std::move(child));
   LayoutInterestChanged();
+  if (ref.m_blockersInSubtree > 0) AddPointerBlockers(ref.m_blockersInSubtree);
   return ref;
+}
+
+void SceneObject::AddPointerBlockers(int64_t delta) {
+  for (SceneObject* o = this; o; o = o->m_parent)
+    o->m_blockersInSubtree = static_cast<uint32_t>(static_cast<int64_t>(o->m_blockersInSubtree) + delta);
 }
 
 bool SceneObject::SubtreeTakesPartInLayout() const {
@@ -86,6 +94,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
   std::unique_ptr<SceneObject> owned = std::move(*it);
   m_children.erase(it);
   owned->m_parent = nullptr;
+  if (owned->m_blockersInSubtree > 0) AddPointerBlockers(-static_cast<int64_t>(owned->m_blockersInSubtree));
   return owned;
 }
 
@@ -182,9 +191,15 @@ SceneObject* SceneObject::FindByTag(std::string_view tag) {
 
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   component->m_owner = this;
+  const bool blocks = component->BlocksPointer();
   m_components.push_back(std::move(component));
   m_lookups.clear();
+  m_pointerRoles = 0;
   LayoutInterestChanged();
+  if (blocks) {
+    ++m_ownBlockers;
+    AddPointerBlockers(1);
+  }
 }
 
 std::unique_ptr<SceneObject> SceneObject::CloneInto(CloneMap& map) const {
@@ -193,31 +208,72 @@ std::unique_ptr<SceneObject> SceneObject::CloneInto(CloneMap& map) const {
   copy->m_active = m_active;
   copy->m_rect = m_rect;
   map.Add(this, copy.get());
+
+  // Attached directly, so the lookups, roles and blocker counts found here carry over.
+  copy->m_components.reserve(m_components.size());
   for (const auto& component : m_components) {
     std::unique_ptr<Component> c = component->Clone();
     map.Add(component.get(), c.get());
-    copy->AttachComponent(std::move(c));
+    c->m_owner = copy.get();
+    copy->m_components.push_back(std::move(c));
   }
+  // Room for a lookup of each component the copy is asked for later, without growing.
+  copy->m_lookups.reserve(m_lookups.size() + m_components.size() + 1);
+  for (const ComponentLookup& lookup : m_lookups) {
+    void* found = nullptr;
+    if (lookup.found) {
+      // The same class at the same index, so the T part sits at the same offset in the copy.
+      const auto* from = reinterpret_cast<const unsigned char*>(m_components[lookup.index].get());
+      auto* to = reinterpret_cast<unsigned char*>(copy->m_components[lookup.index].get());
+      found = to + (static_cast<const unsigned char*>(lookup.found) - from);
+    }
+    copy->m_lookups.push_back({lookup.type, found, lookup.index});
+  }
+  copy->m_pointerRoles = m_pointerRoles;
+  copy->m_ownBlockers = m_ownBlockers;
+  copy->m_blockersInSubtree = m_ownBlockers;
+
+  copy->m_children.reserve(m_children.size());
+  bool subtreeKnown = m_layoutInterest != LayoutInterest::Unknown;
   for (const auto& child : m_children) {
-    if (child->m_queuedForDestroy) continue;
+    if (child->m_queuedForDestroy) {
+      subtreeKnown = false;
+      continue;
+    }
     std::unique_ptr<SceneObject> childCopy = child->CloneInto(map);
     childCopy->m_parent = copy.get();
+    copy->m_blockersInSubtree += childCopy->m_blockersInSubtree;
+    subtreeKnown = subtreeKnown && childCopy->m_layoutInterest != LayoutInterest::Unknown;
     copy->m_children.push_back(std::move(childCopy));
   }
+  // Known only where the copied subtree is the original's, and then known all the way down.
+  if (subtreeKnown) copy->m_layoutInterest = m_layoutInterest;
   return copy;
+}
+
+void SceneObject::TellCopiedComponents(const CloneMap& map) {
+  for (auto& c : m_components) c->OnCloned(map);
+  for (auto& child : m_children) child->TellCopiedComponents(map);
 }
 
 std::unique_ptr<SceneObject> SceneObject::CloneTree() const {
   CloneMap map;
+  return CloneWith(map);
+}
+
+std::unique_ptr<SceneObject> SceneObject::CloneTree(CopySize& size) const {
+  SceneBlock::Scope block(size.blockBytes);
+  CloneMap map;
+  map.Reserve(size.objects, size.components);
+  std::unique_ptr<SceneObject> copy = CloneWith(map);
+  size = {block.RequestedBytes(), map.ObjectCount(), map.ComponentCount()};
+  return copy;
+}
+
+std::unique_ptr<SceneObject> SceneObject::CloneWith(CloneMap& map) const {
   std::unique_ptr<SceneObject> copy = CloneInto(map);
   // Every copy exists now, so components can re-point handles at their new neighbours.
-  std::vector<SceneObject*> stack{copy.get()};
-  while (!stack.empty()) {
-    SceneObject* o = stack.back();
-    stack.pop_back();
-    for (auto& c : o->m_components) c->OnCloned(map);
-    for (auto& child : o->m_children) stack.push_back(child.get());
-  }
+  copy->TellCopiedComponents(map);
   return copy;
 }
 

@@ -14,12 +14,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneAllocator.h"
 
 namespace kestrum {
 
@@ -33,10 +36,16 @@ enum class Placement {
 
 class SceneObject {
 public:
+  using ChildList = std::vector<std::unique_ptr<SceneObject>, SceneAllocator<std::unique_ptr<SceneObject>>>;
+  using ComponentList = std::vector<std::unique_ptr<Component>, SceneAllocator<std::unique_ptr<Component>>>;
+
   explicit SceneObject(std::string name = "GameObject");
   ~SceneObject();
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
+  // A copied template's objects share one block of storage (SceneBlock).
+  static void* operator new(size_t bytes) { return SceneBlock::Allocate(bytes); }
+  static void operator delete(void* object) noexcept { SceneBlock::Free(object); }
 
   const std::string& Name() const { return m_name; }
   void SetName(std::string name) { m_name = std::move(name); }
@@ -57,7 +66,7 @@ public:
 
   // --- tree ------------------------------------------------------------------------------------
   SceneObject* Parent() const { return m_parent; }
-  const std::vector<std::unique_ptr<SceneObject>>& Children() const { return m_children; }
+  const ChildList& Children() const { return m_children; }
   size_t ChildCount() const { return m_children.size(); }
   SceneObject& Child(size_t index) const { return *m_children.at(index); }
   // The scene this object belongs to; null for a detached tree (a template).
@@ -102,21 +111,42 @@ public:
     for (const ComponentLookup& lookup : m_lookups)
       if (lookup.type == key) return static_cast<T*>(lookup.found);
     T* typed = nullptr;
-    for (const auto& c : m_components)
-      if ((typed = dynamic_cast<T*>(c.get()))) break;
-    m_lookups.push_back({key, typed});
+    uint32_t index = 0;
+    for (; index < m_components.size(); ++index) {
+      Component* c = m_components[index].get();
+      if constexpr (std::is_final_v<T>) {
+        // Only a T itself is a T: its type decides, without a cast's search of the hierarchy.
+        if (typeid(*c) == typeid(T)) {
+          typed = static_cast<T*>(c);
+          break;
+        }
+      } else if ((typed = dynamic_cast<T*>(c))) {
+        break;
+      }
+    }
+    m_lookups.push_back({key, typed, index});
     return typed;
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+  const ComponentList& Components() const { return m_components; }
 
   // --- handles ---------------------------------------------------------------------------------
   Handle<SceneObject> GetHandle() { return Handle<SceneObject>(this); }
   // Null once the object is queued for destroy.
   const std::shared_ptr<kestrum::LifeToken>& LifeToken() const { return m_life; }
 
+  // What a copy of a tree took: the size of the next copy of the same tree.
+  struct CopySize {
+    size_t blockBytes = 0;
+    size_t objects = 0;
+    size_t components = 0;
+  };
   // A deep copy of this subtree as a detached tree: names, tags, flags, transforms, and every
-  // component cloned and then told about the copy (Component::OnCloned).
+  // component cloned and then told about the copy (Component::OnCloned). The copy starts with
+  // what the original has found out about itself (its component lookups, layout interest,
+  // pointer roles and blockers). With a size, the copy is carved from one block of that many
+  // bytes (SceneBlock; none: measure), and the size becomes what this copy took.
   std::unique_ptr<SceneObject> CloneTree() const;
+  std::unique_ptr<SceneObject> CloneTree(CopySize& size) const;
 
   // --- layout ----------------------------------------------------------------------------------
   // Whether a component of this subtree, active or not, takes part in layout. Remembered until
@@ -124,6 +154,17 @@ public:
   bool SubtreeTakesPartInLayout() const;
   // Forgets the answer here and above.
   void LayoutInterestChanged();
+
+  // --- pointer dispatch ------------------------------------------------------------------------
+  // Components that block the pointer (Component::BlocksPointer) in this subtree, this object
+  // included, active or not and queued or not: none means no search for a blocker need enter it.
+  uint32_t PointerBlockersInSubtree() const { return m_blockersInSubtree; }
+  bool CarriesPointerBlocker() const { return m_ownBlockers > 0; }
+  // A cache the event dispatcher keeps here: the roles this object's components play for the
+  // pointer, in the dispatcher's own bits, or 0 before it has looked. Forgotten when a component is
+  // added, so a cached answer always describes the components the object has.
+  uint8_t CachedPointerRoles() const { return m_pointerRoles; }
+  void CachePointerRoles(uint8_t roles) const { m_pointerRoles = roles; }
 
 private:
   friend class Scene;
@@ -136,14 +177,19 @@ private:
   }
   struct ComponentLookup {
     const void* type;
-    void* found;  // already a T*, or null
+    void* found;     // already a T*, or null
+    uint32_t index;  // of the component found, in m_components
   };
 
   void AttachComponent(std::unique_ptr<Component> component);
   void SetSceneRecursive(Scene* scene);
   void MarkQueuedRecursive();
   void CheckTreeChangeAllowed() const;
+  // Adds `delta` to the blocker counts of this object and every ancestor.
+  void AddPointerBlockers(int64_t delta);
   std::unique_ptr<SceneObject> CloneInto(class CloneMap& map) const;
+  std::unique_ptr<SceneObject> CloneWith(class CloneMap& map) const;
+  void TellCopiedComponents(const class CloneMap& map);
   std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
 
   std::string m_name;
@@ -154,12 +200,15 @@ private:
   RectTransform m_rect;
   SceneObject* m_parent = nullptr;
   Scene* m_scene = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> m_children;
-  std::vector<std::unique_ptr<Component>> m_components;
-  mutable std::vector<ComponentLookup> m_lookups;
+  ChildList m_children;
+  ComponentList m_components;
+  mutable std::vector<ComponentLookup, SceneAllocator<ComponentLookup>> m_lookups;
   enum class LayoutInterest : uint8_t { Unknown, None, Some };
   // Unknown here means unknown on every ancestor too, so forgetting can stop at the first Unknown.
   mutable LayoutInterest m_layoutInterest = LayoutInterest::Unknown;
+  mutable uint8_t m_pointerRoles = 0;
+  uint16_t m_ownBlockers = 0;
+  uint32_t m_blockersInSubtree = 0;
   std::shared_ptr<kestrum::LifeToken> m_life;
 };
 

@@ -17,8 +17,13 @@ public:
   SceneObject& Root() { return *m_root; }
   const SceneObject& Root() const { return *m_root; }
 
+  // A detached deep copy (SceneObject::CloneTree), carved from one block sized by the copy before.
+  std::unique_ptr<SceneObject> Copy() const { return m_root->CloneTree(m_copySize); }
+
 private:
   std::unique_ptr<SceneObject> m_root;
+  // What the last copy took; nothing before the first, which measures.
+  mutable SceneObject::CopySize m_copySize;
 };
 
 }  // namespace kestrum

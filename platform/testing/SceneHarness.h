@@ -67,11 +67,12 @@ public:
   std::string LabelText(std::string_view path);
   // Where a press on the object lands (centre of its visible part); throws when nothing is visible.
   Vec2 PressPointOf(SceneObject& object);
-
-private:
-  // The press must reach `object`: as its handler, or by landing on it or on a part of it.
+  // The point Click(object) presses at, after the same check: the press must reach `object`, as its
+  // handler or by landing on it or on a part of it. A timing harness checks first, then times
+  // ClickAt(point) alone.
   Vec2 ReachablePoint(SceneObject& object);
 
+private:
   HeadlessBackEnd m_backEnd;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/EventDispatcher.h"
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/Scene.h"
@@ -18,13 +19,56 @@
 namespace kestrum {
 namespace {
 
+// What an object's components are to the pointer, found once and kept on the object until a
+// component is added (SceneObject::CachePointerRoles): the search then asks only for what is there.
+enum PointerRole : uint8_t {
+  kRolesKnown = 1 << 0,
+  kRoleImage = 1 << 1,
+  kRoleButton = 1 << 2,
+  kRoleInput = 1 << 3,
+  kRoleDropdown = 1 << 4,
+  kRoleScroll = 1 << 5,
+};
+
+uint8_t RolesOf(const SceneObject& object) {
+  uint8_t roles = object.CachedPointerRoles();
+  if (roles != 0) return roles;
+  roles = kRolesKnown;
+  if (object.GetComponent<Image>()) roles |= kRoleImage;
+  if (object.GetComponent<Button>()) roles |= kRoleButton;
+  if (object.GetComponent<InputField>()) roles |= kRoleInput;
+  if (object.GetComponent<Dropdown>()) roles |= kRoleDropdown;
+  if (object.GetComponent<ScrollRect>()) roles |= kRoleScroll;
+  object.CachePointerRoles(roles);
+  return roles;
+}
+
+template <class T>
+constexpr uint8_t RoleOf() {
+  if constexpr (std::is_same_v<T, Image>) return kRoleImage;
+  if constexpr (std::is_same_v<T, Button>) return kRoleButton;
+  if constexpr (std::is_same_v<T, InputField>) return kRoleInput;
+  if constexpr (std::is_same_v<T, Dropdown>) return kRoleDropdown;
+  if constexpr (std::is_same_v<T, ScrollRect>) return kRoleScroll;
+  return 0;
+}
+
+// The object's first T when it is enabled, else null.
 template <class T>
 T* Enabled(const SceneObject& object) {
+  if constexpr (std::is_same_v<T, ModalBlocker>) {
+    if (!object.CarriesPointerBlocker()) return nullptr;
+  } else {
+    static_assert(RoleOf<T>() != 0, "a component the dispatcher does not know");
+    if (!(RolesOf(object) & RoleOf<T>())) return nullptr;
+  }
   T* component = object.GetComponent<T>();
   return component && component->IsEnabled() ? component : nullptr;
 }
 
 bool TakesPointer(const SceneObject& object) {
+  const uint8_t roles = RolesOf(object);
+  if (!(roles & ~kRolesKnown) && !object.CarriesPointerBlocker()) return false;
   if (const auto* image = Enabled<Image>(object); image && image->GetRaycastTarget() == RaycastTarget::Yes)
     return true;
   return Enabled<Button>(object) || Enabled<InputField>(object) || Enabled<Dropdown>(object) ||
@@ -42,7 +86,8 @@ void Invoke(std::string_view where, const std::function<void(Args...)>& callback
 // The search for what a press reaches, from the root down, the last drawn first: the topmost
 // object that takes the pointer and shows the point, unless a modal blocker is drawn above it. A
 // subtree clipped away from the point is only searched for blockers (a blocker hides what lies
-// beneath it wherever the pointer is); everything drawn beneath the answer is never visited.
+// beneath it wherever the pointer is), and only when it holds one (its blocker count); everything
+// drawn beneath the answer is never visited.
 struct HitSearch {
   Vec2 point;
   SceneObject* top = nullptr;
@@ -76,7 +121,8 @@ struct HitSearch {
   }
 
   bool FindBlocker(SceneObject& object) {
-    if (!object.ActiveSelf() || object.IsQueuedForDestroy()) return false;
+    if (object.PointerBlockersInSubtree() == 0 || !object.ActiveSelf() || object.IsQueuedForDestroy())
+      return false;
     const auto& children = object.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
       if (FindBlocker(**it)) return true;

@@ -14,6 +14,7 @@ public:
   ModalBlocker() = default;
   ModalBlocker(const ModalBlocker& other) : Component(other) {}
   std::unique_ptr<Component> Clone() const override { return std::make_unique<ModalBlocker>(*this); }
+  bool BlocksPointer() const override { return true; }
 
   // A press beside everything of the modal subtree that takes the pointer (the backdrop itself, or
   // what lies beneath it). Presses on the modal's own panels do not come here.

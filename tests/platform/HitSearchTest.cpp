@@ -1,12 +1,15 @@
 // The pointer's target found by searching down from the root is the one the whole drawing list gives:
-// a table of scenes, each probed on a grid over the canvas, against the list-based answer. Also the
-// single-object item the harness presses at matches that object's entry in the list.
+// a table of scenes, each probed on a grid over the canvas, against the list-based answer, and again
+// after components, blockers and subtrees have come, moved or gone. Also the single-object item the
+// harness presses at matches that object's entry in the list.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
 #include "platform/testing/SceneHarness.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -89,9 +92,25 @@ SceneObject& ScrollList(SceneObject& parent, Vec2 center, Vec2 size, int rows, f
   return list;
 }
 
+// A backdrop holding a panel with a button, as a template copied into the scene.
+std::shared_ptr<Template> DialogTemplate() {
+  auto dialog = std::make_shared<Template>("Dialog");
+  Stretch(dialog->Root());
+  SceneObject& backdrop = Stretch(dialog->Root().AddChild("ModalBackDrop"));
+  backdrop.AddComponent<Image>();
+  backdrop.AddComponent<ModalBlocker>();
+  SceneObject& panel = Place(backdrop.AddChild("ScenarioPanel"), {540, 960}, {700, 600});
+  panel.AddComponent<Image>();
+  AddButton(panel, "ScenarioButton1", {350, 100}, {500, 120}, nullptr);
+  return dialog;
+}
+
 struct SceneCase {
   const char* name;
   std::function<void(SceneObject& root)> build;
+  // Run after the scene has been probed once (the dispatcher has looked at every object), then the
+  // scene is probed again.
+  std::function<void(SceneObject& root)> change = nullptr;
 };
 
 const SceneCase kScenes[] = {
@@ -149,17 +168,76 @@ const SceneCase kScenes[] = {
        dropdown.AddComponent<Image>();
        dropdown.AddComponent<Dropdown>();
      }},
+    {"copies of a dialog template: a parked copy with its backdrop off blocks nothing, an open one all",
+     [](SceneObject& root) {
+       AddButton(root, "Beneath", {540, 400}, {600, 300}, nullptr);
+       const std::shared_ptr<Template> dialog = DialogTemplate();
+       Scene& scene = *root.GetScene();
+       scene.Instantiate(*dialog).FindChild("ModalBackDrop")->SetActive(false);
+       SceneObject& open = scene.Instantiate(*dialog);
+       open.SetName("OpenDialog");
+       open.FindPath("ModalBackDrop/ScenarioPanel/ScenarioButton1")->SetName("OpenChoice");
+       scene.Instantiate(*dialog).FindChild("ModalBackDrop")->SetActive(false);
+     }},
+    {"a dialog copied into a row scrolled out of its list still hides everything beneath it",
+     [](SceneObject& root) {
+       AddButton(root, "Beneath", {540, 1600}, {600, 200}, nullptr);
+       SceneObject& list = ScrollList(root, {540, 700}, {900, 300}, 10, 100);
+       root.GetScene()->Instantiate(*DialogTemplate(), list.FindChild("Content")->FindChild("Row9"));
+       AddButton(root, "AboveAll", {540, 1850}, {300, 100}, nullptr);
+     }},
+    {"controls, lists and backdrops that arrive after the first presses",
+     [](SceneObject& root) {
+       SceneObject& list = ScrollList(root, {540, 700}, {900, 400}, 12, 100);
+       Place(list.FindChild("Content")->FindChild("Row9")->AddChild("LateBlocker"), {450, 45}, {100, 100});
+       SceneObject& picture = Place(root.AddChild("Picture"), {540, 1500}, {600, 200});
+       picture.AddComponent<Image>().SetRaycastTarget(RaycastTarget::No);
+       SceneObject& frame = Place(root.AddChild("Frame"), {540, 1750}, {400, 100});
+       // Half outside its parent: (700, 1700) on the canvas.
+       Place(frame.AddChild("Spill"), {700, 910}, {300, 100}).AddComponent<Image>();
+       Stretch(root.AddChild("OffBackDrop")).AddComponent<ModalBlocker>().SetEnabled(false);
+     },
+     [](SceneObject& root) {
+       // A blocker in a row scrolled out of its list still hides everything beneath it.
+       root.FindByName("LateBlocker")->AddComponent<ModalBlocker>();
+       root.FindByName("Picture")->AddComponent<Button>();
+       // A list added to an object clips what spills out of it.
+       root.FindByName("Frame")->AddComponent<ScrollRect>();
+       AddButton(root, "Late", {540, 1850}, {300, 60}, nullptr);
+     }},
+    {"backdrops destroyed, and one switched on and moved into a row scrolled out of its list",
+     [](SceneObject& root) {
+       SceneObject& list = ScrollList(root, {540, 600}, {900, 300}, 10, 100);
+       SceneObject& row = *list.FindChild("Content")->FindChild("Row8");
+       Stretch(row.AddChild("RowBlocker")).AddComponent<ModalBlocker>();
+       AddButton(root, "Middle", {540, 1300}, {600, 200}, nullptr);
+       Stretch(root.AddChild("Sleeper")).AddComponent<ModalBlocker>().SetEnabled(false);
+       Stretch(root.AddChild("TopBlocker")).AddComponent<ModalBlocker>();
+       AddButton(root, "AboveAll", {540, 1800}, {300, 100}, nullptr);
+     },
+     [](SceneObject& root) {
+       root.FindByName("TopBlocker")->Destroy();
+       root.FindByName("RowBlocker")->Destroy();
+       SceneObject& sleeper = *root.FindByName("Sleeper");
+       sleeper.GetComponent<ModalBlocker>()->SetEnabled(true);
+       sleeper.SetParent(*root.FindByName("Row9"), Placement::KeepLocal);
+     }},
 };
 
 std::string NameOf(const SceneObject* o) { return o ? o->Name() : "(none)"; }
 
-// Each scene of the table built and brought to its first frame.
+// Each scene of the table built and brought to its first frame, and again after its change.
 template <class Check>
 void ForEachScene(Check check) {
   for (const SceneCase& scene : kScenes) {
     SCOPED_TRACE(scene.name);
     SceneHarness harness;
     scene.build(harness.Root());
+    harness.AdvanceFrames(1);
+    check(harness);
+    if (!scene.change) continue;
+    SCOPED_TRACE("after the change");
+    scene.change(harness.Root());
     harness.AdvanceFrames(1);
     check(harness);
   }

@@ -27,6 +27,14 @@ public:
   }
 };
 
+// A component whose Component part does not start the object: found through a lookup, its
+// address differs from its Component address.
+struct Tally {
+  virtual ~Tally() = default;
+  int count = 0;
+};
+class TalliedView : public Tally, public ClonableComponent<TalliedView> {};
+
 class InstantiateTest : public testing::Test {
 protected:
   void SetUp() override {
@@ -118,6 +126,33 @@ TEST_F(InstantiateTest, CopiesAreIndependentAndCarryNoCallbacks) {
             "<b>Template</b>");
   EXPECT_FALSE(first.FindByName("ScenarioButton1")->GetComponent<Button>()->on_click);
   EXPECT_FALSE(first.FindByName("Choice")->GetComponent<Dropdown>()->on_value_changed);
+}
+
+TEST_F(InstantiateTest, ACopyStartsWithTheOriginalsLookupsPointingAtItsOwnComponents) {
+  SceneObject& panel = *dialogTemplate.Root().FindPath("ModalBackDrop/ScenarioPanel");
+  panel.AddComponent<TalliedView>().count = 4;
+  // The original is asked first, so its answers (found and not found) are remembered there.
+  ASSERT_NE(panel.GetComponent<TalliedView>(), nullptr);
+  ASSERT_NE(panel.GetComponent<DialogView>(), nullptr);
+  ASSERT_EQ(panel.GetComponent<Button>(), nullptr);
+  ASSERT_NE(panel.FindChild("Choice")->GetComponent<Component>(), nullptr);
+
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    SceneObject& copy = scene.Instantiate(dialogTemplate);
+    SceneObject& copiedPanel = *copy.FindPath("ModalBackDrop/ScenarioPanel");
+    auto* tallied = copiedPanel.GetComponent<TalliedView>();
+    ASSERT_NE(tallied, nullptr);
+    EXPECT_EQ(&tallied->Owner(), &copiedPanel);
+    EXPECT_EQ(tallied->count, 4);
+    EXPECT_EQ(&copiedPanel.GetComponent<DialogView>()->Owner(), &copiedPanel);
+    EXPECT_EQ(copiedPanel.GetComponent<Button>(), nullptr);
+    SceneObject* choice = copiedPanel.FindChild("Choice");
+    EXPECT_EQ(&choice->GetComponent<Component>()->Owner(), choice);
+    // Asked for the first time on the copy.
+    EXPECT_EQ(&copiedPanel.FindChild("ScenarioButton1")->GetComponent<Button>()->Owner(),
+              copiedPanel.FindChild("ScenarioButton1"));
+  }
 }
 
 TEST_F(InstantiateTest, ALiveObjectCanBeCopiedWithoutItsQueuedChildren) {

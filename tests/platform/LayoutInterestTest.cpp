@@ -81,6 +81,13 @@ const Change kChanges[] = {
        FittedLabel(copy.Root(), "B", "short");
        root.GetScene()->Instantiate(copy, root.FindPath("Still/Tile1"));
      }},
+    {"a copy of the still panel made while one of its captions waits to go, then given a fitted label",
+     [](SceneObject& root) {
+       root.FindPath("Still/Tile4/Caption")->Destroy();
+       SceneObject& copy = root.GetScene()->Instantiate(*root.FindChild("Still"));
+       root.GetScene()->FlushDestroyed();
+       FittedLabel(*copy.FindChild("Tile4"), "Added", kLong);
+     }},
     {"a layout group added to the still panel",
      [](SceneObject& root) { root.FindChild("Still")->AddComponent<VerticalLayoutGroup>(); }},
     {"one row's text grows", [](SceneObject& root) {

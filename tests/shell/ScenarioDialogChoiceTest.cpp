@@ -236,6 +236,35 @@ TEST_F(ScenarioDialogChoiceTest, ADialogClosesOnceWhateverAsksItAgainDuringTheFa
   EXPECT_EQ(game.Fakes().sound.PlayedClips().back(), 15);  // B's entrance; one closing clip before it
 }
 
+TEST_F(ScenarioDialogChoiceTest, HandlesToAClosedDialogNeverReachTheDialogsAfterIt) {
+  // A closed dialog's storage may well be given to one that follows; what still points into the
+  // old one must stay null.
+  std::vector<Handle<ScenarioAlert>> views;
+  std::vector<Handle<SceneObject>> panels;
+  std::vector<Handle<SceneObject>> buttons;
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    auto scenario = Scenario("S" + std::to_string(i), 1);
+    Open(scenario);
+    ScenarioAlert* alert = scenario->AlertView();
+    ASSERT_NE(alert, nullptr);
+    const Handle<ScenarioAlert> current(alert);
+    for (size_t old = 0; old < views.size(); ++old) {
+      EXPECT_EQ(views[old].Get(), nullptr);
+      EXPECT_FALSE(views[old] == current);
+      EXPECT_EQ(panels[old].Get(), nullptr);
+      EXPECT_EQ(buttons[old].Get(), nullptr);
+    }
+    views.push_back(current);
+    panels.push_back(alert->Owner().GetHandle());
+    buttons.emplace_back(alert->Part(ScenarioAlert::kButtonNames[0]));
+    game.ChooseAndSettle(1);
+    EXPECT_EQ(views.back().Get(), nullptr);
+    EXPECT_EQ(*journal, (Journal{"choice S" + std::to_string(i) + " 0"}));
+    journal->clear();
+  }
+}
+
 TEST_F(ScenarioDialogChoiceTest, ADismissPressAfterAChoiceDoesNotDismiss) {
   auto scenario = Scenario("A", 1);
   scenario->HasDismissButton = true;

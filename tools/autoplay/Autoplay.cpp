@@ -191,9 +191,11 @@ void Autoplay::PlayOneLife(Report& report) {
 void Autoplay::PressAgeButton(Report& report, bool timed) {
   SceneObject* button = m_game->AgeButton.Get();
   if (!button) throw HarnessError("the scene has no age button");
+  // The harness's check that the press reaches the button is the test's work, not the game's.
+  const Vec2 point = m_harness.ReachablePoint(*button);
   m_folder.TakeWriteMicros();
   const Clock::time_point start = Clock::now();
-  m_harness.Click(*button);
+  m_harness.ClickAt(point);
   const double pressMicros = MicrosSince(start);
   if (timed) {
     // The save's share: its write as it happened, its encoding timed again on the same life.

@@ -1,6 +1,8 @@
 // Plays seeded random lives headless with the save file on disk and prints what an age press costs
-// the main thread: the whole press with the yearly save, and the year step alone (the press less
-// the save's encoding and whatever part of its write ran on the main thread).
+// the main thread: the press as the player feels it (the year step and the yearly save's encoding;
+// the write itself runs on the save thread), and the year step alone (the press less the encoding
+// and whatever part of the write ran on the main thread). The harness's check that the press
+// reaches the age button is made before the clock starts.
 //   kestrum_bench_year_step [lives] [seed]
 #include <algorithm>
 #include <cstdio>
@@ -44,10 +46,10 @@ int main(int argc, char** argv) {
 
   std::printf("%d lives, %lld years, seed %llu, %zu failures\n", report.lives, report.years,
               static_cast<unsigned long long>(seed), report.failures.size());
-  Print("age press, save included", report.agePressMicros);
+  Print("age press, step + encode", report.agePressMicros);
   Print("year step alone", report.yearStepMicros);
   const double alone = Percentile(report.yearStepMicros, 0.99);
   if (alone > 0)
-    std::printf("p99 with the save / alone: %.2fx\n", Percentile(report.agePressMicros, 0.99) / alone);
+    std::printf("p99 with the encode / alone: %.2fx\n", Percentile(report.agePressMicros, 0.99) / alone);
   return report.failures.empty() ? 0 : 1;
 }

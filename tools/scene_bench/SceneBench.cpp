@@ -1,10 +1,12 @@
-// Times the scene operations a long life log stresses (layout, frame tick, lookups, hit tests,
-// clearing the log) at growing sizes: with one object per line under a vertical layout group, where
-// they grow with the log, and with a virtual list, as the log view has it, where they stay flat.
+// Times the scene operations a long life log stresses (layout, frame tick, lookups, hit tests inside
+// and beside the log, clearing the log) at growing sizes: with one object per line under a vertical
+// layout group, where they grow with the log, and with a virtual list, as the log view has it, where
+// they stay flat. Then the copy of a dialog-sized template, made and destroyed as a hidden dialog is.
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "platform/scene/Template.h"
 #include "platform/testing/HeadlessBackEnd.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -21,18 +23,22 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A press and a release in the middle of the log, the mean of many after a first one.
-double ClickMilliseconds(kestrum::Runtime& runtime) {
+// A press and a release at `point` (by default the middle of the log), the mean of many after a
+// first one.
+double ClickMilliseconds(kestrum::Runtime& runtime, kestrum::Vec2 point = {540, 960}) {
   constexpr int kClicks = 50;
-  runtime.GetEvents().PointerDown({540, 960});
-  runtime.GetEvents().PointerUp({540, 960});
+  runtime.GetEvents().PointerDown(point);
+  runtime.GetEvents().PointerUp(point);
   const auto start = Clock::now();
   for (int i = 0; i < kClicks; ++i) {
-    runtime.GetEvents().PointerDown({540, 960});
-    runtime.GetEvents().PointerUp({540, 960});
+    runtime.GetEvents().PointerDown(point);
+    runtime.GetEvents().PointerUp(point);
   }
   return MillisecondsSince(start) / kClicks;
 }
+
+// Below the log's list, where every line is clipped away from the press.
+constexpr kestrum::Vec2 kBesideTheLog{540, 200};
 
 // The log's scroll list and its content, hanging from the list's top.
 kestrum::SceneObject& LogContent(kestrum::Runtime& runtime) {
@@ -81,6 +87,7 @@ void Run(int lines) {
   const double find = MillisecondsSince(start);
 
   const double click = ClickMilliseconds(runtime);
+  const double besides = ClickMilliseconds(runtime, kBesideTheLog);
 
   start = Clock::now();
   for (const auto& child : content.Children()) child->Destroy();
@@ -88,8 +95,47 @@ void Run(int lines) {
   const double clear = MillisecondsSince(start);
 
   std::printf("%7d lines: build %8.2f ms  first layout %8.2f ms  frame+layout %7.3f ms  find last %6.3f ms  "
-              "click %6.3f ms  clear %7.2f ms  (%s)\n",
-              lines, build, firstLayout, frames, find, click, clear, last ? "found" : "MISSING");
+              "click %6.3f ms  click beside %7.2f us  clear %7.2f ms  (%s)\n",
+              lines, build, firstLayout, frames, find, click, besides * 1000, clear, last ? "found" : "MISSING");
+}
+
+size_t ObjectsIn(const kestrum::SceneObject& object) {
+  size_t count = 1;
+  for (const auto& child : object.Children()) count += ObjectsIn(*child);
+  return count;
+}
+
+// Copies of a dialog-sized template (a backdrop, a panel, labels, pictures and buttons), each put in
+// the scene and destroyed again at the end of its frame, as a scenario's hidden dialog is.
+void RunCopies(int copies) {
+  kestrum::HeadlessBackEnd backEnd;
+  kestrum::Runtime& runtime = backEnd.GetRuntime();
+  kestrum::Template dialog("Dialog");
+  kestrum::SceneObject& backdrop = dialog.Root().AddChild("ModalBackDrop");
+  backdrop.AddComponent<kestrum::Image>();
+  kestrum::SceneObject& panel = backdrop.AddChild("ScenarioPanel");
+  panel.AddComponent<kestrum::Image>();
+  for (int i = 0; i < 8; ++i) {
+    kestrum::SceneObject& label = panel.AddChild("ScenarioLabel" + std::to_string(i));
+    label.AddComponent<kestrum::TextLabel>().SetFit(kestrum::LabelFit::Height);
+  }
+  kestrum::SceneObject& buttons = panel.AddChild("ScenarioButtonContainer");
+  buttons.AddComponent<kestrum::VerticalLayoutGroup>();
+  for (int i = 0; i < 5; ++i) {
+    kestrum::SceneObject& button = buttons.AddChild("ScenarioButton" + std::to_string(i + 1));
+    button.AddComponent<kestrum::Image>();
+    button.AddComponent<kestrum::Button>();
+    button.AddChild("ButtonText").AddComponent<kestrum::TextLabel>();
+  }
+  for (int i = 0; i < 4; ++i) panel.AddChild("ScenarioPart" + std::to_string(i)).AddComponent<kestrum::Image>();
+
+  const auto start = Clock::now();
+  for (int i = 0; i < copies; ++i) {
+    runtime.GetScene().Instantiate(dialog).Destroy();
+    runtime.Tick(0);
+  }
+  std::printf("%7d copies of a %zu-object dialog template, each destroyed: %7.2f us a copy\n", copies,
+              ObjectsIn(dialog.Root()), MillisecondsSince(start) * 1000 / copies);
 }
 
 void RunVirtual(int lines) {
@@ -125,9 +171,11 @@ void RunVirtual(int lines) {
   const double toEnd = MillisecondsSince(start);
   const double click = ClickMilliseconds(runtime);
 
+  const double besides = ClickMilliseconds(runtime, kBesideTheLog);
+
   std::printf("%7d lines: build %8.2f ms  first layout %8.2f ms  frame+layout %7.3f ms  to the end %6.3f ms  "
-              "click %6.3f ms  objects %zu  (virtual list)\n",
-              lines, build, firstLayout, frames, toEnd, click, content.Children().size());
+              "click %6.3f ms  click beside %7.2f us  objects %zu  (virtual list)\n",
+              lines, build, firstLayout, frames, toEnd, click, besides * 1000, content.Children().size());
 }
 
 }  // namespace
@@ -135,5 +183,6 @@ void RunVirtual(int lines) {
 int main() {
   for (int lines : {1000, 4000, 16000}) Run(lines);
   for (int lines : {1000, 4000, 16000, 1000000}) RunVirtual(lines);
+  RunCopies(20000);
   return 0;
 }
