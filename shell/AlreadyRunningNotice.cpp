@@ -1,4 +1,4 @@
-// The notice a second start shows, with both buttons ending the start.
+// The notice a second start shows; closing it ends the start.
 #include "shell/AlreadyRunningNotice.h"
 
 #include <utility>
@@ -10,8 +10,6 @@ void AlreadyRunningNotice::Show(kestrum::AlertService& alerts, std::function<voi
   request.title = kTitle;
   request.message = kMessage;
   request.positiveButton = "OK";
-  request.negativeButton = "Close";
-  request.on_positive = on_closed;
-  request.on_negative = std::move(on_closed);
+  request.on_positive = std::move(on_closed);
   alerts.ShowAlert(std::move(request));
 }

@@ -15,6 +15,6 @@ public:
       "Only one game can play at a time. Go on playing in the window that is already open; this one "
       "closes now.";
 
-  // `on_closed` runs once, on the main thread, when the player closes the notice (with either button).
+  // `on_closed` runs once, on the main thread, when the player closes the notice with its button.
   static void Show(kestrum::AlertService& alerts, std::function<void()> on_closed);
 };

@@ -55,9 +55,7 @@ void GameManager::CreateNewRandomLife() {
     request.title = "Damaged game data";
     request.message = "The game data is damaged; reinstall the game.";
     request.positiveButton = "OK";
-    request.negativeButton = "Close";
     request.on_positive = [] {};
-    request.on_negative = [] {};
     Services().alerts.ShowAlert(std::move(request));
     return;
   }

@@ -78,10 +78,8 @@ void SaveFailureNotice::Failed(const std::exception_ptr& failure, const std::str
   request.title = kTitle;
   request.message = kMessageStart + reason;
   request.positiveButton = "OK";
-  request.negativeButton = "Close";
-  // The game plays on either way; the next year's save tries again.
+  // The game plays on; the next year's save tries again.
   request.on_positive = [] {};
-  request.on_negative = [] {};
   m_alerts.ShowAlert(std::move(request));
 }
 

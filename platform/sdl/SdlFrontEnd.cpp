@@ -451,6 +451,8 @@ void SdlFrontEnd::PressAlertButton(bool positive) {
   if (!alert) return;
   SceneObject* object =
       alert->FindByName(positive ? ModalAlertService::kPositiveName : ModalAlertService::kNegativeName);
+  // A notice with one button: Escape dismisses it with that button.
+  if (!object && !positive) object = alert->FindByName(ModalAlertService::kPositiveName);
   Button* button = object ? object->GetComponent<Button>() : nullptr;
   if (button && button->IsInteractable()) TapButton(*button, "alert key handler");
 }

@@ -107,8 +107,12 @@ void ModalAlertService::ShowAlert(AlertRequest request) {
     label.SetColor(Color::White());
     label.SetVerticalAlign(VerticalAlign::Middle);
   };
-  addButton(kNegativeName, request.negativeButton, -(kButtonWidth / 2 + 30), false);
-  addButton(kPositiveName, request.positiveButton, kButtonWidth / 2 + 30, true);
+  if (request.negativeButton.empty()) {
+    addButton(kPositiveName, request.positiveButton, 0, true);
+  } else {
+    addButton(kNegativeName, request.negativeButton, -(kButtonWidth / 2 + 30), false);
+    addButton(kPositiveName, request.positiveButton, kButtonWidth / 2 + 30, true);
+  }
   state->request = std::move(request);
 
   m_open.push_back(root.GetHandle());

@@ -1,5 +1,6 @@
-// The two-button alert drawn in the scene: a dimmed modal backdrop with a panel holding the title,
-// the message and the negative and positive buttons. Exactly one of the two callbacks runs, once,
+// The alert drawn in the scene: a dimmed modal backdrop with a panel holding the title, the message
+// and the negative and positive buttons, or the positive one alone and centred when the request
+// gives the negative button no text. Exactly one of the two callbacks runs, once,
 // after the alert has been queued for removal.
 #pragma once
 

@@ -51,6 +51,21 @@ TEST_F(ModalAlertTest, ShowsTitleMessageAndBothButtonsOverEverything) {
   EXPECT_EQ(alerts.OpenAlertCount(), 1u);
 }
 
+TEST_F(ModalAlertTest, ANoticeWithoutANegativeButtonShowsItsOneButtonCentred) {
+  AlertRequest request;
+  request.title = "Not saved";
+  request.message = "Your progress could not be saved: the disk is full";
+  request.positiveButton = "OK";
+  request.on_positive = [this] { answers.push_back("ok"); };
+  alerts.ShowAlert(std::move(request));
+  EXPECT_EQ(harness.Root().FindByName(ModalAlertService::kNegativeName), nullptr);
+  SceneObject& ok = harness.Find("AlertPositiveButton");
+  EXPECT_EQ(ok.Rect().anchoredPosition.x, 0.f);
+  harness.Click("AlertPositiveButton");
+  EXPECT_EQ(answers, std::vector<std::string>{"ok"});
+  EXPECT_EQ(alerts.OpenAlertCount(), 0u);
+}
+
 TEST_F(ModalAlertTest, ALongerMessageMakesATallerPanel) {
   Show("Short");
   const float shortHeight = harness.Find("AlertPanel").Rect().sizeDelta.y;

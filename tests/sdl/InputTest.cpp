@@ -287,6 +287,12 @@ TEST_F(InputTest, EscapeAndEnterAnswerTheTopAlert) {
   EXPECT_EQ(alerts.OpenAlertCount(), 0u);
   PressKey(SDLK_RETURN);  // no alert: nothing happens
   EXPECT_EQ(answers.size(), 2u);
+  // A notice with one button: Escape closes it with that button.
+  alerts.ShowAlert({"Not saved", "The disk is full.", "OK", "", [&] { answers.push_back("ok"); }, nullptr});
+  Frame();
+  PressKey(SDLK_ESCAPE);
+  EXPECT_EQ(answers.back(), "ok");
+  EXPECT_EQ(alerts.OpenAlertCount(), 0u);
 }
 
 TEST_F(InputTest, EscapeTapsTheTopmostShownBackControlOnly) {
