@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace kestrum {
@@ -37,6 +39,21 @@ std::atomic<bool> g_scriptActive {false};
 
 }  // namespace
 
+// Holds the generator's lock for its scope.
+class RandomGenerator::Guard {
+public:
+  explicit Guard(std::atomic<bool>& lock) : m_lock(lock) {
+    while (m_lock.exchange(true, std::memory_order_acquire))
+      while (m_lock.load(std::memory_order_relaxed)) std::this_thread::yield();
+  }
+  ~Guard() { m_lock.store(false, std::memory_order_release); }
+  Guard(const Guard&) = delete;
+  Guard& operator=(const Guard&) = delete;
+
+private:
+  std::atomic<bool>& m_lock;
+};
+
 RandomGenerator::RandomGenerator() {
   Registry& r = TheRegistry();
   std::lock_guard guard(r.lock);
@@ -55,7 +72,7 @@ RandomGenerator::~RandomGenerator() {
 }
 
 void RandomGenerator::Seed(uint64_t seed) {
-  std::lock_guard guard(m_lock);
+  Guard guard(m_lock);
   uint64_t x = seed;
   for (auto& word : m_state) word = SplitMix(x);
 }
@@ -97,13 +114,13 @@ int RandomGenerator::GetRandomNumber(int min, int max) {
     }
     if (script) return std::clamp(script(min, max), min, max - 1);
   }
-  std::lock_guard guard(m_lock);
+  Guard guard(m_lock);
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
   return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(Below(span)));
 }
 
 double RandomGenerator::NextDouble() {
-  std::lock_guard guard(m_lock);
+  Guard guard(m_lock);
   return static_cast<double>(NextRaw() >> 11) * 0x1.0p-53;
 }
 

@@ -1,13 +1,15 @@
 // A locked, clock-seeded pseudo-random generator. Classes that own a generator hold one of these
-// as a function-local static; every draw takes the generator's own lock.
+// as a function-local static; every draw takes the generator's own lock. Some dialogs draw hundreds
+// of numbers at once, nearly always on one thread, so the lock is a spin lock that costs an atomic
+// exchange when free (a waiter yields) rather than a pair of mutex calls.
 //
 // Tests reach every generator of the process through one hook (SeedAll / Script); production
 // code never calls it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 
 namespace kestrum {
 
@@ -37,10 +39,11 @@ public:
   static void ResetTestHook();
 
 private:
+  class Guard;
   uint64_t NextRaw();  // caller holds m_lock
   uint64_t Below(uint64_t bound);  // caller holds m_lock
 
-  std::mutex m_lock;
+  std::atomic<bool> m_lock {false};  // taken while true
   uint64_t m_state[4] {};
   uint64_t m_serial = 0;
 };

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace kestrum {
@@ -59,6 +61,31 @@ TEST_F(RandomGeneratorTest, ScriptAnswersEveryDrawClampedIntoRange) {
   EXPECT_EQ(asked[0], std::make_pair(0, 10));
   RandomGenerator::SetScript(nullptr);
   EXPECT_LT(rng.GetRandomNumber(0, 10), 10);
+}
+
+TEST_F(RandomGeneratorTest, DrawsFromSeveralThreadsAtOnceShareOneSequence) {
+  // Draws that met inside the generator would repeat or skip steps of its sequence: the draws of
+  // four threads together must be the first draws of the same sequence drawn on one thread.
+  constexpr int kThreads = 4;
+  constexpr int kEach = 20000;
+  RandomGenerator shared;
+  RandomGenerator alone;
+  shared.Seed(7);
+  alone.Seed(7);
+  std::vector<std::vector<int>> drawn(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&shared, &out = drawn[static_cast<size_t>(t)]] {
+      for (int i = 0; i < kEach; ++i) out.push_back(shared.GetRandomNumber(0, 1 << 30));
+    });
+  for (auto& thread : threads) thread.join();
+  std::vector<int> together;
+  for (const auto& out : drawn) together.insert(together.end(), out.begin(), out.end());
+  std::vector<int> expected;
+  for (int i = 0; i < kThreads * kEach; ++i) expected.push_back(alone.GetRandomNumber(0, 1 << 30));
+  std::sort(together.begin(), together.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(together, expected);
 }
 
 }  // namespace
