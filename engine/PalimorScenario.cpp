@@ -37,14 +37,25 @@ void PalimorScenario::InstantiateScenarioAlert() {
   ScenarioAlertPrefab = dialog->GetHandle();
   if (kestrum::SceneObject* canvas = game->GetRuntime().GetScene().FindByTag("Canvas"))
     dialog->SetParent(*canvas, kestrum::Placement::KeepLocal);
-  if (kestrum::SceneObject* panel = dialog->FindPath(ScenarioAlert::kPanelPath))
-    m_alert = kestrum::Handle<ScenarioAlert>(panel->GetComponent<ScenarioAlert>());
 }
 
-ScenarioAlert* PalimorScenario::AlertView() const { return m_alert.Get(); }
+ScenarioAlert* PalimorScenario::AlertView() const {
+  if (!m_alertBuilt) {
+    m_alertBuilt = true;
+    GameManager* game = GameManager::Inst;
+    kestrum::SceneObject* dialog = ScenarioAlertPrefab.Get();
+    if (game && dialog) {
+      ScenarioAlert* view = game->BuildScenarioPanel(*dialog);
+      m_alert = kestrum::Handle<ScenarioAlert>(view);
+      if (view && m_nextScenarioSet) view->NextScenario = m_nextScenario;
+    }
+  }
+  return m_alert.Get();
+}
 
 void PalimorScenario::SetNextScenario(std::shared_ptr<PalimorScenario> next) {
   m_nextScenario = std::move(next);
+  m_nextScenarioSet = true;
   if (ScenarioAlert* view = m_alert.Get()) view->NextScenario = m_nextScenario;
 }
 
@@ -54,7 +65,7 @@ int PalimorScenario::EmojiIndex() const {
 }
 
 void PalimorScenario::RefreshScenario() {
-  ScenarioAlert* view = m_alert.Get();
+  ScenarioAlert* view = AlertView();
   if (!view) return;
   view->HasDismissButton = HasDismissButton;
   view->DismissSelected = DismissSelectedCallback;
@@ -92,13 +103,16 @@ void PalimorScenario::Show() {
   if (life) life->LogScenarioPresentation(ClassName());
   game->_currentVisibleScenario_ = shared_from_this();
   if (ScenarioAlertPrefab) game->GetRuntime().GetTweens().Move(ScenarioAlertPrefab, {0, 0}, 0);
-  if (ScenarioAlert* view = m_alert.Get()) view->Show();
+  if (ScenarioAlert* view = AlertView()) view->Show();
   if (life && life->LifeLog)
     life->LifeLog->LifeLogCategory = PushScenario ? PalimorLifeLog::Push : PalimorLifeLog::Pull;
 }
 
 void PalimorScenario::Destroy() {
-  if (ScenarioAlert* view = m_alert.Get()) view->Destroy();
+  if (ScenarioAlert* view = m_alert.Get())
+    view->Destroy();
+  else if (kestrum::SceneObject* dialog = ScenarioAlertPrefab.Get())
+    dialog->Destroy();  // never used: the view is its top-level object alone
 }
 
 bool PalimorScenario::ShowScenarioOfAnyClass(const std::shared_ptr<PalimorScenario>& scenario) {

@@ -1,7 +1,12 @@
 // The one contract every dialog of the game follows, and the plain result message itself. A scenario
-// holds what its dialog shows and the next scenario of its chain; it owns one dialog view, created
-// hidden by its constructor, filled by RefreshScenario and opened by Show. The dialog returns the
-// player's answer through the six overridable operations.
+// holds what its dialog shows and the next scenario of its chain; it owns one dialog view, filled by
+// RefreshScenario and opened by Show. The dialog returns the player's answer through the six
+// overridable operations.
+//
+// The constructor places the view's top-level object, hidden, where the scenario's dialog stands
+// among the scene's dialogs; the backdrop and panel inside it are built on the view's first use
+// (RefreshScenario, Show, AlertView). A scenario that is never shown, such as a candidate the year's
+// draw turns away, so costs one empty object, and its Destroy releases just that.
 //
 // Scenarios are shared (the year's queue, the scenario before in a chain, the dialog, the visible
 // scenario): always make them with std::make_shared. The view is held through checked handles, so a
@@ -41,7 +46,7 @@ class PalimorScenario : public std::enable_shared_from_this<PalimorScenario> {
 public:
   static constexpr const char* kClassName = "PalimorScenario";
 
-  // Creates the hidden dialog view (no view when there is no controller).
+  // Places the hidden dialog view (no view when there is no controller).
   PalimorScenario();
   // The plain result message: message style, no dismiss button, no caption.
   PalimorScenario(const std::string& theTitle, const std::string& theBody,
@@ -117,12 +122,17 @@ public:
   // The root of this scenario's dialog object; null once it is gone.
   kestrum::Handle<kestrum::SceneObject> ScenarioAlertPrefab;
 
-  // The dialog component of the view, or null once it is gone.
+  // The dialog component of the view, built on first use; null once the view is gone.
   ScenarioAlert* AlertView() const;
 
 private:
   void InstantiateScenarioAlert();
 
   std::shared_ptr<PalimorScenario> m_nextScenario;
-  kestrum::Handle<ScenarioAlert> m_alert;
+  // Whether SetNextScenario was called: a view built later starts with that scenario, as one built
+  // by the constructor would have been handed it.
+  bool m_nextScenarioSet = false;
+  // Built (or found impossible) on first use; AlertView is const.
+  mutable bool m_alertBuilt = false;
+  mutable kestrum::Handle<ScenarioAlert> m_alert;
 };

@@ -41,6 +41,7 @@ class PalimorScenario;
 class PalimorSimHero;
 class PalimorSimPast;
 class SaveFailureNotice;
+class ScenarioAlert;
 class SoundManager;
 
 class GameManager {
@@ -186,9 +187,14 @@ public:
   void SetHeroBarWidth(int percentage, kestrum::SceneObject& bar, VisibleHeroAttr attr);
 
   // --- dialogs (GameManagerDialogs.cpp) --------------------------------------------------------
-  // A new dialog object from the dialog template at (0, -2000), below the screen, not yet parented
-  // under the canvas. Null when the scene has no dialog template.
+  // A new dialog object at (0, -2000), below the screen, not yet parented under the canvas: the
+  // dialog template's top-level object alone, so that a scenario that is never shown (a candidate
+  // the year's draw turns away) costs one empty object. Null when the scene has no dialog template.
   kestrum::SceneObject* InstantiateScenarioObject();
+  // Fills such an object with the template's backdrop and panel, wired and hidden, as a whole copy
+  // of the template would have them. The panel's dialog component; null without a template, or for
+  // an object that is gone or already filled.
+  ScenarioAlert* BuildScenarioPanel(kestrum::SceneObject& dialog);
   // The current life's screen refresh (PalimorLifeInterface::RefreshUI), when a life exists.
   void RefreshScreen();
 

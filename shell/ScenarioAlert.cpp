@@ -157,8 +157,29 @@ void ScenarioAlert::LayOutTemplate(SceneObject& templateRoot, const kestrum::Tex
   view->m_templateLaidOutFor = &measurer;
 }
 
+SceneObject& ScenarioAlert::InstantiateTopLevelObject(const SceneObject& templateRoot, SceneObject& parent) {
+  SceneObject& dialog = parent.AddChild(templateRoot.Name());
+  dialog.SetTag(templateRoot.Tag());
+  dialog.SetActive(templateRoot.ActiveSelf());
+  dialog.Rect() = templateRoot.Rect();
+  return dialog;
+}
+
+ScenarioAlert* ScenarioAlert::InstantiateParts(SceneObject& templateRoot, SceneObject& dialog) {
+  SceneObject* templatePanel = templateRoot.FindPath(kPanelPath);
+  auto* templateView = templatePanel ? templatePanel->GetComponent<ScenarioAlert>() : nullptr;
+  if (!templateView) return nullptr;
+  // Each part is copied with its own map: the view's handles all point into the backdrop's subtree.
+  for (const auto& part : templateRoot.Children())
+    dialog.AdoptChild(part.get() == templatePanel->Parent() ? part->CloneTree(templateView->m_partsCopySize)
+                                                             : part->CloneTree());
+  SceneObject* panel = dialog.FindPath(kPanelPath);
+  return panel ? panel->GetComponent<ScenarioAlert>() : nullptr;
+}
+
 void ScenarioAlert::OnCloned(const kestrum::CloneMap& map) {
   m_templateLaidOutFor = nullptr;
+  m_partsCopySize = {};
   for (auto* handle : {&m_backDrop, &m_title, &m_icon, &m_headerContainer, &m_header, &m_text, &m_table,
                        &m_barGraphs, &m_barContainer, &m_barShadow, &m_footer, &m_buttonContainer,
                        &m_dismissButton, &m_inputTemplate, &m_dropdownTemplate, &m_barTemplate})
@@ -456,8 +477,10 @@ void ScenarioAlert::AdjustPanelSize(float additionalHeightOffset, LayoutScope sc
 void ScenarioAlert::Show() {
   GameManager* game = GameManager::Inst;
   if (SceneObject* area = m_barGraphs.Get(); area && CustomWidth > 0) area->Rect().scale = {1.2f, 1.2f};
-  SetScenarioInputs();
-  SetScenarioDropdowns();
+  // Without inputs or drop-downs, to build or left from an earlier opening, these two would only lay
+  // the labels out once more and set a panel height that the bars' step below sets anew.
+  if (!ScenarioInputs.empty() || !InstantiatedInputs.empty()) SetScenarioInputs();
+  if (!ScenarioDropdowns.empty() || !InstantiatedDropdowns.empty()) SetScenarioDropdowns();
   SetScenarioBarGraphs();
   SetPartActive(m_dismissButton, HasDismissButton);
   for (int i = 0; i < 4; ++i) {

@@ -19,6 +19,7 @@
 #include "engine/ScenarioTable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Color.h"
 #include "shell/GenericBarGraph.h"
 
@@ -169,6 +170,13 @@ public:
   // Lays the dialog template out once for `measurer`, so every copy starts with the first layout
   // (its labels sized and their text measured) instead of each working out the same one.
   static void LayOutTemplate(kestrum::SceneObject& templateRoot, const kestrum::TextMeasurer& measurer);
+  // The template's top-level object alone (name, tag, active flag, transform), as the new last
+  // child of `parent`. The template keeps every component below that object, so this is all of it.
+  static kestrum::SceneObject& InstantiateTopLevelObject(const kestrum::SceneObject& templateRoot,
+                                                         kestrum::SceneObject& parent);
+  // The template's parts below its top-level object, copied in order as the children of `dialog`
+  // (an object made by InstantiateTopLevelObject); the copied panel's view, or null.
+  static ScenarioAlert* InstantiateParts(kestrum::SceneObject& templateRoot, kestrum::SceneObject& dialog);
   void OnCloned(const kestrum::CloneMap& map) override;
   // Wires the button and backdrop callbacks of an instantiated dialog (callbacks are not copied).
   void WireControls();
@@ -221,6 +229,8 @@ private:
   int m_scenarioOptions = 0;
   bool m_closing = false;
   bool m_handedOn = false;
-  // On the template's own view: the measurer it was laid out for.
+  // On the template's own view: the measurer it was laid out for, and what the last copy of the
+  // parts below the top-level object took (see InstantiateParts).
   const kestrum::TextMeasurer* m_templateLaidOutFor = nullptr;
+  kestrum::SceneObject::CopySize m_partsCopySize;
 };
