@@ -2,13 +2,15 @@
 #include "engine/PalimorLifeLog.h"
 
 #include <cctype>
+#include <charconv>
+#include <string_view>
 
 #include "shell/GameManager.h"
 
 namespace {
 
 // Only a short all-digit line can have come from an age line; any other short line is an event.
-bool IsAgeEntry(const std::string& line) {
+bool IsAgeEntry(std::string_view line) {
   if (line.empty() || line.size() > 3) return false;
   for (char c : line)
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
@@ -68,14 +70,16 @@ void PalimorLifeLog::RestoreSavedLog() {
       game.EndLogReplay();
     }
   } replayEnd{*game};
-  const std::vector<std::string> saved = std::move(EntireLogHistory);
+  const LifeLogHistory saved = std::move(EntireLogHistory);
   EntireLogHistory.clear();
   bool seenZeroAge = false;
-  for (const std::string& line : saved) {
+  std::string event;  // one text for every event line, its room reused
+  for (const std::string_view line : saved) {
     if (line.empty()) {
       AppendBlankLog();
     } else if (IsAgeEntry(line)) {
-      const int recorded = std::stoi(line);
+      int recorded = 0;
+      std::from_chars(line.data(), line.data() + line.size(), recorded);
       int shown = recorded + 1;
       if (recorded == 0) {
         // Only the birth line of a life records 0 and shows 0; a later 0 was the year step from 0.
@@ -85,7 +89,8 @@ void PalimorLifeLog::RestoreSavedLog() {
       game->AppendAgeLogExactYear(shown);
       EntireLogHistory.push_back(line);
     } else {
-      game->AppendToLog(GameManager::HeroLogEventType::EventLog, line);
+      event.assign(line);
+      game->AppendToLog(GameManager::HeroLogEventType::EventLog, event);
       // From the first event line on, lines scroll with the ordinary animation.
       game->IsRestoringLog = false;
     }

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "engine/LifeLogHistory.h"
 
 class PalimorLifeLog {
 public:
@@ -14,7 +15,7 @@ public:
   LogCategory LifeLogCategory = News;          // category of the lines being written now
   LogCategory PreviousLifeLogCategory = News;  // category of the last event line written
   // Every displayed line: an event line trimmed, "" for a blank line, the age as decimal digits.
-  std::vector<std::string> EntireLogHistory;
+  LifeLogHistory EntireLogHistory;
   bool BlankLineQueued = false;
   bool WasLastLogAgeLog = false;
 

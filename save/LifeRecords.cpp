@@ -3,6 +3,7 @@
 #include "save/LifeRecords.h"
 
 #include "data/PalimorDataWitchRemedy.h"
+#include "engine/LifeLogHistory.h"
 #include "engine/PalimorLife.h"
 #include "engine/PalimorLifeInterface.h"
 #include "engine/PalimorLifeLog.h"
@@ -139,3 +140,36 @@ const RecordTable<PalimorSimFinances>& SaveTable(SaveTag<PalimorSimFinances>) {
   };
   return table;
 }
+
+namespace kestrum {
+
+void SaveCodec<LifeLogHistory>::Write(MessagePackWriter& w, const LifeLogHistory& lines) {
+  // As a list of texts: an empty list counts no level of nesting.
+  w.WriteArrayHeader(lines.size());
+  if (lines.empty()) return;
+  MessagePackWriter::Level level(w);
+  for (std::string_view line : lines) w.WriteString(line);
+}
+
+void SaveCodec<LifeLogHistory>::ReadInto(MessagePackReader& r, LifeLogHistory& lines, const SaveValueRule& rule) {
+  if (r.TryReadNil()) {
+    lines.clear();
+    return;
+  }
+  const uint32_t count = r.ReadArrayHeader();
+  lines.clear();
+  if (count == 0) return;
+  MessagePackReader::Level level(r);
+  // Every line's bytes are in the file still to read (only a repaired line grows): room for all of
+  // them at once, and what the rest of the file took given back afterwards.
+  lines.reserve(r.TakeReservation(count), r.Remaining());
+  std::string repaired;
+  for (uint32_t i = 0; i < count; ++i) {
+    std::string_view line;
+    if (!r.ReadText(line, repaired)) line = {};
+    lines.push_back(line.substr(0, rule.KeptLength(line)));
+  }
+  lines.shrink_to_fit();
+}
+
+}  // namespace kestrum

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "save/RecordTable.h"
+#include "save/SaveCodec.h"
+#include "save/SaveValueRule.h"
 
+class LifeLogHistory;
 class PalimorLife;
 class PalimorLifeInterface;
 class PalimorLifeLog;
@@ -22,4 +25,18 @@ template <> inline constexpr bool kSaveReadsInPlace<PalimorLifeInterface> = true
 template <> inline constexpr bool kSaveReadsInPlace<PalimorLifeLog> = true;
 template <> inline constexpr bool kSaveReadsInPlace<PalimorScenarioTimestamp> = true;
 template <> inline constexpr bool kSaveReadsInPlace<PalimorSimFinances> = true;
+}  // namespace kestrum
+
+namespace kestrum {
+
+// The log's lines: an array of texts, as a list of texts is saved (nil reads as no lines, a nil
+// line as an empty one), each line held to the member's text bound as it is read.
+template <>
+inline constexpr bool kSaveHoldsTexts<LifeLogHistory> = true;
+template <>
+struct SaveCodec<LifeLogHistory> {
+  static void Write(MessagePackWriter& w, const LifeLogHistory& lines);
+  static void ReadInto(MessagePackReader& r, LifeLogHistory& lines, const SaveValueRule& rule);
+};
+
 }  // namespace kestrum

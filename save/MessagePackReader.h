@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/text/Utf8.h"
 #include "save/SaveFormatError.h"
@@ -95,6 +98,27 @@ public:
       std::memcpy(&key.head, key.bytes.data(), n < 8 ? n : 8);
     }
     return key;
+  }
+  // Steps over the next `size` bytes when they are the `size` bytes at `padded` (a prepared str
+  // value: a record's key where the map is expected to have it); `padded` has at least 32
+  // readable bytes. Anything else leaves the position as it was.
+  [[gnu::always_inline]] bool TryTakeExactly(const char* padded, size_t size) {
+#if defined(__SSE2__)
+    if (size <= 32 && Remaining() >= 32) {
+      const char* at = m_bytes.data() + m_pos;
+      const auto load = [](const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+      const uint32_t same =
+          static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(load(at), load(padded)))) |
+          static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(load(at + 16), load(padded + 16)))) << 16;
+      const uint32_t wanted = size == 32 ? ~uint32_t{0} : (uint32_t{1} << size) - 1;
+      if ((same & wanted) != wanted) return false;
+      m_pos += size;
+      return true;
+    }
+#endif
+    if (size > Remaining() || std::memcmp(m_bytes.data() + m_pos, padded, size) != 0) return false;
+    m_pos += size;
+    return true;
   }
   // Counts no larger than the bytes left could hold (a map entry takes at least two bytes).
   uint32_t ReadArrayHeader();

@@ -36,4 +36,6 @@ template <> inline constexpr bool kSaveReadsInPlace<PalimorSimOccupationPrisoner
 template <> inline constexpr bool kSaveReadsInPlace<PalimorSimOccupationStudent> = true;
 template <> inline constexpr bool kSaveReadsInPlace<PalimorSimJob> = true;
 template <> inline constexpr bool kSaveReadsInPlace<PalimorSimCompany> = true;
+// A place's companies, over a hundred of them, each list in one room.
+template <> inline constexpr bool kSaveListsShareRoom<PalimorSimCompany> = true;
 }  // namespace kestrum

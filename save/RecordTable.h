@@ -32,6 +32,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "save/RecordBlock.h"
 #include "save/SaveCodec.h"
 #include "save/SaveFormatError.h"
 #include "save/SaveValueRule.h"
@@ -45,22 +46,59 @@ namespace kestrum {
 template <class T>
 inline constexpr bool kSaveReadsInPlace = false;
 
-// A deep copy's second step: each record a member holds, directly or in a list, replaced by a deep
-// copy of its own (the first step copied the record itself, sharing what it holds).
+// Whether a member holds records, directly or in a list.
 template <class M>
-void SaveDeepen(M&) {}
+inline constexpr bool kSaveHoldsRecords = kIsRecordReference<M>;
+template <class E>
+inline constexpr bool kSaveHoldsRecords<std::vector<E>> = kIsRecordReference<E>;
+template <class E>
+inline constexpr bool kSaveHoldsRecords<std::optional<std::vector<E>>> = kIsRecordReference<E>;
+
+// A deep copy of a member: each record it holds copied by its table (RecordTable::CloneShared),
+// so that the copy shares no record with the original and takes no hold on the original's.
+template <class M>
+M SaveDeepCopy(const M& value) {
+  return value;
+}
 template <class R>
   requires HasSaveTable<R>
-void SaveDeepen(std::shared_ptr<R>& record) {
-  if (record) record = SaveTable(SaveTag<R>{}).CloneShared(*record);
+std::shared_ptr<R> SaveDeepCopy(const std::shared_ptr<R>& record) {
+  return record ? SaveTable(SaveTag<R>{}).CloneShared(*record) : nullptr;
 }
 template <class E>
-void SaveDeepen(std::vector<E>& list) {
-  for (E& element : list) SaveDeepen(element);
+std::vector<E> SaveDeepCopy(const std::vector<E>& list) {
+  if constexpr (kIsRecordReference<E>) {
+    std::vector<E> copy;
+    copy.reserve(list.size());
+    using R = typename E::element_type;
+    if constexpr (kSaveListsShareRoom<R>) {
+      const RecordBlock::Filling room(list.size());
+      const auto& table = SaveTable(SaveTag<R>{});
+      for (const E& element : list) copy.push_back(element ? table.CloneShared(*element, room.Block()) : nullptr);
+    } else {
+      for (const E& element : list) copy.push_back(SaveDeepCopy(element));
+    }
+    return copy;
+  } else {
+    return list;
+  }
 }
 template <class E>
-void SaveDeepen(std::optional<std::vector<E>>& list) {
-  if (list) SaveDeepen(*list);
+std::optional<std::vector<E>> SaveDeepCopy(const std::optional<std::vector<E>>& list) {
+  if (!list) return std::nullopt;
+  return SaveDeepCopy(*list);
+}
+
+// Reads a member's value and holds it to the member's rule. A codec that takes the rule holds each
+// value to it as it reads (the log's lines, each cut before it is stored).
+template <class M>
+void ReadSaveValue(MessagePackReader& r, M& value, const SaveValueRule& rule) {
+  if constexpr (requires { SaveCodec<M>::ReadInto(r, value, rule); }) {
+    SaveCodec<M>::ReadInto(r, value, rule);
+  } else {
+    ReadSaveValue(r, value);
+    rule.Apply(value);
+  }
 }
 
 template <class T>
@@ -80,6 +118,7 @@ class RecordTable {
     virtual void ReadMember(MessagePackReader& r, T& record) const = 0;
     virtual void ResetMember(T& record) const = 0;
     virtual void Deepen(T& record) const = 0;
+    virtual void CopyDeep(T& to, const T& from) const = 0;
   };
 
   template <class M>
@@ -93,19 +132,17 @@ class RecordTable {
       SaveCodec<M>::Write(w, record.*member);
     }
     // A key that comes twice is read twice; the second value replaces the first.
-    void Read(MessagePackReader& r, void* slot) const override {
-      M& value = *static_cast<M*>(slot);
-      ReadSaveValue(r, value);
-      rule.Apply(value);
-    }
+    void Read(MessagePackReader& r, void* slot) const override { ReadSaveValue(r, *static_cast<M*>(slot), rule); }
     void Assign(T& record, void* slot) const override { record.*member = std::move(*static_cast<M*>(slot)); }
-    void ReadMember(MessagePackReader& r, T& record) const override {
-      M& value = record.*member;
-      ReadSaveValue(r, value);
-      rule.Apply(value);
-    }
+    void ReadMember(MessagePackReader& r, T& record) const override { ReadSaveValue(r, record.*member, rule); }
     void ResetMember(T& record) const override { record.*member = M(); }
-    void Deepen(T& record) const override { SaveDeepen(record.*member); }
+    void Deepen(T& record) const override {
+      if constexpr (kSaveHoldsRecords<M>) record.*member = SaveDeepCopy(record.*member);
+    }
+    void CopyDeep(T& to, const T& from) const override {
+      if constexpr (kSaveHoldsRecords<M>) to.*member = SaveDeepCopy(from.*member);
+      else to.*member = from.*member;
+    }
 
     M T::*member;
     SaveValueRule rule;
@@ -127,6 +164,9 @@ class RecordTable {
     void ReadMember(MessagePackReader& r, T& record) const override { base->ReadMember(r, static_cast<B&>(record)); }
     void ResetMember(T& record) const override { base->ResetMember(static_cast<B&>(record)); }
     void Deepen(T& record) const override { base->Deepen(static_cast<B&>(record)); }
+    void CopyDeep(T& to, const T& from) const override {
+      base->CopyDeep(static_cast<B&>(to), static_cast<const B&>(from));
+    }
 
     std::shared_ptr<const typename RecordTable<B>::FieldOps> base;
   };
@@ -221,12 +261,12 @@ public:
 
   // Nil is no record. The whole map is read before the record is made, so nested records exist
   // before their owner and the constructor's side effects happen after the map was read.
-  std::shared_ptr<T> ReadShared(MessagePackReader& r) const {
+  std::shared_ptr<T> ReadShared(MessagePackReader& r, RecordBlock* block = nullptr) const {
     if (r.TryReadNil()) return nullptr;
     MessagePackReader::Level level(r);
     if constexpr (kSaveReadsInPlace<T>) {
       if (m_fields.size() <= kMaxInPlaceFields) {
-        auto record = std::make_shared<T>();
+        auto record = MakeFresh(block);
         ReadEntriesInPlace(r, *record);
         return record;
       }
@@ -251,10 +291,18 @@ public:
 
   // A copy of the record that shares nothing with it: every record it holds is copied too. Only for
   // records as reading makes them, whose members not saved are what the constructor set.
-  std::shared_ptr<T> CloneShared(const T& record) const {
-    auto copy = std::make_shared<T>(record);
-    for (const Field& field : m_fields) field.ops->Deepen(*copy);
-    return copy;
+  std::shared_ptr<T> CloneShared(const T& record, RecordBlock* block = nullptr) const {
+    if constexpr (kSaveReadsInPlace<T>) {
+      // Made as reading makes it, then each saved member copied: the original, whose other members
+      // are what the constructor set, is only read (its records' reference counts stay as they are).
+      auto copy = MakeFresh(block);
+      for (const Field& field : m_fields) field.ops->CopyDeep(*copy, record);
+      return copy;
+    } else {
+      auto copy = std::make_shared<T>(record);
+      for (const Field& field : m_fields) field.ops->Deepen(*copy);
+      return copy;
+    }
   }
 
   // A record held by value; it has no "none", so nil fails.
@@ -269,6 +317,16 @@ public:
   }
 
 private:
+  // A record read in place as its constructor makes it, in a list's room when it has one
+  // (kSaveListsShareRoom); the records of other types are made alone.
+  static std::shared_ptr<T> MakeFresh([[maybe_unused]] RecordBlock* block) {
+    if constexpr (kSaveListsShareRoom<T>) {
+      static_assert(kSaveReadsInPlace<T> && !kSaveCopiesRepeats<T>, "only a record read in place, without repeats, shares a list's room");
+      if (block) return std::allocate_shared<T>(RecordBlock::Allocator<T>(block));
+    }
+    return std::make_shared<T>();
+  }
+
   // One value-initialised slot per field, in one block: on the stack for the usual record, whose
   // slots fit (one heap block per record read was a fifth of a load), else on the heap.
   class Staging {
@@ -319,8 +377,10 @@ private:
     const uint32_t count = r.ReadMapHeader();
     size_t next = 0;  // files written by us list the keys in table order: try that one first
     for (uint32_t i = 0; i < count; ++i) {
-      const MessagePackReader::Key key = r.ReadMapKey();
-      const Field* field = Find(key, next);
+      // The key as we write it is recognised by its bytes alone; any other form of it is read.
+      const Field* field = next < m_fields.size() && r.TryTakeExactly(m_fields[next].keyBytes.data(), m_fields[next].keySize)
+                               ? &m_fields[next]
+                               : Find(r.ReadMapKey(), next);
       if (field == nullptr) {
         r.Skip();
         continue;

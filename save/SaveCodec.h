@@ -13,6 +13,7 @@
 
 #include "save/MessagePackReader.h"
 #include "save/MessagePackWriter.h"
+#include "save/RecordBlock.h"
 #include "save/SaveTag.h"
 
 namespace kestrum {
@@ -88,6 +89,13 @@ struct SaveCodec<E> {
   static E Read(MessagePackReader& r) { return static_cast<E>(r.ReadInt32()); }
 };
 
+// Whether the records of a list of this type are made in one room for the whole list
+// (RecordBlock), for records held in long lists: a place's companies. Only for a record type read
+// in place (kSaveReadsInPlace) through the plain reference codec below, without repeats. Declared
+// true beside the type's table.
+template <class T>
+inline constexpr bool kSaveListsShareRoom = false;
+
 template <class E>
 inline constexpr bool kIsRecordReference = false;
 template <class T>
@@ -123,9 +131,11 @@ struct SaveCodec<std::vector<E>> {
     MessagePackReader::Level level(r);
     list.reserve(r.TakeReservation(count));
     [[maybe_unused]] std::string repaired;
+    [[maybe_unused]] std::optional<RecordBlock::Filling> room;
+    if constexpr (InRoom()) room.emplace(count);
     for (uint32_t i = 0; i < count; ++i) {
       if constexpr (kIsRecordReference<E>) {
-        E element = SaveCodec<E>::Read(r);
+        E element = ReadElement(r, room);
         if (element != nullptr) list.push_back(std::move(element));
       } else if constexpr (std::is_same_v<E, std::string>) {
         // Made from the file's bytes where it stands (a long log is most of a save's texts).
@@ -141,6 +151,21 @@ struct SaveCodec<std::vector<E>> {
       } else {
         ReadSaveValue(r, list.emplace_back());
       }
+    }
+  }
+
+private:
+  static constexpr bool InRoom() {
+    if constexpr (kIsRecordReference<E>) return kSaveListsShareRoom<typename E::element_type>;
+    else return false;
+  }
+  static E ReadElement(MessagePackReader& r, const std::optional<RecordBlock::Filling>& room) {
+    if constexpr (InRoom()) {
+      // Found once, not for every element.
+      static const auto& table = SaveTable(SaveTag<typename E::element_type>{});
+      return table.ReadShared(r, room->Block());
+    } else {
+      return SaveCodec<E>::Read(r);
     }
   }
 };

@@ -16,10 +16,7 @@ int64_t SaveValueRule::Whole(int64_t value) const {
   return value - below <= *at - value ? below : *at;
 }
 
-void SaveValueRule::Apply(std::string& text) const {
-  if (m_kind != Kind::Text || text.size() <= m_maxBytes) return;
-  text.resize(TextCut::Length(text, m_maxBytes));
-}
+size_t SaveValueRule::CutLength(std::string_view text) const { return TextCut::Length(text, m_maxBytes); }
 
 const SaveValueRule& SaveRules::Age() {
   static const SaveValueRule rule = SaveValueRule::Range(0, 500);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -18,6 +19,12 @@
 #include "save/SaveFormatError.h"
 
 namespace kestrum {
+
+// A member type of the game's own that holds texts (the log's lines, kept in one buffer) is
+// declared true here beside its codec, so that its table line takes a text bound. Its codec holds
+// each text to the bound as it reads it (a ReadInto that takes the rule).
+template <class M>
+inline constexpr bool kSaveHoldsTexts = false;
 
 class SaveValueRule {
 public:
@@ -65,7 +72,13 @@ public:
     if (std::isnan(value)) throw SaveFormatError("a float member is not a number");
     value = static_cast<float>(std::clamp(static_cast<double>(value), m_min, m_max));
   }
-  void Apply(std::string& text) const;
+  void Apply(std::string& text) const {
+    if (m_kind == Kind::Text && text.size() > m_maxBytes) text.resize(CutLength(text));
+  }
+  // How much of a text the bound keeps: all of it, or up to where a longer one is cut.
+  size_t KeptLength(std::string_view text) const {
+    return m_kind != Kind::Text || text.size() <= m_maxBytes ? text.size() : CutLength(text);
+  }
   void Apply(std::optional<std::string>& text) const {
     if (text) Apply(*text);
   }
@@ -78,7 +91,9 @@ public:
     if (list) Apply(*list);
   }
   template <class T>
-  void Apply(T&) const {}
+  void Apply(T&) const {
+    static_assert(!kSaveHoldsTexts<T>, "texts held in a type of the game's own are bounded by its codec as it reads");
+  }
 
 private:
   SaveValueRule(Kind kind, double min, double max, std::vector<int> members, size_t maxBytes)
@@ -87,12 +102,14 @@ private:
   template <class M>
   static constexpr bool IsText() {
     using Text = std::optional<std::string>;
-    return std::is_same_v<M, std::string> || std::is_same_v<M, Text> || std::is_same_v<M, std::vector<std::string>> ||
+    return kSaveHoldsTexts<M> || std::is_same_v<M, std::string> || std::is_same_v<M, Text> ||
+           std::is_same_v<M, std::vector<std::string>> ||
            std::is_same_v<M, std::optional<std::vector<std::string>>> || std::is_same_v<M, std::vector<Text>> ||
            std::is_same_v<M, std::optional<std::vector<Text>>>;
   }
 
   int64_t Whole(int64_t value) const;
+  size_t CutLength(std::string_view text) const;
 
   Kind m_kind;
   double m_min;

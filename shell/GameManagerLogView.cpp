@@ -1,6 +1,7 @@
 // The life-log view: the lines in the virtual list of "LogContent", each line recorded in the
 // current life's history, and the scroll to the newest line.
 #include <string>
+#include <string_view>
 
 #include "engine/PalimorLifeLog.h"
 #include "engine/TextTrim.h"
@@ -41,8 +42,8 @@ void GameManager::AppendToLog(HeroLogEventType logType, const std::string& promp
   const kestrum::Vec2 remembered = content ? content->Rect().anchoredPosition : kestrum::Vec2{};
   PalimorLifeLog* log = _currentLife_ ? _currentLife_->LifeLog.get() : nullptr;
   const int heroAge = _currentLife_ && _currentLife_->Hero ? _currentLife_->Hero->Age : 0;
-  auto record = [log](std::string entry) {
-    if (log) log->EntireLogHistory.push_back(std::move(entry));
+  auto record = [log](std::string_view entry) {
+    if (log) log->EntireLogHistory.push_back(entry);
   };
 
   switch (logType) {

@@ -27,7 +27,7 @@ std::shared_ptr<PalimorSimPersonName> NameOf(const std::string& first, const std
 }
 
 std::string LastLogLine(const PalimorLife& life) {
-  return life.LifeLog->EntireLogHistory.empty() ? "" : life.LifeLog->EntireLogHistory.back();
+  return life.LifeLog->EntireLogHistory.empty() ? "" : std::string(life.LifeLog->EntireLogHistory.back());
 }
 
 class ChildTest : public MoneyTest {

@@ -53,7 +53,10 @@ class HeroYearTest : public MoneyTest {
   std::shared_ptr<T> QueuedAt(size_t index) const {
     return index < Queue().size() ? std::dynamic_pointer_cast<T>(Queue()[index]) : nullptr;
   }
-  const std::vector<std::string>& Logged() const { return Life()->LifeLog->EntireLogHistory; }
+  std::vector<std::string> Logged() const {
+    const LifeLogHistory& history = Life()->LifeLog->EntireLogHistory;
+    return std::vector<std::string>(history.begin(), history.end());
+  }
 
   // One disease type of a pinned catalogue; what is not named here is empty.
   struct DiseaseRow {

@@ -233,7 +233,7 @@ TEST_F(OccupationsTest, AStudentLoanGrowsByTheTuitionEachYearAndIsActivatedForPa
   school->BeginStudentLoanPayback();
   EXPECT_TRUE(school->StudentLoan->Active);
   EXPECT_EQ(Life()->LifeLog->EntireLogHistory,
-            std::vector<std::string>{"I have to start paying back my student loan for university."});
+            LifeLogHistory{"I have to start paying back my student loan for university."});
 }
 
 TEST_F(OccupationsTest, ANewSentenceCostsNineHundredTo1090DollarsAYearToAppeal) {

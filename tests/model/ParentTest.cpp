@@ -62,8 +62,8 @@ class ParentTest : public ModelTest {
 
   std::vector<std::string> LoggedLines() const {
     std::vector<std::string> lines;
-    for (const auto& line : Life()->LifeLog->EntireLogHistory) {
-      if (!line.empty()) lines.push_back(line);
+    for (const std::string_view line : Life()->LifeLog->EntireLogHistory) {
+      if (!line.empty()) lines.emplace_back(line);
     }
     return lines;
   }

@@ -83,8 +83,8 @@ class WorldAndWarTest : public ModelTest {
 
   std::vector<std::string> LoggedLines() const {
     std::vector<std::string> lines;
-    for (const auto& line : Life()->LifeLog->EntireLogHistory) {
-      if (!line.empty()) lines.push_back(line);
+    for (const std::string_view line : Life()->LifeLog->EntireLogHistory) {
+      if (!line.empty()) lines.emplace_back(line);
     }
     return lines;
   }
@@ -258,7 +258,7 @@ TEST_F(WorldAndWarTest, ANewsTemplateComesOncePerLifeAndSetsTheNewsCategoryAfter
     World().IncrementAge();
   }
   // Written while the category was still the year's: no blank line before it.
-  EXPECT_EQ(log.EntireLogHistory, std::vector<std::string>{"Common news from Homeland."});
+  EXPECT_EQ(log.EntireLogHistory, LifeLogHistory{"Common news from Homeland."});
   EXPECT_EQ(log.LifeLogCategory, PalimorLifeLog::News);
 
   hero->Age = 40;

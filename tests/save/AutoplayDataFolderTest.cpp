@@ -69,7 +69,7 @@ TEST(AutoplayDataFolder, TheLastLifeIsLeftInTheFolderAndAFreshControllerStartsOn
                                                            : State::GameStarted;
   EXPECT_EQ(game.ShownToolbarState(), expected);
   EXPECT_TRUE(game.HeroBarShown());
-  EXPECT_EQ(game.LogHistory(), life->LifeLog->EntireLogHistory);
+  EXPECT_EQ(game.Life().LifeLog->EntireLogHistory, life->LifeLog->EntireLogHistory);
   EXPECT_EQ(game.DisplayedLogLines().size(), life->LifeLog->EntireLogHistory.size());
 }
 

@@ -126,7 +126,7 @@ TEST(HostileSaveValues, EachValueIsHeldToWhatTheModelCanUseOrTheFileGivesNoLife)
          EXPECT_EQ(l.Hero->PlaceOfResidence->City.size(), 256u);
          EXPECT_EQ(l.ObituaryString->size(), 65536u);
          bool longLine = false;
-         for (const std::string& line : l.LifeLog->EntireLogHistory) longLine |= line.size() == 4096;
+         for (const std::string_view line : l.LifeLog->EntireLogHistory) longLine |= line.size() == 4096;
          EXPECT_TRUE(longLine);
        }},
       {"a long name whose bound falls between a letter and its accent",

@@ -242,6 +242,43 @@ TEST(LifeRecordBytes, LogCategoryIsAnyInteger) {
   EXPECT_EQ(back->EntireLogHistory, log->EntireLogHistory);
 }
 
+TEST(LifeRecordBytes, LogLinesReadAsTheTextsOfAListAndKeepTheirBound) {
+  const std::string key = Hex("81") + Str("EntireLogHistory");
+  const std::string longLine(5000, 'a');
+  // The bound (4096 bytes) falls inside the two bytes of the last letter.
+  const std::string accentAtBound = std::string(4095, 'b') + "\xC3\xA9";
+  struct LogCase {
+    const char* name;
+    std::string value;
+    LifeLogHistory expected;
+  };
+  const std::vector<LogCase> cases = {
+      {"nil", Hex("C0"), {}},
+      {"no lines", Hex("90"), {}},
+      {"nil and empty lines", Hex("94 C0 A0") + Str("0") + Hex("C0"), {"", "", "0", ""}},
+      {"letters beyond ASCII", Hex("92") + Str("Zo\xC3\xAB") + Str("\xF0\x9F\x8E\x82"), {"Zo\xC3\xAB", "\xF0\x9F\x8E\x82"}},
+      {"a byte that is not UTF-8, then sound lines", Hex("93") + Str("I\xFF") + Str("ok") + Str(""),
+       {"I\xEF\xBF\xBD", "ok", ""}},
+      {"lines past the bound", Hex("93") + Str(longLine) + Str(accentAtBound) + Str("short"),
+       {std::string_view(longLine).substr(0, 4096), std::string(4095, 'b'), "short"}},
+      {"every str form", Hex("93 D9 01 61 DA 00 01 62 DB 00 00 00 01 63"), {"a", "b", "c"}},
+  };
+  for (const LogCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto log = kestrum::DecodeSave<PalimorLifeLog>(key + c.value);
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->EntireLogHistory, c.expected);
+  }
+
+  // A key that comes twice: the second list replaces the first.
+  const auto twice = kestrum::DecodeSave<PalimorLifeLog>(Hex("82") + Str("EntireLogHistory") + Hex("92") + Str("one") +
+                                                         Str("two") + Str("EntireLogHistory") + Hex("91") + Str("3"));
+  ASSERT_NE(twice, nullptr);
+  EXPECT_EQ(twice->EntireLogHistory, LifeLogHistory{"3"});
+  // A line must be a text.
+  EXPECT_THROW(kestrum::DecodeSave<PalimorLifeLog>(key + Hex("92") + Str("one") + Hex("05")), kestrum::SaveFormatError);
+}
+
 TEST(LifeRecordBytes, CatalogueRecordsMadeInCodeKeepTheirEmptyMembers) {
   // Alcohol has no nickname list at all, and only its addictiveness and damage scores.
   const std::string alcohol = kestrum::EncodeSave(PalimorDataHub::GetAlcoholDrug());

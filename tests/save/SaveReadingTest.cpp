@@ -153,6 +153,21 @@ TEST(SaveReading, MapsFollowTheKeyRules) {
       {"a key with a trailing blank does not match", One("I ", Hex("05")), [](auto& k) { EXPECT_EQ(k.I, 0); }},
       {"order does not matter", Hex("82") + Str("B") + Hex("C3") + Str("I") + Hex("04"),
        [](auto& k) { EXPECT_EQ(k.I, 4); EXPECT_TRUE(k.B); }},
+      // Keys as we write them are recognised by their bytes, at least 32 of which are loaded at once
+      // when the file goes on that far; every other form of the same key is read as a key.
+      {"keys in table order with a long value after them",
+       Hex("83") + Str("I") + Hex("01") + Str("L") + Hex("02") + Str("Plain") + Str(std::string(40, 'p')),
+       [](auto& k) { EXPECT_EQ(k.I, 1); EXPECT_EQ(k.L, 2); EXPECT_EQ(k.Plain, std::string(40, 'p')); }},
+      {"keys in longer str forms are the same keys",
+       Hex("84 D9 01") + "I" + Hex("05 DA 00 01") + "L" + Hex("06 DB 00 00 00 01") + "F" + Hex("07") + Str("S") +
+           Str(std::string(40, 's')),
+       [](auto& k) { EXPECT_EQ(k.I, 5); EXPECT_EQ(k.L, 6); EXPECT_EQ(k.F, 7.0f); EXPECT_EQ(k.S, std::string(40, 's')); }},
+      {"a key that begins with the expected one is another key",
+       Hex("82") + Str("Iz") + Hex("05") + Str("S") + Str(std::string(40, 'y')),
+       [](auto& k) { EXPECT_EQ(k.I, 0); EXPECT_EQ(k.S, std::string(40, 'y')); }},
+      {"a key that differs from the expected one in its last byte is another key",
+       Hex("82") + Str("J") + Hex("05") + Str("S") + Str(std::string(40, 'y')),
+       [](auto& k) { EXPECT_EQ(k.I, 0); EXPECT_EQ(k.S, std::string(40, 'y')); }},
       {"a map count larger than the bytes left fails", Hex("DE 00 10") + Str("I") + Hex("01"), {}, kTooFew},
       {"a fix map count larger than the bytes left fails", Hex("8F") + Str("I") + Hex("01"), {}, kTooFew},
       {"a huge map count fails", Hex("DF FF FF FF FF") + Str("I") + Hex("01"), {}, kTooFew},

@@ -39,13 +39,14 @@ uint32_t Bits(float value) {
 }
 
 // FNV-1a over the texts, each with its length, so that moving a byte between texts shows.
-uint64_t Digest(const std::vector<std::string>& texts) {
+template <class Texts>
+uint64_t Digest(const Texts& texts) {
   uint64_t hash = 1469598103934665603ULL;
   auto add = [&hash](unsigned char byte) {
     hash ^= byte;
     hash *= 1099511628211ULL;
   };
-  for (const std::string& text : texts) {
+  for (const std::string_view text : texts) {
     for (int shift = 0; shift < 64; shift += 8) add(static_cast<unsigned char>(text.size() >> shift));
     for (char c : text) add(static_cast<unsigned char>(c));
   }

@@ -118,7 +118,7 @@ class HealthTest : public ::testing::Test {
     game.Settle();
   }
   float Balance() { return life.Finances->BankBalance; }
-  const std::string& LastLogLine() { return game.LogHistory().back(); }
+  std::string LastLogLine() { return game.LogHistory().back(); }
 
   TestGame game;
   PalimorLife& life;

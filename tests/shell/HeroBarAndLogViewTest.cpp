@@ -123,7 +123,7 @@ TEST(BareControllerTest, ItRecordsLogLinesAndRefusesScreenServices) {
   bare._currentLife_ = std::make_shared<PalimorLife>();
   bare._currentLife_->LifeLog->Log("I was born.");
   bare.AppendAgeLogExactYear(3);
-  EXPECT_EQ(bare._currentLife_->LifeLog->EntireLogHistory, std::vector<std::string>{"I was born."});
+  EXPECT_EQ(bare._currentLife_->LifeLog->EntireLogHistory, LifeLogHistory{"I was born."});
   EXPECT_FALSE(bare.HasScreen());
   EXPECT_EQ(bare.InstantiateScenarioObject(), nullptr);
   EXPECT_EQ(GameManager::Semaphore::Misc1(), 10);

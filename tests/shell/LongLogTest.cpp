@@ -23,13 +23,12 @@ namespace {
 constexpr size_t kLines = 1000000;
 
 // Each year: two blank lines, the age line and an event.
-std::vector<std::string> LongHistory() {
-  std::vector<std::string> history;
-  history.reserve(kLines);
+LifeLogHistory LongHistory() {
+  LifeLogHistory history;
   for (size_t year = 0; history.size() < kLines; ++year) {
-    for (std::string line : {std::string(), std::string(), std::to_string(year % 100),
-                             "Year " + std::to_string(year) + " went by like any other."})
-      if (history.size() < kLines) history.push_back(std::move(line));
+    for (const std::string& line : {std::string(), std::string(), std::to_string(year % 100),
+                                    "Year " + std::to_string(year) + " went by like any other."})
+      if (history.size() < kLines) history.push_back(line);
   }
   return history;
 }

@@ -255,7 +255,10 @@ void TestGame::PickDropdownEntry(int index, int entry) {
 
 void TestGame::AdvanceWallClockMinutes(int minutes) { m_fakes.system.Advance(std::chrono::minutes(minutes)); }
 
-const std::vector<std::string>& TestGame::LogHistory() { return Life().LifeLog->EntireLogHistory; }
+std::vector<std::string> TestGame::LogHistory() {
+  const LifeLogHistory& history = Life().LifeLog->EntireLogHistory;
+  return std::vector<std::string>(history.begin(), history.end());
+}
 
 std::vector<std::string> TestGame::DisplayedLogLines() {
   std::vector<std::string> lines;

@@ -121,7 +121,7 @@ public:
   void AdvanceWallClockMinutes(int minutes);
 
   // --- reading back -----------------------------------------------------------------------------
-  const std::vector<std::string>& LogHistory();
+  std::vector<std::string> LogHistory();
   // The displayed log lines, oldest first: "" for a blank line, "Age: ..." for an age line.
   std::vector<std::string> DisplayedLogLines();
   int InterstitialRequests() { return m_game->RecordedInterstitialRequestCount; }

@@ -59,11 +59,33 @@ std::string ReadFile(const std::string& path) {
 
 // The log repeated, in its own order, until it holds `lines` lines: a long life's length mix.
 void GrowLog(PalimorLife& life, size_t lines) {
-  std::vector<std::string>& log = life.LifeLog->EntireLogHistory;
+  LifeLogHistory& log = life.LifeLog->EntireLogHistory;
   const size_t original = log.size();
   if (original == 0) log.push_back("I was born.");
   for (size_t i = 0; log.size() < lines; ++i) log.push_back(log[i % std::max<size_t>(original, 1)]);
 }
+
+// What a decode of ours made. While reading, the hero and the past become the controller's; they
+// are given back with the result, so that tearing them down falls outside the time like the rest of
+// it (else the next decode pays for it when the controller lets go of the last one's).
+struct DecodedLife {
+  DecodedLife() {
+    if (GameManager::Inst == nullptr) return;
+    heroBefore = GameManager::Inst->_hero_;
+    pastBefore = GameManager::Inst->_past_;
+  }
+  ~DecodedLife() {
+    if (GameManager::Inst == nullptr) return;
+    GameManager::Inst->_hero_ = std::move(heroBefore);
+    GameManager::Inst->_past_ = std::move(pastBefore);
+  }
+  DecodedLife(const DecodedLife&) = delete;
+  DecodedLife& operator=(const DecodedLife&) = delete;
+
+  std::shared_ptr<PalimorSimHero> heroBefore;
+  std::shared_ptr<PalimorSimPast> pastBefore;
+  std::shared_ptr<PalimorLife> life;
+};
 
 // One save as every codec sees it: its bytes, the life it holds (as played, or as decoded), and
 // the libraries' trees of it.
@@ -98,9 +120,10 @@ void AddCases(std::vector<Case>& cases, Save& save) {
   const size_t n = bytes.size();
   const std::string of = " " + save.label;
   cases.push_back({"decode ours" + of, n, [&bytes]() -> std::shared_ptr<const void> {
-                     auto life = LifeSaveFile::Decode(bytes);
-                     if (!life) std::abort();
-                     return life;
+                     auto decoded = std::make_shared<DecodedLife>();
+                     decoded->life = LifeSaveFile::Decode(bytes);
+                     if (!decoded->life) std::abort();
+                     return decoded;
                    }, {}});
   cases.push_back({"decode msgpack-cxx" + of, n, [&bytes]() -> std::shared_ptr<const void> {
                      auto tree = std::make_shared<msgpack::object_handle>(msgpack::unpack(bytes.data(), bytes.size()));

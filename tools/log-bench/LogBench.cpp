@@ -54,16 +54,15 @@ struct Game {
 
 // A log as a long life writes it: each year two blank lines, the age line and an event, and every
 // third year one event more.
-std::vector<std::string> LogOf(size_t lines) {
-  std::vector<std::string> log;
-  log.reserve(lines);
+LifeLogHistory LogOf(size_t lines) {
+  LifeLogHistory log;
   for (size_t year = 0; log.size() < lines; ++year) {
     std::vector<std::string> entries = {"", "", std::to_string(year % 120),
                                         "I went to the doctor and was told I am in fine health, year " +
                                             std::to_string(year)};
     if (year % 3 == 0) entries.push_back("My cousin moved to the coast and opened a bakery.");
     for (std::string& entry : entries)
-      if (log.size() < lines) log.push_back(std::move(entry));
+      if (log.size() < lines) log.push_back(entry);
   }
   return log;
 }
