@@ -1,8 +1,11 @@
 // The save codec beside msgpack-c and msgpack-cxx on the same saves: a life played to its end (or a
 // save file given), and that life with its log grown to 100,000 lines. Every round times each case
-// once, in turn, so that load on the machine falls on all of them alike; prints the median and the
-// range of each, its throughput, and the ratios (above 1: ours is faster).
-//   kestrum_bench_save_codec [--rounds N] [--only CASE] [save file]
+// once, so that load on the machine falls on all of them alike, in an order shuffled afresh each
+// round (seeded, so runs are alike): in a fixed order each case always follows the same one and
+// starts with the caches and the allocator as that one left them, which favours some cases over
+// others (--in-order keeps the fixed order, to see that). Prints the median and the range of each,
+// its throughput, and the ratios (above 1: ours is faster).
+//   kestrum_bench_save_codec [--rounds N] [--only CASE] [--in-order] [save file]
 // The two libraries decode into their generic trees and encode those trees again; ours decodes into
 // the typed life and encodes a life. "encode played" is the life as the game holds it (places and
 // catalogue records shared between their holders, as the yearly save meets them); "encode decoded"
@@ -15,11 +18,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -103,7 +109,12 @@ struct Save {
   Save& operator=(const Save&) = delete;
 
   void Prepare() {
-    decoded = LifeSaveFile::Decode(bytes);
+    try {
+      decoded = LifeSaveFile::Decode(bytes);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "the %s save cannot be read: %s\n", label.c_str(), error.what());
+      std::exit(1);
+    }
     if (!decoded) {
       std::fprintf(stderr, "no life in the %s save (%zu bytes)\n", label.c_str(), bytes.size());
       std::exit(1);
@@ -191,11 +202,16 @@ int main(int argc, char** argv) {
   int rounds = 200;
   std::string only;
   std::string file;
+  bool inOrder = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
     else if (arg == "--only" && i + 1 < argc) only = argv[++i];
-    else file = arg;
+    else if (arg == "--in-order") inOrder = true;
+    else if (arg.starts_with("-")) {
+      std::fprintf(stderr, "usage: kestrum_bench_save_codec [--rounds N] [--only CASE] [--in-order] [save file]\n");
+      return 2;
+    } else file = arg;
   }
 
   // Played here, the game stays alive for the life it holds (GameManager::Inst).
@@ -207,6 +223,10 @@ int main(int argc, char** argv) {
   longLog.label = "long-log";
   if (!file.empty()) {
     real.bytes = ReadFile(file);
+    if (real.bytes.empty()) {
+      std::fprintf(stderr, "cannot read a save from %s\n", file.c_str());
+      return 1;
+    }
     real.Prepare();
   } else {
     folder = (std::filesystem::temp_directory_path() / "kestrum-bench-codec-XXXXXX").string();
@@ -235,16 +255,22 @@ int main(int argc, char** argv) {
     }
   }
   for (Case& c : cases) c.work();  // warm caches and the last-size guess
+  std::vector<size_t> order(cases.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::mt19937 shuffler(1);
   for (int round = 0; round < rounds; ++round) {
-    for (Case& c : cases) {
+    if (!inOrder) std::shuffle(order.begin(), order.end(), shuffler);
+    for (const size_t index : order) {
+      Case& c = cases[index];
       const auto start = Clock::now();
       const std::shared_ptr<const void> made = c.work();
       c.micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
   }
 
-  std::printf("real save: %zu bytes%s; long-log save: %zu bytes, %zu log lines; %d rounds\n", real.bytes.size(),
-              file.empty() ? " (autoplay seed 11, one life)" : "", longLog.bytes.size(), kLongLogLines, rounds);
+  std::printf("real save: %zu bytes%s; long-log save: %zu bytes, %zu log lines; %d rounds, %s\n", real.bytes.size(),
+              file.empty() ? " (autoplay seed 11, one life)" : "", longLog.bytes.size(), kLongLogLines, rounds,
+              inOrder ? "cases in a fixed order" : "cases shuffled each round");
   if (!only.empty()) {
     const Case& c = cases.front();
     std::printf("  %s: median %.1f us\n", c.name.c_str(), Median(c.micros));
