@@ -65,7 +65,7 @@ std::string CareerText(const PalimorSimJob& job) {
 }
 
 std::string CompanyText(const PalimorSimJob& job) {
-  return job.Company ? job.Company->CompanyName : "";
+  return job.Company ? job.Company->CompanyName.str() : std::string();
 }
 
 // Composes one obituary; the draws follow the order in which the text is written.

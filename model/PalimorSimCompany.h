@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/JobTypes.h"
+#include "platform/text/SharedText.h"
 
 namespace kestrum {
 class RandomGenerator;
@@ -13,7 +14,9 @@ class RandomGenerator;
 class PalimorSimCompany {
  public:
   int CompanyType = 0;            // COMPANY_TYPE
-  std::string CompanyName;        // unique among the companies of its place
+  // Unique among the companies of its place. Never changed in place once set, so a copy of a
+  // company (a place read again from a save) shares its characters.
+  kestrum::SharedText CompanyName;
   float CompensationCoef = 0.0f;  // salary factor, 0.81 to 1.20 in steps of 0.01
   float ProfitMarginCoef = 0.0f;  // dealer mark-up, 1.06 to 1.15 in steps of 0.01
 

@@ -15,6 +15,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/text/SharedText.h"
 #include "platform/text/Utf8.h"
 #include "save/SaveFormatError.h"
 
@@ -160,6 +161,9 @@ public:
   }
   void EndRepeat(const Repeat& repeat, const void* kind, std::shared_ptr<const void> record);
 
+  // Where the texts read as SharedText are made: a few blocks of room for the whole file.
+  SharedText::Batch& Texts() { return m_texts; }
+
   // Counts one level of nesting (a record, list, union or loan terms) for the life of the guard;
   // a file nested deeper than kMaxSaveDepth fails.
   class Level {
@@ -246,6 +250,7 @@ private:
   };
   static uint64_t RepeatKey(const void* kind, std::string_view head);
   std::unordered_multimap<uint64_t, Read> m_read;  // by kind and first bytes
+  SharedText::Batch m_texts;
 };
 
 }  // namespace kestrum

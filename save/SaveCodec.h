@@ -15,6 +15,8 @@
 #include "save/MessagePackWriter.h"
 #include "save/RecordBlock.h"
 #include "save/SaveTag.h"
+#include "save/SaveValueRule.h"
+#include "platform/text/SharedText.h"
 
 namespace kestrum {
 
@@ -69,6 +71,26 @@ struct SaveCodec<std::string> {
   static void ReadInto(MessagePackReader& r, std::string& v) {
     if (!r.ReadStringInto(v)) v.clear();
   }
+};
+
+// A text whose copies share its characters. Read into the reader's batch of texts, held to its
+// bound as it is read; nil is the empty text, as for a std::string.
+template <>
+inline constexpr bool kSaveHoldsTexts<SharedText> = true;
+
+template <>
+struct SaveCodec<SharedText> {
+  static void Write(MessagePackWriter& w, const SharedText& v) { w.WriteString(v.view()); }
+  static void ReadInto(MessagePackReader& r, SharedText& v, const SaveValueRule& rule) {
+    std::string_view bytes;
+    std::string repaired;
+    if (!r.ReadText(bytes, repaired)) {
+      v = SharedText();
+      return;
+    }
+    v = r.Texts().Make(bytes.substr(0, rule.KeptLength(bytes)));
+  }
+  static void ReadInto(MessagePackReader& r, SharedText& v) { ReadInto(r, v, SaveValueRule::None()); }
 };
 
 // Reads a value straight into where it is kept (texts and lists reuse that room rather than

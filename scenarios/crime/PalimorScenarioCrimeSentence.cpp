@@ -37,7 +37,7 @@ Crimes OpenCrimesWhereTheHeroLives() {
 }
 
 std::string EmployerName(const PalimorSimOccupationEmployee& employee) {
-  return employee.Job && employee.Job->Company ? employee.Job->Company->CompanyName : "";
+  return employee.Job && employee.Job->Company ? employee.Job->Company->CompanyName.str() : std::string();
 }
 
 // Ends school, service or job for the prison term; answers what that cost the hero, "<pronoun>" left

@@ -31,7 +31,7 @@ Firms LawFirmsWhereTheHeroLives() {
 }
 
 std::string NameOf(const std::shared_ptr<PalimorSimCompany>& firm) {
-  return firm ? firm->CompanyName : "";
+  return firm ? firm->CompanyName.str() : std::string();
 }
 
 // The firm hired, its fee and its odds of winning in 100.

@@ -13,6 +13,7 @@
 
 #include "engine/PalimorLife.h"
 #include "engine/PalimorLifeLog.h"
+#include "model/PalimorSimCompany.h"
 #include "model/PalimorSimFinances.h"
 #include "model/PalimorSimHero.h"
 #include "model/PalimorSimOccupationStudent.h"
@@ -118,12 +119,14 @@ TEST(HostileSaveValues, EachValueIsHeldToWhatTheModelCanUseOrTheFileGivesNoLife)
        [](PalimorLife& l) {
          l.Hero->Name->FirstName = kTenMegabytes;
          l.Hero->PlaceOfResidence->City = kTenMegabytes;
+         l.Hero->PlaceOfResidence->CompanyArray.at(0)->CompanyName = kTenMegabytes;
          l.LifeLog->EntireLogHistory.push_back(kTenMegabytes);
          l.ObituaryString = kTenMegabytes;
        },
        [](const PalimorLife& l) {
          EXPECT_EQ(l.Hero->Name->FirstName.size(), 256u);
          EXPECT_EQ(l.Hero->PlaceOfResidence->City.size(), 256u);
+         EXPECT_EQ(l.Hero->PlaceOfResidence->CompanyArray.at(0)->CompanyName, std::string(256, kTenMegabytes[0]));
          EXPECT_EQ(l.ObituaryString->size(), 65536u);
          bool longLine = false;
          for (const std::string_view line : l.LifeLog->EntireLogHistory) longLine |= line.size() == 4096;
@@ -132,6 +135,15 @@ TEST(HostileSaveValues, EachValueIsHeldToWhatTheModelCanUseOrTheFileGivesNoLife)
       {"a long name whose bound falls between a letter and its accent",
        [](PalimorLife& l) { l.Hero->Name->FirstName = std::string(254, 'a') + "e\xCC\x81z"; },
        [](const PalimorLife& l) { EXPECT_EQ(l.Hero->Name->FirstName, std::string(254, 'a')); }},
+      {"a company name that is not UTF-8, or cut before its accent",
+       [](PalimorLife& l) {
+         l.Hero->PlaceOfResidence->CompanyArray.at(0)->CompanyName = "Caf\xE9 Bleu";
+         l.Hero->PlaceOfResidence->CompanyArray.at(1)->CompanyName = std::string(255, 'a') + "e\xCC\x81";
+       },
+       [](const PalimorLife& l) {
+         EXPECT_EQ(l.Hero->PlaceOfResidence->CompanyArray.at(0)->CompanyName, "Caf\xEF\xBF\xBD Bleu");
+         EXPECT_EQ(l.Hero->PlaceOfResidence->CompanyArray.at(1)->CompanyName, std::string(255, 'a'));
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,0 +1,58 @@
+#include "platform/text/SharedText.h"
+
+#include <cstring>
+#include <new>
+
+namespace kestrum {
+
+SharedText::Room* SharedText::NewRoom(size_t bytes) {
+  void* memory = ::operator new(sizeof(Room) + bytes);
+  return ::new (memory) Room();
+}
+
+void SharedText::Release(Room* room) noexcept {
+  if (room && room->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    room->~Room();
+    ::operator delete(room);
+  }
+}
+
+SharedText::SharedText(std::string_view text) {
+  if (text.empty()) return;
+  Room* room = NewRoom(text.size() + 1);
+  char* chars = reinterpret_cast<char*>(room + 1);
+  std::memcpy(chars, text.data(), text.size());
+  chars[text.size()] = '\0';
+  m_room = room;
+  m_data = chars;
+  m_size = text.size();
+}
+
+std::string SharedText::Join(std::string_view a, std::string_view b) {
+  std::string joined;
+  joined.reserve(a.size() + b.size());
+  joined.append(a);
+  joined.append(b);
+  return joined;
+}
+
+SharedText SharedText::Batch::Make(std::string_view text) {
+  if (text.empty()) return SharedText();
+  const size_t bytes = text.size() + 1;
+  if (bytes > kBlockBytes / 4) return SharedText(text);
+  if (bytes > m_left) {
+    Release(m_block);
+    m_block = NewRoom(kBlockBytes);
+    m_free = reinterpret_cast<char*>(m_block + 1);
+    m_left = kBlockBytes;
+  }
+  char* chars = m_free;
+  std::memcpy(chars, text.data(), text.size());
+  chars[text.size()] = '\0';
+  m_free += bytes;
+  m_left -= bytes;
+  m_block->holders.fetch_add(1, std::memory_order_relaxed);
+  return SharedText(m_block, chars, text.size());
+}
+
+}  // namespace kestrum
