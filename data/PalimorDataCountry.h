@@ -8,16 +8,19 @@
 #include <vector>
 
 #include "platform/random/RandomGenerator.h"
+#include "platform/text/SharedTextList.h"
 
 class PalimorSimPersonName;
 
+// The name lists are shared by the copies of a country (each place read from a save holds its own
+// copy) until one is changed.
 class PalimorDataCountry {
  public:
-  std::vector<std::string> Cities;
-  std::vector<std::string> Disasters;
-  std::vector<std::string> MaleNames;
-  std::vector<std::string> FemaleNames;
-  std::vector<std::string> LastNames;
+  kestrum::SharedTextList Cities;
+  kestrum::SharedTextList Disasters;
+  kestrum::SharedTextList MaleNames;
+  kestrum::SharedTextList FemaleNames;
+  kestrum::SharedTextList LastNames;
 
   std::string Name;
   std::string Continent;

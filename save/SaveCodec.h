@@ -17,6 +17,7 @@
 #include "save/SaveTag.h"
 #include "save/SaveValueRule.h"
 #include "platform/text/SharedText.h"
+#include "platform/text/SharedTextList.h"
 
 namespace kestrum {
 
@@ -242,6 +243,24 @@ struct SaveCodec<std::shared_ptr<T>> {
     if constexpr (kSaveCopiesRepeats<T>) return SaveTable(SaveTag<T>{}).ReadSharedRepeatable(r);
     else return SaveTable(SaveTag<T>{}).ReadShared(r);
   }
+};
+
+// A list of texts whose copies share it: read and bounded as a list of std::string is, then
+// shared by every copy made of the record that holds it.
+template <>
+inline constexpr bool kSaveHoldsTexts<SharedTextList> = true;
+
+template <>
+struct SaveCodec<SharedTextList> {
+  using List = std::vector<std::string>;
+  static void Write(MessagePackWriter& w, const SharedTextList& v) { SaveCodec<List>::Write(w, v.Vector()); }
+  static void ReadInto(MessagePackReader& r, SharedTextList& v, const SaveValueRule& rule) {
+    List list;
+    SaveCodec<List>::ReadInto(r, list);
+    rule.Apply(list);
+    v = std::move(list);
+  }
+  static void ReadInto(MessagePackReader& r, SharedTextList& v) { ReadInto(r, v, SaveValueRule::None()); }
 };
 
 // A record held by value (the loan terms): always its map; nil fails.

@@ -53,7 +53,7 @@ void EndPregnancy(PalimorLife& life) {
 const std::vector<std::string>* FirstNamesForBaby(const PalimorSimHero& hero, const PalimorSimChild& baby) {
   if (!hero.PlaceOfBirth || !hero.PlaceOfBirth->Country) return nullptr;
   const PalimorDataCountry& country = *hero.PlaceOfBirth->Country;
-  return baby.Gender == GENDER::_FEMALE ? &country.FemaleNames : &country.MaleNames;
+  return baby.Gender == GENDER::_FEMALE ? &country.FemaleNames.Vector() : &country.MaleNames.Vector();
 }
 
 PalimorScenarioInputField NameField(const PalimorSimHero& hero, const PalimorSimChild& baby) {
