@@ -12,7 +12,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/services/DataFolder.h"
+#include "save/SaveFile.h"
+
 namespace kestrum::autoplay {
+
+// A temporary file the save writer makes beside the save file, for WaitForTheNextMade.
+inline bool IsSaveTempFile(const std::string& name) {
+  return name.rfind(std::string(kSaveFileName) + ".tmp-", 0) == 0 && FileDataFolder::IsTempFileName(name);
+}
 
 class FolderWrites {
  public:

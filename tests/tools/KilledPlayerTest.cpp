@@ -150,10 +150,21 @@ TEST_F(KilledPlayerTest, EveryKillLeavesAWholeLifeAndTheNextStartPlaysItOn) {
     for (const std::string& name : leftover)
       EXPECT_FALSE(std::filesystem::exists(m_dir / name)) << name << " outlived the next start";
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-    if (kills % 2 == 1 && writes.WaitForTheNext(kWriteWaitMs)) {
-      SpinFor(std::chrono::microseconds(intoWriteUs(random)));
-      ++killsInWrites;
+    // A whole life takes the player a few milliseconds, so a kill after the random wait nearly
+    // always finds a later life than the one loaded: every fourth kill strikes in one of the
+    // loaded life's own first saves instead, to see that the start played on it.
+    const bool intoTheLoadedLife = kills % 4 == 3;
+    if (intoTheLoadedLife) {
+      if (writes.WaitForTheNextMade(kWriteWaitMs, IsSaveTempFile)) {
+        SpinFor(std::chrono::microseconds(intoWriteUs(random)));
+        ++killsInWrites;
+      }
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+      if (kills % 2 == 1 && writes.WaitForTheNext(kWriteWaitMs)) {
+        SpinFor(std::chrono::microseconds(intoWriteUs(random)));
+        ++killsInWrites;
+      }
     }
     // The kernel drops the killed process's lock on the data folder before the wait returns, so
     // the next start may come at once.

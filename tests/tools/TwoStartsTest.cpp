@@ -68,10 +68,6 @@ ino_t InodeOf(const fs::path& path) {
   return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
-bool IsSaveTempFile(const std::string& name) {
-  return name.rfind(std::string(kSaveFileName) + ".tmp-", 0) == 0 && FileDataFolder::IsTempFileName(name);
-}
-
 TEST(TwoStartsTest, ASecondStartInsideTheFirstOnesWriteTouchesNothingAndLosesNoSave) {
   const lifesave::TempFolder folder;
   RunningPlayer first(folder.Path(), 9100);
