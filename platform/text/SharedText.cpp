@@ -10,6 +10,17 @@ SharedText::Room* SharedText::NewRoom(size_t bytes) {
   return ::new (memory) Room();
 }
 
+namespace {
+
+// The text's bytes and a NUL, at `at`.
+const char* PlaceText(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  at[text.size()] = '\0';
+  return at;
+}
+
+}  // namespace
+
 void SharedText::Release(Room* room) noexcept {
   if (room && room->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
     room->~Room();
@@ -19,12 +30,8 @@ void SharedText::Release(Room* room) noexcept {
 
 SharedText::SharedText(std::string_view text) {
   if (text.empty()) return;
-  Room* room = NewRoom(text.size() + 1);
-  char* chars = reinterpret_cast<char*>(room + 1);
-  std::memcpy(chars, text.data(), text.size());
-  chars[text.size()] = '\0';
-  m_room = room;
-  m_data = chars;
+  m_room = NewRoom(text.size() + 1);
+  m_data = PlaceText(reinterpret_cast<char*>(m_room + 1), text);
   m_size = text.size();
 }
 
@@ -46,9 +53,7 @@ SharedText SharedText::Batch::Make(std::string_view text) {
     m_free = reinterpret_cast<char*>(m_block + 1);
     m_left = kBlockBytes;
   }
-  char* chars = m_free;
-  std::memcpy(chars, text.data(), text.size());
-  chars[text.size()] = '\0';
+  const char* chars = PlaceText(m_free, text);
   m_free += bytes;
   m_left -= bytes;
   m_block->holders.fetch_add(1, std::memory_order_relaxed);

@@ -1,7 +1,7 @@
 // A list of texts whose copies share one list until one of them is changed: copying it counts a
 // holder instead of copying every text. It reads like a const std::vector<std::string> (and
-// converts to one); changing it (assigning, Edit, clear) gives the changed one a list of its own
-// first, so no other copy sees the change.
+// converts to one); changing it (assigning a list, clear) gives the changed one a list of its own,
+// so no other copy sees the change.
 #pragma once
 
 #include <cstddef>
@@ -36,13 +36,6 @@ public:
   const std::string& front() const { return m_list->front(); }
   const std::string& back() const { return m_list->back(); }
 
-  // The list to change in place, made this copy's own first.
-  std::vector<std::string>& Edit() {
-    auto own = std::make_shared<std::vector<std::string>>(Vector());
-    std::vector<std::string>& list = *own;
-    m_list = std::move(own);
-    return list;
-  }
   void clear() { m_list.reset(); }
 
   friend bool operator==(const SharedTextList& a, const SharedTextList& b) { return a.Vector() == b.Vector(); }

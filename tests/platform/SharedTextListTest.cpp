@@ -30,23 +30,13 @@ TEST(SharedTextList, ReadsLikeItsListAndCopiesShareItUntilOneChanges) {
   EXPECT_EQ(&copy.Vector(), &cities.Vector());
 
   // Each way of changing a copy leaves the other as it was.
-  copy.Edit().push_back("Lisbon");
-  EXPECT_EQ(copy, (Texts{"Porto", "Faro", "Braga", "Lisbon"}));
-  EXPECT_EQ(cities, (Texts{"Porto", "Faro", "Braga"}));
+  copy = Texts{"Coimbra"};
+  EXPECT_EQ(copy, Texts{"Coimbra"});
   EXPECT_FALSE(copy.SharesListWith(cities));
-
-  SharedTextList third = cities;
-  third = Texts{"Coimbra"};
-  EXPECT_EQ(third, Texts{"Coimbra"});
-  SharedTextList fourth = cities;
-  fourth.clear();
-  EXPECT_TRUE(fourth.empty());
+  SharedTextList cleared = cities;
+  cleared.clear();
+  EXPECT_TRUE(cleared.empty());
   EXPECT_EQ(cities, (Texts{"Porto", "Faro", "Braga"}));
-
-  // An edit of an empty list starts one of its own.
-  SharedTextList fresh;
-  fresh.Edit().push_back("Evora");
-  EXPECT_EQ(fresh, Texts{"Evora"});
 }
 
 }  // namespace

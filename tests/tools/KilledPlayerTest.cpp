@@ -150,21 +150,16 @@ TEST_F(KilledPlayerTest, EveryKillLeavesAWholeLifeAndTheNextStartPlaysItOn) {
     for (const std::string& name : leftover)
       EXPECT_FALSE(std::filesystem::exists(m_dir / name)) << name << " outlived the next start";
 
-    // A whole life takes the player a few milliseconds, so a kill after the random wait nearly
+    // A whole life takes the player far less than the random wait, so a kill after it nearly
     // always finds a later life than the one loaded: every fourth kill strikes in one of the
     // loaded life's own first saves instead, to see that the start played on it.
     const bool intoTheLoadedLife = kills % 4 == 3;
-    if (intoTheLoadedLife) {
-      if (writes.WaitForTheNextMade(kWriteWaitMs, IsSaveTempFile)) {
-        SpinFor(std::chrono::microseconds(intoWriteUs(random)));
-        ++killsInWrites;
-      }
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-      if (kills % 2 == 1 && writes.WaitForTheNext(kWriteWaitMs)) {
-        SpinFor(std::chrono::microseconds(intoWriteUs(random)));
-        ++killsInWrites;
-      }
+    if (!intoTheLoadedLife) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+    const bool inAWrite = intoTheLoadedLife ? writes.WaitForTheNextMade(kWriteWaitMs, IsSaveTempFile).has_value()
+                                            : kills % 2 == 1 && writes.WaitForTheNext(kWriteWaitMs);
+    if (inAWrite) {
+      SpinFor(std::chrono::microseconds(intoWriteUs(random)));
+      ++killsInWrites;
     }
     // The kernel drops the killed process's lock on the data folder before the wait returns, so
     // the next start may come at once.
